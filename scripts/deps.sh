@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages the builds and tests need; quiet when all are present.
+set -e
+PACKAGES="cmake make g++ clang libclang-rt-14-dev googletest \
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
+  wine wine64 xvfb xauth fonts-liberation xdotool imagemagick"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
