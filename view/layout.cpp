@@ -1,0 +1,23 @@
+#include "view/layout.h"
+
+TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight) {
+  return {DiagramWidthInSquares * cellSize + 25,
+          captionHeight + (rows + 7) * (cellSize + 1) + toolBarHeight + 34};
+}
+
+TControlLayout PlaceControls(int cellSize, int clientWidth, int cols, int rows, int wordCount) {
+  TControlLayout layout;
+  const int diagramHeight = rows * cellSize + 1;
+  layout.Grid = {(clientWidth - cols * cellSize) / 2, 0, cols * cellSize + 1, diagramHeight};
+  layout.FontHeight = cellSize - FormBorderWidth / 2;
+  layout.Acrostic = {(clientWidth - cellSize * wordCount) / 2, diagramHeight + 4,
+                     cellSize * wordCount + 1, cellSize + 1};
+  layout.Answer = {0, diagramHeight + cellSize + 9, clientWidth, cellSize + 1};
+  layout.TextTop = (cellSize - layout.FontHeight) / 2;
+  layout.CluePanel = {0, diagramHeight + 2 * cellSize + 16, clientWidth, 5 * cellSize + 2};
+  // The list lies over the panel one pixel short, so the panel's edge shows
+  // as a thin frame along its right and bottom.
+  layout.ClueList = {0, layout.CluePanel.Top, layout.CluePanel.Width - 1,
+                     layout.CluePanel.Height - 1};
+  return layout;
+}

@@ -1,0 +1,33 @@
+// The player's geometry: every size and place follows from the square size.
+// All arithmetic is integer, every division truncating.
+#pragma once
+
+constexpr int DiagramWidthInSquares = 31;
+constexpr int FormBorderWidth = 8;
+
+struct TBounds {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool operator==(const TBounds &other) const {
+    return Left == other.Left && Top == other.Top && Width == other.Width &&
+           Height == other.Height;
+  }
+};
+
+struct TOuterSize {
+  int Width = 0, Height = 0;
+};
+
+// Bounds of every control placed from the square size, top to bottom.
+struct TControlLayout {
+  TBounds Grid, Acrostic, Answer, CluePanel, ClueList;
+  int FontHeight = 0;  // cell height of the letters
+  int TextTop = 0;     // letter offset below a square's top
+};
+
+constexpr int BaseCellSizeFor(int fullScreenWidth) { return fullScreenWidth / 48; }
+constexpr int CellSizeForClientWidth(int clientWidth) {
+  return (clientWidth - 1) / DiagramWidthInSquares;
+}
+
+TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight);
+TControlLayout PlaceControls(int cellSize, int clientWidth, int cols, int rows, int wordCount);
