@@ -24,6 +24,8 @@ struct RecordCase {
   const char *fault;  // nullptr: the changed record is still sound
 };
 
+void PrintTo(const RecordCase &param, std::ostream *out) { *out << param.name; }
+
 std::string CaseName(const testing::TestParamInfo<RecordCase> &info) { return info.param.name; }
 
 class ValidateRecordTest : public testing::TestWithParam<RecordCase> {};
