@@ -1,0 +1,35 @@
+// The application object: title, message loop, error box.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class TForm;
+
+class TApplication {
+ public:
+  void Initialize();
+  std::string Title;
+  TForm *MainForm = nullptr;
+
+  // Shows the main form and handles messages until the application ends.
+  void Run();
+  // Handles every waiting message, then returns.
+  void ProcessMessages();
+  // Waits for the next message and handles it (and any others waiting).
+  void HandleMessage();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // The default error box: message with a full stop, the title as caption.
+  void ShowException(const std::exception &error);
+
+ private:
+  bool ProcessMessage();
+  bool terminated_ = false;
+};
+
+extern TApplication Application;
+
+// The standard message box: the text, the title as caption, one OK button.
+void ShowMessage(const std::string &text);

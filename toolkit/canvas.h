@@ -1,0 +1,78 @@
+// A drawing surface with persistent pen, brush and font, bound either to an
+// off-screen image during a paint or straight to the screen between paints.
+#pragma once
+
+#include <string>
+
+#include "toolkit/types.h"
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  // Positive: cell height (ascent + descent); negative: character height.
+  int Height = -11;
+  bool Bold = false;
+  TColor Color = clBlack;
+  int CharSet = 1;  // the system's default character set
+  bool operator==(const TFont &other) const;
+};
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+};
+
+class TCanvas {
+ public:
+  TCanvas() = default;
+  TCanvas(const TCanvas &) = delete;
+  TCanvas &operator=(const TCanvas &) = delete;
+  ~TCanvas();
+
+  TFont Font;
+  TBrush Brush;
+  TPen Pen;
+
+  // Outlined with the pen, filled with the brush; right and bottom excluded.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void TextOut(int x, int y, const std::string &text);
+  int TextWidth(const std::string &text);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  TColor Pixel(int x, int y);
+  // The surface itself, for the platform's own drawing calls.
+  HDC Handle() { return Surface(); }
+
+  // The surface the next operation draws on. A canvas without one asks its
+  // owner for a screen surface, held until ReleaseScreenSurfaces.
+  void BindSurface(HDC dc);
+  void UnbindSurface();
+  void SetScreenSurfaceSource(HWND window) { window_ = window; }
+  static void ReleaseScreenSurfaces();
+
+ private:
+  HDC Surface();
+  void ApplyPen();
+  void ApplyBrush();
+  void ApplyFont();
+  void ReleaseScreenSurface();
+  void DeleteObjects();
+
+  HDC dc_ = nullptr;
+  HWND window_ = nullptr;
+  bool screenSurface_ = false;
+  // Each GDI object is made again only when its attributes change.
+  void *font_ = nullptr;
+  TFont fontMadeFor_;
+  void *pen_ = nullptr;
+  TPen penMadeFor_;
+  void *brush_ = nullptr;
+  TColor brushMadeFor_ = 0;
+  int penX_ = 0, penY_ = 0;
+};

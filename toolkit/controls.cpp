@@ -1,0 +1,242 @@
+// Paint boxes, the list box, the panel and the label over Win32.
+#include "toolkit/controls.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include "toolkit/gdi_count.h"
+#include "toolkit/gdi_font.h"
+
+namespace {
+
+TCreateArgs ChildArgs(const char *className, TWinControl &parent, unsigned long style = 0) {
+  TCreateArgs args;
+  args.ClassName = className;
+  args.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style;
+  args.Parent = parent.Handle();
+  return args;
+}
+
+TMouseButton ButtonOf(UINT message) {
+  switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return TMouseButton::mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      return TMouseButton::mbMiddle;
+    default:
+      return TMouseButton::mbLeft;
+  }
+}
+
+TShiftState MouseShiftState(WPARAM flags) {
+  TShiftState shift = CurrentShiftState();
+  if (flags & MK_LBUTTON) shift |= ssLeft;
+  if (flags & MK_RBUTTON) shift |= ssRight;
+  if (flags & MK_MBUTTON) shift |= ssMiddle;
+  return shift;
+}
+
+}  // namespace
+
+TPaintBox::TPaintBox(TWinControl &parent) : Color(GetSysColor(COLOR_BTNFACE)) {
+  CreateHandle(ChildArgs("VorlixPaintBox", parent));
+  Canvas.SetScreenSurfaceSource(Handle());
+}
+
+void TPaintBox::Paint() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(Handle(), &paint);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  // Drawn off screen in full, then copied, so a repaint never flickers.
+  HDC image = DcCreated(CreateCompatibleDC(screen));
+  HGDIOBJ bitmap = GdiCreated(CreateCompatibleBitmap(screen, client.right, client.bottom));
+  HGDIOBJ oldBitmap = SelectObject(image, bitmap);
+  FillRect(image, &client, GetSysColorBrush(COLOR_BTNFACE));
+  Canvas.BindSurface(image);
+  Canvas.Font = Font;
+  Canvas.Brush.Color = Color;
+  Canvas.Brush.Style = TBrushStyle::bsSolid;
+  try {
+    if (OnPaint) OnPaint(this);
+  } catch (...) {
+    Canvas.UnbindSurface();
+    SelectObject(image, oldBitmap);
+    GdiDelete(bitmap);
+    DcDelete(image);
+    EndPaint(Handle(), &paint);
+    throw;
+  }
+  Canvas.UnbindSurface();
+  BitBlt(screen, 0, 0, client.right, client.bottom, image, 0, 0, SRCCOPY);
+  SelectObject(image, oldBitmap);
+  GdiDelete(bitmap);
+  DcDelete(image);
+  EndPaint(Handle(), &paint);
+}
+
+std::intptr_t TPaintBox::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      SetCapture(Handle());
+      if (OnMouseDown)
+        OnMouseDown(this, ButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
+                    GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
+      if (OnMouseUp)
+        OnMouseUp(this, ButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
+                  GET_Y_LPARAM(lParam));
+      return 0;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
+TListBox::TListBox(TWinControl &parent) {
+  CreateHandle(ChildArgs("LISTBOX", parent,
+                         WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT));
+  SetItemHeight(13);
+}
+
+TListBox::~TListBox() {
+  DestroyHandle();
+  if (font_) GdiDelete(static_cast<HGDIOBJ>(font_));
+}
+
+void TListBox::Clear() { SendMessageA(Handle(), LB_RESETCONTENT, 0, 0); }
+void TListBox::Add(const std::string &line) {
+  SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+void TListBox::Insert(int index, const std::string &line) {
+  SendMessageA(Handle(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(line.c_str()));
+}
+void TListBox::Delete(int index) { SendMessageA(Handle(), LB_DELETESTRING, index, 0); }
+int TListBox::Count() const {
+  return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0));
+}
+std::string TListBox::Item(int index) const {
+  const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, index, 0);
+  if (length == LB_ERR) return {};
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(Handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+int TListBox::ItemIndex() const {
+  return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0));
+}
+void TListBox::SetItemIndex(int index) { SendMessageA(Handle(), LB_SETCURSEL, index, 0); }
+void TListBox::SetCaretIndex(int index) { SendMessageA(Handle(), LB_SETCARETINDEX, index, 0); }
+int TListBox::ItemHeight() const {
+  return static_cast<int>(SendMessageA(Handle(), LB_GETITEMHEIGHT, 0, 0));
+}
+void TListBox::SetItemHeight(int height) {
+  SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, height);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TListBox::SetFont(const TFont &font) {
+  HFONT made = MakeFont(font);
+  SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
+  if (font_) GdiDelete(static_cast<HGDIOBJ>(font_));
+  font_ = made;
+}
+
+std::intptr_t TListBox::Reflected(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (message == WM_DRAWITEM) {
+    DrawItem(reinterpret_cast<const void *>(lParam));
+    return TRUE;
+  }
+  if (message == WM_COMMAND && HIWORD(wParam) == LBN_SELCHANGE) {
+    if (OnClick) OnClick(this);
+    return 0;
+  }
+  return TWinControl::Reflected(message, wParam, lParam);
+}
+
+// The list's default look: highlight colours for the selected line, the text
+// two pixels in and centred on its line, the focus rectangle on the caret.
+void TListBox::DrawItem(const void *itemData) {
+  const auto &item = *static_cast<const DRAWITEMSTRUCT *>(itemData);
+  if (item.itemAction == ODA_FOCUS || static_cast<int>(item.itemID) < 0) {
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+    return;
+  }
+  const bool selected = item.itemState & ODS_SELECTED;
+  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  SetBkMode(item.hDC, TRANSPARENT);
+  HGDIOBJ oldFont = font_ ? SelectObject(item.hDC, static_cast<HGDIOBJ>(font_)) : nullptr;
+  const std::string text = Item(static_cast<int>(item.itemID));
+  RECT textRect = item.rcItem;
+  textRect.left += 2;
+  DrawTextA(item.hDC, text.c_str(), static_cast<int>(text.size()), &textRect,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  if (oldFont) SelectObject(item.hDC, oldFont);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+TPanel::TPanel(TWinControl &parent) { CreateHandle(ChildArgs("VorlixPanel", parent)); }
+
+std::intptr_t TPanel::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+    EndPaint(Handle(), &paint);
+    return 0;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
+TLabel::TLabel(TWinControl &parent, const std::string &text, const TFont &font)
+    : text_(text), font_(font) {
+  CreateHandle(ChildArgs("VorlixLabel", parent));
+  fontHandle_ = MakeFont(font_);
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text_.c_str(), static_cast<int>(text_.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  SetBounds(0, 0, size.cx, size.cy);
+}
+
+TLabel::~TLabel() {
+  DestroyHandle();
+  GdiDelete(static_cast<HGDIOBJ>(fontHandle_));
+}
+
+std::intptr_t TLabel::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, font_.Color);
+    HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
+    TextOutA(dc, 0, 0, text_.c_str(), static_cast<int>(text_.size()));
+    SelectObject(dc, old);
+    EndPaint(Handle(), &paint);
+    return 0;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}

@@ -1,0 +1,85 @@
+// Child controls: paint boxes, the list box, the panel and the label.
+#pragma once
+
+#include <string>
+
+#include "toolkit/canvas.h"
+#include "toolkit/control.h"
+
+class TPaintBox : public TWinControl {
+ public:
+  explicit TPaintBox(TWinControl &parent);
+
+  // Drawing between paints goes straight to the screen.
+  TCanvas Canvas;
+  // Set on the canvas before every paint, with the brush in Color.
+  TFont Font;
+  TColor Color;
+
+  TNotifyEvent OnPaint;
+  // A release is reported to the box the button went down on, wherever the
+  // pointer is by then.
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+
+ protected:
+  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+ private:
+  void Paint();
+};
+
+class TListBox : public TWinControl {
+ public:
+  explicit TListBox(TWinControl &parent);
+  ~TListBox() override;
+
+  void Clear();
+  void Add(const std::string &line);
+  void Insert(int index, const std::string &line);
+  void Delete(int index);
+  int Count() const;
+  std::string Item(int index) const;
+
+  // The selected line; -1 for none.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  // The line that carries the focus rectangle; -1 for none.
+  void SetCaretIndex(int index);
+  int ItemHeight() const;
+  void SetItemHeight(int height);
+  void SetFont(const TFont &font);
+
+  TNotifyEvent OnClick;
+
+ protected:
+  std::intptr_t Reflected(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+ private:
+  void DrawItem(const void *item);
+  void *font_ = nullptr;
+};
+
+// A raised one-pixel edge around the button face.
+class TPanel : public TWinControl {
+ public:
+  explicit TPanel(TWinControl &parent);
+
+ protected:
+  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+};
+
+// One line of text on the parent's face, sized to its text.
+class TLabel : public TWinControl {
+ public:
+  TLabel(TWinControl &parent, const std::string &text, const TFont &font);
+  ~TLabel() override;
+
+ protected:
+  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+ private:
+  std::string text_;
+  TFont font_;
+  void *fontHandle_ = nullptr;
+};

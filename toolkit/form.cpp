@@ -1,0 +1,175 @@
+// Top-level windows: frame, margin, size limits, show and close.
+#include "toolkit/form.h"
+
+#include <windows.h>
+
+#include "toolkit/application.h"
+
+namespace {
+
+constexpr UINT WM_RELEASE_FORM = WM_APP + 1;
+
+TCreateArgs FormCreateArgs(const TFormArgs &args) {
+  TCreateArgs create;
+  create.ClassName = "VorlixForm";
+  create.Style = WS_CAPTION | WS_CLIPCHILDREN;
+  create.Style |= args.Owner ? WS_POPUP : WS_OVERLAPPED;
+  if (args.Border == TFormBorder::Sizeable) create.Style |= WS_THICKFRAME;
+  if (args.SystemMenu) create.Style |= WS_SYSMENU;
+  if (args.MinimizeBox) create.Style |= WS_MINIMIZEBOX;
+  if (args.MaximizeBox) create.Style |= WS_MAXIMIZEBOX;
+  if (args.Border == TFormBorder::ToolWindow) create.ExStyle |= WS_EX_TOOLWINDOW;
+  if (args.StayOnTop) create.ExStyle |= WS_EX_TOPMOST;
+  create.Parent = args.Owner ? args.Owner->Handle() : nullptr;
+  return create;
+}
+
+}  // namespace
+
+TForm::TForm(const TFormArgs &args) : owner_(args.Owner) {
+  CreateHandle(FormCreateArgs(args));
+  if (!Application.MainForm) Application.MainForm = this;
+}
+
+TForm::~TForm() {
+  if (Application.MainForm == this) Application.MainForm = nullptr;
+}
+
+void TForm::SetCaption(const std::string &caption) { SetWindowTextA(Handle(), caption.c_str()); }
+
+std::string TForm::Caption() const {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void TForm::SetSize(int width, int height) {
+  SetWindowPos(Handle(), nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  SetSize(Width() - ClientWidth() + width, Height() - ClientHeight() + height);
+}
+
+void TForm::Show() {
+  if (!shown_) {
+    shown_ = true;
+    if (OnShow) OnShow(this);
+    if (closing_) return;
+    CentreOnOwnerOrScreen();
+  }
+  ShowWindow(Handle(), SW_SHOW);
+  UpdateWindow(Handle());
+}
+
+void TForm::CentreOnOwnerOrScreen() {
+  RECT area{};
+  if (owner_) {
+    GetWindowRect(owner_->Handle(), &area);
+  } else {
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  }
+  const int left = area.left + (area.right - area.left - Width()) / 2;
+  const int top = area.top + (area.bottom - area.top - Height()) / 2;
+  SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Close() {
+  TCloseAction action = TCloseAction::caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == TCloseAction::caNone) return;
+  closing_ = true;
+  ShowWindow(Handle(), SW_HIDE);
+  if (Application.MainForm == this) Application.Terminate();
+}
+
+void TForm::Release() { PostMessageA(Handle(), WM_RELEASE_FORM, 0, 0); }
+
+void TForm::DoKeyDown(std::uint16_t &key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TForm::DoKeyPress(char &key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (message) {
+    case WM_NCCALCSIZE: {
+      LRESULT result = DefaultProc(message, wParam, lParam);
+      // The margin lies outside the client area, like the frame.
+      RECT *client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0]
+                            : reinterpret_cast<RECT *>(lParam);
+      InflateRect(client, -BorderWidth, -BorderWidth);
+      return result;
+    }
+    case WM_NCPAINT: {
+      LRESULT result = DefaultProc(message, wParam, lParam);
+      if (BorderWidth > 0) PaintMargin();
+      return result;
+    }
+    case WM_GETMINMAXINFO: {
+      auto *limits = reinterpret_cast<MINMAXINFO *>(lParam);
+      if (Constraints.MinWidth > 0) limits->ptMinTrackSize.x = Constraints.MinWidth;
+      if (Constraints.MinHeight > 0) limits->ptMinTrackSize.y = Constraints.MinHeight;
+      return 0;
+    }
+    case WM_SIZE:
+      if (OnResize && wParam != SIZE_MINIMIZED) OnResize(this);
+      return 0;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_KEYDOWN: {
+      std::uint16_t key = static_cast<std::uint16_t>(wParam);
+      DoKeyDown(key, CurrentShiftState());
+      return key == 0 ? 0 : DefaultProc(message, key, lParam);
+    }
+    case WM_CHAR: {
+      char key = static_cast<char>(wParam);
+      DoKeyPress(key);
+      return 0;
+    }
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam && OnEndSession) OnEndSession(this);
+      return 0;
+    case WM_RELEASE_FORM:
+      DestroyHandle();
+      return 0;
+    case WM_COMMAND:
+      if (lParam) return ReflectTo(reinterpret_cast<HWND>(lParam), message, wParam, lParam);
+      break;
+    case WM_DRAWITEM:
+      return ReflectTo(reinterpret_cast<DRAWITEMSTRUCT *>(lParam)->hwndItem, message, wParam,
+                       lParam);
+    case WM_NOTIFY:
+      return ReflectTo(reinterpret_cast<NMHDR *>(lParam)->hwndFrom, message, wParam, lParam);
+  }
+  return DefaultProc(message, wParam, lParam);
+}
+
+void TForm::PaintMargin() {
+  HDC dc = GetWindowDC(Handle());
+  RECT window{}, client{};
+  GetWindowRect(Handle(), &window);
+  GetClientRect(Handle(), &client);
+  MapWindowPoints(Handle(), HWND_DESKTOP, reinterpret_cast<POINT *>(&client), 2);
+  OffsetRect(&client, -window.left, -window.top);
+  RECT margin = client;
+  InflateRect(&margin, BorderWidth, BorderWidth);
+  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+  FillRect(dc, &margin, GetSysColorBrush(COLOR_BTNFACE));
+  ReleaseDC(Handle(), dc);
+}
+
+std::intptr_t TForm::ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam) {
+  TWinControl *control = FromHandle(child);
+  // Tooltips speak for the control that owns them.
+  if (!control && message == WM_NOTIFY) control = FromHandle(GetWindow(child, GW_OWNER));
+  if (control && control != this) return control->Reflected(message, wParam, lParam);
+  return DefaultProc(message, wParam, lParam);
+}

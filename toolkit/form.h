@@ -1,0 +1,69 @@
+// Top-level windows.
+#pragma once
+
+#include "toolkit/control.h"
+
+struct TSizeConstraints {
+  int MinWidth = 0;
+  int MinHeight = 0;
+};
+
+enum class TFormBorder { Sizeable, ToolWindow };
+
+// How a form's frame looks; one place for its style bits.
+struct TFormArgs {
+  TFormBorder Border = TFormBorder::Sizeable;
+  bool MinimizeBox = true;
+  bool MaximizeBox = true;
+  bool SystemMenu = true;
+  bool StayOnTop = false;
+  TForm *Owner = nullptr;
+};
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(const TFormArgs &args = {});
+  ~TForm() override;
+
+  void SetCaption(const std::string &caption);
+  std::string Caption() const;
+  // Sets the outer size of the window, keeping its place.
+  void SetSize(int width, int height);
+  void SetClientSize(int width, int height);
+
+  // First showing runs OnShow, then centres the window (on its owner when
+  // it has one) and shows it; a form closed during OnShow stays hidden.
+  void Show();
+  // Runs OnClose; unless the action is caNone, hides the form and, for the
+  // main form, ends the application. An exception from OnClose keeps it open.
+  void Close();
+  // Destroys the form once the messages already waiting for it are handled.
+  void Release();
+
+  bool KeyPreview = false;
+  int BorderWidth = 0;
+  TSizeConstraints Constraints;
+
+  TNotifyEvent OnShow;
+  TCloseEvent OnClose;
+  TNotifyEvent OnResize;
+  TKeyPressEvent OnKeyPress;
+  // The session ends while the form is open.
+  TNotifyEvent OnEndSession;
+
+  TForm *ParentForm() override { return this; }
+  void DoKeyDown(std::uint16_t &key, TShiftState shift);
+  void DoKeyPress(char &key);
+
+ protected:
+  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+ private:
+  void CentreOnOwnerOrScreen();
+  void PaintMargin();
+  std::intptr_t ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,
+                          std::intptr_t lParam);
+  TForm *owner_ = nullptr;
+  bool shown_ = false;
+  bool closing_ = false;
+};

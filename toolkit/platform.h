@@ -1,0 +1,15 @@
+// The few facts the player asks of the system directly.
+#pragma once
+
+#include <string>
+
+// The running program's own full path (not the command line).
+std::string ModuleFileName();
+// The temporary-files folder, ending with a separator; empty when unknown.
+std::string TempPath();
+std::string WindowsDirectory();
+bool DirectoryExists(const std::string &path);
+// Creates a folder and any missing parents; true when it exists afterwards.
+bool ForceDirectories(const std::string &path);
+int FullScreenWidth();
+int CaptionHeight();
