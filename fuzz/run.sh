@@ -4,27 +4,23 @@
 #   fuzz/run.sh            short run, 20000 inputs per fuzzer
 #   fuzz/run.sh 1000000    a million inputs per fuzzer
 # New inputs found while fuzzing go to build/fuzz/corpus/<name>; a crashing input is
-# written to the current folder as crash-*: add it to fuzz/regressions/<name>/.
+# written as build/fuzz/crash-*: once fixed, keep it in fuzz/regressions/<name>/.
 set -e
 runs=${1:-20000}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
-fuzzers="fuzz_validate fuzz_progress"
+set -- fuzz_validate fuzz_progress
 
 cd "$root"
 cmake --preset fuzz >/dev/null
-cmake --build "$build" -j2 --target $fuzzers
+cmake --build "$build" -j2 --target "$@"
 
-for name in $fuzzers; do
+for name in "$@"; do
   binary=$build/fuzz/$name
-  regressions=$(find "$root/fuzz/regressions/$name" -type f ! -name .gitkeep)
-  if [ -n "$regressions" ]; then
-    echo "== $name: replaying regressions"
-    # shellcheck disable=SC2086 # one argument per file; the names have no spaces
-    "$binary" $regressions
-  fi
+  echo "== $name: regressions"
+  find "$root/fuzz/regressions/$name" -type f ! -name .gitkeep -exec "$binary" {} +
   echo "== $name: $runs runs"
   mkdir -p "$build/corpus/$name"
-  "$binary" -runs="$runs" -max_len=12000 -print_final_stats=1 \
+  "$binary" -runs="$runs" -max_len=12000 -artifact_prefix="$build/" \
     "$build/corpus/$name" "$root/fuzz/corpus/$name"
 done
