@@ -1,9 +1,8 @@
 // The message loop and the application's boxes.
 #include "toolkit/application.h"
 
-#include <windows.h>
-
 #include <commctrl.h>
+#include <windows.h>
 
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"

@@ -47,9 +47,7 @@ void RegisterOwnClass(const char *name) {
   RegisterClassExA(&windowClass);
 }
 
-bool IsOwnClass(const char *name) {
-  return std::string(name).rfind(OwnClassPrefix, 0) == 0;
-}
+bool IsOwnClass(const char *name) { return std::string(name).rfind(OwnClassPrefix, 0) == 0; }
 
 }  // namespace
 
@@ -93,10 +91,12 @@ TWinControl::~TWinControl() { DestroyHandle(); }
 void TWinControl::CreateHandle(const TCreateArgs &args) {
   const bool own = IsOwnClass(args.ClassName);
   if (own) RegisterOwnClass(args.ClassName);
-  HWND window = CreateWindowExA(args.ExStyle, args.ClassName, args.Text.c_str(), args.Style, 0, 0,
-                                0, 0, args.Parent, nullptr, GetModuleHandleA(nullptr),
-                                own ? this : nullptr);
-  if (!window) throw std::runtime_error("Cannot create a window of class " + std::string(args.ClassName));
+  HWND window =
+      CreateWindowExA(args.ExStyle, args.ClassName, args.Text.c_str(), args.Style, 0, 0, 0, 0,
+                      args.Parent, nullptr, GetModuleHandleA(nullptr), own ? this : nullptr);
+  if (!window)
+    throw std::runtime_error("Cannot create a window of class " + std::string(args.ClassName) +
+                             " (error " + std::to_string(GetLastError()) + ")");
   UserCreated();
   handle_ = window;
   if (!own) {
@@ -119,8 +119,7 @@ std::intptr_t TWinControl::DefaultProc(unsigned message, std::uintptr_t wParam,
   return DefWindowProcA(handle_, message, wParam, lParam);
 }
 
-std::intptr_t TWinControl::WndProc(unsigned message, std::uintptr_t wParam,
-                                   std::intptr_t lParam) {
+std::intptr_t TWinControl::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (message == WM_KEYDOWN && OnKeyDown) {
     std::uint16_t key = static_cast<std::uint16_t>(wParam);
     OnKeyDown(this, key, CurrentShiftState());
@@ -211,3 +210,7 @@ void TWinControl::Repaint() {
 }
 
 void TWinControl::SetFocus() { ::SetFocus(handle_); }
+
+void TWinControl::BringToFront() {
+  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}

@@ -41,6 +41,8 @@ class TWinControl : public TObject {
   // Draws the control and its children now, not at some later paint.
   void Repaint();
   void SetFocus();
+  // Above its siblings, where it covers them.
+  void BringToFront();
 
   TKeyEvent OnKeyDown;
 

@@ -124,9 +124,7 @@ void TListBox::Insert(int index, const std::string &line) {
   SendMessageA(Handle(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(line.c_str()));
 }
 void TListBox::Delete(int index) { SendMessageA(Handle(), LB_DELETESTRING, index, 0); }
-int TListBox::Count() const {
-  return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0));
-}
+int TListBox::Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
 std::string TListBox::Item(int index) const {
   const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, index, 0);
   if (length == LB_ERR) return {};

@@ -28,6 +28,8 @@ TCreateArgs FormCreateArgs(const TFormArgs &args) {
 
 TForm::TForm(const TFormArgs &args) : owner_(args.Owner) {
   CreateHandle(FormCreateArgs(args));
+  lastClientWidth_ = ClientWidth();
+  lastClientHeight_ = ClientHeight();
   if (!Application.MainForm) Application.MainForm = this;
 }
 
@@ -39,13 +41,13 @@ void TForm::SetCaption(const std::string &caption) { SetWindowTextA(Handle(), ca
 
 std::string TForm::Caption() const {
   std::string text(static_cast<size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
 void TForm::SetSize(int width, int height) {
-  SetWindowPos(Handle(), nullptr, 0, 0, width, height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -55,7 +57,11 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::Show() {
   if (!shown_) {
     shown_ = true;
-    if (OnShow) OnShow(this);
+    try {
+      if (OnShow) OnShow(this);
+    } catch (const std::exception &error) {
+      Application.ShowException(error);
+    }
     if (closing_) return;
     CentreOnOwnerOrScreen();
   }
@@ -82,6 +88,22 @@ void TForm::Close() {
   closing_ = true;
   ShowWindow(Handle(), SW_HIDE);
   if (Application.MainForm == this) Application.Terminate();
+}
+
+void TForm::Anchor(TWinControl &control, TAnchors anchors) {
+  anchored_.push_back({&control, anchors});
+}
+
+void TForm::FollowAnchors() {
+  const int width = ClientWidth(), height = ClientHeight();
+  const int dx = width - lastClientWidth_, dy = height - lastClientHeight_;
+  lastClientWidth_ = width;
+  lastClientHeight_ = height;
+  for (const TAnchored &anchored : anchored_) {
+    TWinControl &control = *anchored.Control;
+    const int left = control.Left() + (anchored.Anchors == TAnchors::RightBottom ? dx : 0);
+    control.SetBounds(left, control.Top() + dy, control.Width(), control.Height());
+  }
 }
 
 void TForm::Release() { PostMessageA(Handle(), WM_RELEASE_FORM, 0, 0); }
@@ -116,7 +138,9 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
       return 0;
     }
     case WM_SIZE:
-      if (OnResize && wParam != SIZE_MINIMIZED) OnResize(this);
+      if (wParam == SIZE_MINIMIZED) return 0;
+      FollowAnchors();
+      if (OnResize) OnResize(this);
       return 0;
     case WM_CLOSE:
       Close();

@@ -1,7 +1,12 @@
 // Top-level windows.
 #pragma once
 
+#include <vector>
+
 #include "toolkit/control.h"
+
+// Which client edges a control keeps its distance to as the form resizes.
+enum class TAnchors { LeftBottom, RightBottom };
 
 struct TSizeConstraints {
   int MinWidth = 0;
@@ -40,6 +45,8 @@ class TForm : public TWinControl {
   // Destroys the form once the messages already waiting for it are handled.
   void Release();
 
+  void Anchor(TWinControl &control, TAnchors anchors);
+
   bool KeyPreview = false;
   int BorderWidth = 0;
   TSizeConstraints Constraints;
@@ -60,10 +67,17 @@ class TForm : public TWinControl {
 
  private:
   void CentreOnOwnerOrScreen();
+  void FollowAnchors();
   void PaintMargin();
   std::intptr_t ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,
                           std::intptr_t lParam);
   TForm *owner_ = nullptr;
   bool shown_ = false;
   bool closing_ = false;
+  struct TAnchored {
+    TWinControl *Control;
+    TAnchors Anchors;
+  };
+  std::vector<TAnchored> anchored_;
+  int lastClientWidth_ = 0, lastClientHeight_ = 0;
 };

@@ -43,7 +43,8 @@ bool ForceDirectories(const std::string &path) {
   while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
   if (folder.empty() || DirectoryExists(folder)) return !folder.empty();
   const size_t separator = folder.find_last_of("\\/");
-  if (separator != std::string::npos && separator > 0) ForceDirectories(folder.substr(0, separator));
+  if (separator != std::string::npos && separator > 0)
+    ForceDirectories(folder.substr(0, separator));
   return CreateDirectoryA(folder.c_str(), nullptr) || DirectoryExists(folder);
 }
 

@@ -2,11 +2,10 @@
 // through uxtheme.
 #include "toolkit/toolbar.h"
 
-#include <windows.h>
-#include <windowsx.h>
-
 #include <commctrl.h>
 #include <uxtheme.h>
+#include <windows.h>
+#include <windowsx.h>
 
 #include "toolkit/gdi_count.h"
 
@@ -130,8 +129,8 @@ void TToolBar::ButtonRect(const TToolButton &button, int &left, int &top, int &r
 
 TToolButton *TToolBar::ButtonAt(int x, int y) const {
   POINT point{x, y};
-  const auto index = static_cast<int>(
-      SendMessageA(Handle(), TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+  const auto index =
+      static_cast<int>(SendMessageA(Handle(), TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
   if (index < 0 || index >= static_cast<int>(buttons_.size())) return nullptr;
   return buttons_[static_cast<size_t>(index)];
 }
@@ -166,9 +165,9 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
     case WM_RBUTTONUP: {
       const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
       const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
-      const TMouseButton which =
-          (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) ? TMouseButton::mbRight
-                                                                 : TMouseButton::mbLeft;
+      const TMouseButton which = (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP)
+                                     ? TMouseButton::mbRight
+                                     : TMouseButton::mbLeft;
       // The release belongs to the button pressed, like a click does.
       LRESULT result = DefaultProc(message, wParam, lParam);
       TToolButton *button = ButtonAt(x, y);

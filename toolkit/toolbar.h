@@ -57,9 +57,8 @@ class TToolButton : public TObject {
   TToolBar *bar_ = nullptr;
 };
 
-using TToolBarCustomDrawEvent =
-    std::function<void(TObject *Sender, int left, int top, int right, int bottom,
-                       bool &DefaultDraw)>;
+using TToolBarCustomDrawEvent = std::function<void(TObject *Sender, int left, int top, int right,
+                                                   int bottom, bool &DefaultDraw)>;
 
 class TToolBar : public TWinControl {
  public:

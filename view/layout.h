@@ -2,14 +2,17 @@
 // All arithmetic is integer, every division truncating.
 #pragma once
 
+// The square size at start-up, from the screen; and the current one.
+extern int BaseCellSize;
+extern int CellSize;
+
 constexpr int DiagramWidthInSquares = 31;
 constexpr int FormBorderWidth = 8;
 
 struct TBounds {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool operator==(const TBounds &other) const {
-    return Left == other.Left && Top == other.Top && Width == other.Width &&
-           Height == other.Height;
+    return Left == other.Left && Top == other.Top && Width == other.Width && Height == other.Height;
   }
 };
 

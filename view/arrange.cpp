@@ -1,0 +1,75 @@
+// Sizing the window and placing every control from the square size.
+#include "app/main_form.h"
+#include "puzzle/record.h"
+#include "view/layout.h"
+
+namespace {
+
+// FActive doubles as the resize guard; whatever happens inside, it must end
+// true again, or the close would no longer save.
+class TResizeGuard {
+ public:
+  explicit TResizeGuard(bool &active) : active_(active) { active_ = false; }
+  ~TResizeGuard() { active_ = true; }
+  TResizeGuard(const TResizeGuard &) = delete;
+  TResizeGuard &operator=(const TResizeGuard &) = delete;
+
+ private:
+  bool &active_;
+};
+
+void Place(TWinControl &control, const TBounds &bounds) {
+  control.SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+}  // namespace
+
+void TRunVorlixForm1::ArrangeControls() {
+  CellSize = BaseCellSize;
+  FWordCount = CountWords(Puzzle);
+  Label1.SetBounds(ClientWidth() - Label1.Width(), ClientHeight() - Label1.Height(), Label1.Width(),
+                   Label1.Height());
+  ToolBar.SetBounds(ToolBar.Left(), ClientHeight() - ToolBar.Height(), ToolBar.Width(),
+                    ToolBar.Height());
+  const TOuterSize size = WindowSizeFor(CellSize, Puzzle.Rows, ToolBar.Height(), CaptionHeight());
+  // A change of size runs FormResize before SetSize returns.
+  if (size.Width != Width() || size.Height != Height()) SetSize(size.Width, size.Height);
+  PlaceControls();
+  ClueList.SetItemHeight(ClueList.ItemHeight() + 2);
+  Constraints.MinWidth = Width();
+  Constraints.MinHeight = Height();
+}
+
+void TRunVorlixForm1::PlaceControls() {
+  const TControlLayout layout =
+      ::PlaceControls(CellSize, ClientWidth(), Puzzle.Cols, Puzzle.Rows, FWordCount);
+  Place(GridBox, layout.Grid);
+  GridBox.Font.Height = layout.FontHeight;
+  Place(AcrosticBox, layout.Acrostic);
+  AcrosticBox.Font.Height = layout.FontHeight;
+  Place(AnswerBox, layout.Answer);
+  AnswerBox.Font.Height = layout.FontHeight;
+  FTextTop = layout.TextTop;
+  Place(CluePanel, layout.CluePanel);
+  Place(ClueList, layout.ClueList);
+}
+
+void TRunVorlixForm1::FormResize(TObject *) {
+  if (!FActive) return;
+  TResizeGuard guard(FActive);
+  if (FGridCursor) PaintEntryRun(FGridCursor->X, FGridCursor->Y, clWhite);
+  CellSize = CellSizeForClientWidth(ClientWidth());
+  const TOuterSize size = WindowSizeFor(CellSize, Puzzle.Rows, ToolBar.Height(), CaptionHeight());
+  if (size.Width != Width() || size.Height != Height()) SetSize(size.Width, size.Height);
+  PlaceControls();
+}
+
+void TRunVorlixForm1::SetupColors() {
+  FLineColor = clBlack;
+  FBackColor = clWhite;
+  GridBox.Font.Color = clNavy;
+  GridBox.Font.Name = "Arial";
+  GridBox.Font.Bold = true;
+  AcrosticBox.Font = GridBox.Font;
+  AnswerBox.Font = GridBox.Font;
+}
