@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/title.h"
+#include "commands/help_form.h"
 #include "puzzle/loader.h"
 #include "puzzle/progress.h"
 #include "puzzle/record.h"

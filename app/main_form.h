@@ -47,6 +47,23 @@ class TRunVorlixForm1 : public TForm {
   void AcrosticBoxPaint(TObject *Sender);
   void AnswerBoxPaint(TObject *Sender);
   void FormResize(TObject *Sender);
+  // Selection and letter entry (solve/).
+  void GridBoxMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void AcrosticBoxMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ClueListClick(TObject *Sender);
+  void AnswerBoxMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void FormKeyDown(TObject *Sender, std::uint16_t &Key, TShiftState Shift);
+  void FormKeyPress(TObject *Sender, char &Key);
+  void ClueListKeyDown(TObject *Sender, std::uint16_t &Key, TShiftState Shift);
+  // Tool bar commands (commands/).
+  void RevealBtnMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void RevealBtnMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void HelpBtnClick(TObject *Sender);
+  void LetterBtnClick(TObject *Sender);
+  void WordBtnClick(TObject *Sender);
+  void ScoreBtnClick(TObject *Sender);
+  void ToolBarCustomDraw(TObject *Sender, int Left, int Top, int Right, int Bottom,
+                         bool &DefaultDraw);
 
   // Read by tests and by the tool bar commands.
   bool Active() const { return FActive; }
@@ -64,6 +81,9 @@ class TRunVorlixForm1 : public TForm {
   void DrawLetter(TCanvas &canvas, int squareLeft, int squareTop, std::uint8_t letter);
   void RefreshClueLine(int Word);
 
+  // The help window opened last; kept until the next one replaces it.
+  std::unique_ptr<THelpForm> HelpForm;
+
  private:
   void LoadPuzzle();
   void StartPuzzle();
@@ -74,6 +94,13 @@ class TRunVorlixForm1 : public TForm {
   void WireEvents();
   void WireSolving();
   void WireCommands();
+  void LocateInAcrostic(int Column, int Row);
+  void PlaceGridCursor(int X, int Y);
+  void TypeInGrid(char Key);
+  void TypeInAnswer(char Key);
+  bool IsGridComplete();
+  void Celebrate();
+  void MarkErrors();
 
   std::string FProgramPath;
 

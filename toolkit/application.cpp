@@ -1,8 +1,9 @@
 // The message loop and the application's boxes.
 #include "toolkit/application.h"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"
@@ -54,6 +55,13 @@ void TApplication::HandleMessage() {
 void TApplication::Run() {
   if (MainForm) MainForm->Show();
   while (!terminated_) HandleMessage();
+}
+
+void TApplication::Restart() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  terminated_ = false;
 }
 
 void TApplication::Terminate() {

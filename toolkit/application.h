@@ -20,6 +20,9 @@ class TApplication {
   void HandleMessage();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // Lets a later main window run after the last one ended the application
+  // (a test program opens many in turn).
+  void Restart();
 
   // The default error box: message with a full stop, the title as caption.
   void ShowException(const std::exception &error);

@@ -2,10 +2,11 @@
 // through uxtheme.
 #include "toolkit/toolbar.h"
 
-#include <commctrl.h>
-#include <uxtheme.h>
 #include <windows.h>
 #include <windowsx.h>
+
+#include <commctrl.h>
+#include <uxtheme.h>
 
 #include "toolkit/gdi_count.h"
 

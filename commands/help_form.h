@@ -1,0 +1,9 @@
+// The help window: a fixed tool window showing a picture of the help text.
+#pragma once
+
+#include "toolkit/form.h"
+
+class THelpForm : public TForm {
+ public:
+  explicit THelpForm(TForm &owner);
+};

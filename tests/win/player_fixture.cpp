@@ -1,0 +1,158 @@
+#include "tests/win/player_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "solve/selection.h"
+#include "toolkit/application.h"
+#include "view/layout.h"
+
+namespace fixture {
+
+std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool FileExists(const std::string &path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string PuzzleFileBytes(const TPuzzleRecord &record) {
+  std::string bytes(MinPlayerFileSize - PuzzleRecordSize, '\0');
+  bytes.append(reinterpret_cast<const char *>(&record), sizeof record);
+  return bytes;
+}
+
+void PlayerTest::SetUp() {
+  static int run = 0;
+  char temp[MAX_PATH + 1];
+  GetTempPathA(sizeof temp, temp);
+  folder_ = std::string(temp) + "vorlix-gui-" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(++run) + "\\";
+  std::filesystem::create_directories(TempFolder());
+  // The window finds its temporary folder the way Windows says: TMP first.
+  SetEnvironmentVariableA("TMP", TempFolder().c_str());
+  Application.Restart();
+  Puzzle = TPuzzleRecord{};
+  CurrentWord = 0;
+  CellSize = 0;
+}
+
+void PlayerTest::TearDown() {
+  form.reset();
+  procs.reset();
+  Pump();
+  Application.Restart();
+  SetEnvironmentVariableA("TMP", nullptr);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void PlayerTest::StartPlayer(const TPuzzleRecord &record, const std::string &fileName) {
+  const std::string path = folder_ + fileName;
+  WriteFile(path, PuzzleFileBytes(record));
+  StartPlayerOnFile(path);
+}
+
+void PlayerTest::StartPlayerOnFile(const std::string &path) {
+  form = std::make_unique<TRunVorlixForm1>(path);
+  procs = std::make_unique<TVorlixProcs>();
+  form->Show();
+  Pump();
+}
+
+void PlayerTest::ClosePlayer() {
+  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+}
+
+void PlayerTest::Pump() { Application.ProcessMessages(); }
+
+namespace {
+
+UINT DownMessage(TMouseButton button) {
+  return button == TMouseButton::mbRight    ? WM_RBUTTONDOWN
+         : button == TMouseButton::mbMiddle ? WM_MBUTTONDOWN
+                                            : WM_LBUTTONDOWN;
+}
+
+WPARAM ButtonFlag(TMouseButton button) {
+  return button == TMouseButton::mbRight    ? MK_RBUTTON
+         : button == TMouseButton::mbMiddle ? MK_MBUTTON
+                                            : MK_LBUTTON;
+}
+
+LPARAM Point(int x, int y) {
+  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
+}
+
+}  // namespace
+
+void PlayerTest::Press(TWinControl &control, int x, int y, TMouseButton button) {
+  SendMessageA(control.Handle(), DownMessage(button), ButtonFlag(button), Point(x, y));
+  Pump();
+}
+
+void PlayerTest::Release(TWinControl &control, int x, int y, TMouseButton button) {
+  // The up message follows its down message in the message numbers.
+  SendMessageA(control.Handle(), DownMessage(button) + 1, 0, Point(x, y));
+  Pump();
+}
+
+void PlayerTest::Click(TWinControl &control, int x, int y, TMouseButton button) {
+  Press(control, x, y, button);
+  Release(control, x, y, button);
+}
+
+void PlayerTest::ClickToolButton(TToolButton &button) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  button.ToolBar()->ButtonRect(button, left, top, right, bottom);
+  const LPARAM centre = Point((left + right) / 2, (top + bottom) / 2);
+  HWND bar = button.ToolBar()->Handle();
+  SendMessageA(bar, WM_MOUSEMOVE, 0, centre);
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  SendMessageA(bar, WM_LBUTTONUP, 0, centre);
+  Pump();
+}
+
+void PlayerTest::TypeChars(const std::string &text, HWND target) {
+  for (char character : text)
+    SendMessageA(target ? target : form->Handle(), WM_CHAR, static_cast<unsigned char>(character),
+                 1);
+  Pump();
+}
+
+void PlayerTest::KeyDown(WORD key, HWND target) {
+  SendMessageA(target ? target : form->Handle(), WM_KEYDOWN, key, 1);
+  Pump();
+}
+
+TColor PlayerTest::PixelOf(TWinControl &control, int x, int y) {
+  HDC dc = GetDC(control.Handle());
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(control.Handle(), dc);
+  return colour;
+}
+
+TColor PlayerTest::SquareBackground(int col, int row) {
+  // Corner pixels just inside the border, away from any letter.
+  return PixelOf(form->GridBox, (col - 1) * CellSize + 2, (row - 1) * CellSize + 2);
+}
+
+bool PlayerTest::SquareHasColour(TWinControl &box, int col, int row, TColor colour) {
+  HDC dc = GetDC(box.Handle());
+  bool found = false;
+  for (int y = (row - 1) * CellSize + 1; y < row * CellSize && !found; ++y)
+    for (int x = (col - 1) * CellSize + 1; x < col * CellSize && !found; ++x)
+      found = GetPixel(dc, x, y) == colour;
+  ReleaseDC(box.Handle(), dc);
+  return found;
+}
+
+}  // namespace fixture

@@ -1,0 +1,102 @@
+// Start-up, caption, application title, refusal and the progress file at close.
+#include "puzzle/progress.h"
+#include "solve/selection.h"
+#include "tests/win/player_fixture.h"
+#include "toolkit/application.h"
+#include "view/layout.h"
+
+namespace fixture {
+namespace {
+
+using StartupTest = PlayerTest;
+
+TEST_F(StartupTest, ShowsTheWindowCaptionedWithTitleAndTrimmedAuthor) {
+  TPuzzleRecord record = SmallPuzzle();
+  SetText(record.Author, "  Star Dog Owl \t");
+  StartPlayer(record, "Puzzle.exe");
+  EXPECT_TRUE(form->Visible());
+  EXPECT_EQ("PUZZLE", Application.Title);
+  EXPECT_EQ("PUZZLE  by Star Dog Owl", form->Caption());
+  EXPECT_EQ("Close PUZZLE", form->CloseBtn.Hint());
+  EXPECT_EQ(TempFolder() + "PUZZLE.ANTZS", form->ProgressPath());
+  // Shown with nothing selected.
+  EXPECT_FALSE(form->GridCursor());
+  EXPECT_EQ(0, CurrentWord);
+  EXPECT_EQ(32, form->AnswerPos());
+  EXPECT_EQ(-1, form->ClueList.ItemIndex());
+  EXPECT_EQ(3, form->ClueList.Count());
+}
+
+TEST_F(StartupTest, TitleRulesFollowTheProgramFileName) {
+  struct Case {
+    const char *fileName;
+    const char *title;
+  };
+  for (const Case &c : {Case{"Puzzle0412.exe", "PUZZLE0412"}, Case{"Puzzle.program", "PUZZLE.PRO"},
+                        Case{"ab.x", ""}, Case{"mixed-Case_1.exe", "MIXED-CASE_1"}}) {
+    SCOPED_TRACE(c.fileName);
+    TPuzzleRecord record = SmallPuzzle();
+    SetText(record.Author, "");
+    StartPlayer(record, c.fileName);
+    EXPECT_EQ(c.title, Application.Title);
+    EXPECT_EQ(std::string(c.title) + "  by ", form->Caption());
+    EXPECT_EQ(std::string("Close ") + c.title, form->CloseBtn.Hint());
+    EXPECT_EQ(TempFolder() + c.title + ".ANTZS", form->ProgressPath());
+    ClosePlayer();
+    EXPECT_TRUE(FileExists(TempFolder() + c.title + ".ANTZS"));
+    form.reset();
+    procs.reset();
+    Application.Restart();
+  }
+}
+
+TEST_F(StartupTest, AcceptsAFileOfExactlyTheSmallestSize) {
+  StartPlayer(SmallPuzzle());
+  EXPECT_EQ(MinPlayerFileSize, static_cast<long>(ReadFile(Folder() + "Puzzle.exe").size()));
+  EXPECT_TRUE(form->PuzzleLoaded());
+  EXPECT_EQ(5, Puzzle.Cols);
+}
+
+TEST_F(StartupTest, RefusesASmallerFileSilentlyAndLeavesTheProgressFileAlone) {
+  const std::string progress = TempFolder() + "PUZZLE.ANTZS";
+  WriteFile(progress, "SUN-D\r\nO SYA\r\nW   L\r\n");
+  std::string bytes = PuzzleFileBytes(SmallPuzzle());
+  bytes.erase(0, 1);
+  WriteFile(Folder() + "Puzzle.exe", bytes);
+  StartPlayerOnFile(Folder() + "Puzzle.exe");
+  EXPECT_FALSE(form->Visible());
+  EXPECT_FALSE(form->Active());
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_EQ(0, Puzzle.Cols);
+  ClosePlayer();
+  EXPECT_EQ("SUN-D\r\nO SYA\r\nW   L\r\n", ReadFile(progress));
+}
+
+TEST_F(StartupTest, CloseSavesTheLettersAndTheNextStartRestoresThem) {
+  StartPlayer(SmallPuzzle());
+  Puzzle.EntryAt(1, 1) = 'S';
+  Puzzle.EntryAt(5, 3) = 'x';
+  ClosePlayer();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ("S  - \r\n     \r\n    x\r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
+
+  form.reset();
+  procs.reset();
+  Application.Restart();
+  Puzzle = TPuzzleRecord{};
+  StartPlayerOnFile(Folder() + "Puzzle.exe");
+  EXPECT_EQ('S', Puzzle.EntryAt(1, 1));
+  EXPECT_EQ('x', Puzzle.EntryAt(5, 3));
+  EXPECT_EQ("Night bird     __ __ x ", form->ClueList.Item(2));
+}
+
+TEST_F(StartupTest, CloseButtonSavesLikeTheCloseBox) {
+  StartPlayer(SmallPuzzle());
+  Puzzle.EntryAt(2, 1) = 'U';
+  ClickToolButton(form->CloseBtn);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(" U - \r\n     \r\n     \r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
+}
+
+}  // namespace
+}  // namespace fixture
