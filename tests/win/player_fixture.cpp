@@ -89,7 +89,8 @@ WPARAM ButtonFlag(TMouseButton button) {
 }
 
 LPARAM Point(int x, int y) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
+  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
+                    static_cast<WORD>(static_cast<short>(y)));
 }
 
 }  // namespace
