@@ -1,0 +1,199 @@
+// The real player program as a user meets it: bound to a puzzle, started as
+// a process of its own, clicked and typed at, closed.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "puzzle/record.h"
+#include "tests/common/puzzles.h"
+
+namespace {
+
+std::string playerPath;
+
+std::string WindowsPath(std::string path) {
+  if (path.empty() || path[0] != '/') return path;
+  for (char &character : path)
+    if (character == '/') character = '\\';
+  return "Z:" + path;
+}
+
+std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct FoundWindow {
+  DWORD process;
+  const char *className;
+  HWND window = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
+  auto &found = *reinterpret_cast<FoundWindow *>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (process != found.process || std::string(className) != found.className ||
+      !IsWindowVisible(window))
+    return TRUE;
+  found.window = window;
+  return FALSE;
+}
+
+std::string TextOf(HWND window) {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+class PlayerProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH + 1];
+    GetTempPathA(sizeof temp, temp);
+    folder_ = std::string(temp) + "vorlix-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
+    std::filesystem::create_directories(TempFolder());
+    SetEnvironmentVariableA("TMP", TempFolder().c_str());
+  }
+  void TearDown() override {
+    if (process_.hProcess) {
+      if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+        TerminateProcess(process_.hProcess, 1);
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+    }
+    SetEnvironmentVariableA("TMP", nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::string TempFolder() const { return folder_ + "temp\\"; }
+
+  // The player's bytes, zero padding when the player is small, the record.
+  std::string Bind(const TPuzzleRecord &record, const std::string &name) {
+    std::string bytes = ReadFile(playerPath);
+    if (bytes.size() < MinPlayerFileSize - PuzzleRecordSize)
+      bytes.resize(MinPlayerFileSize - PuzzleRecordSize, '\0');
+    bytes.append(reinterpret_cast<const char *>(&record), sizeof record);
+    const std::string path = folder_ + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  void Start(const std::string &path) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string commandLine = "\"" + path + "\"";
+    ASSERT_TRUE(CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                               nullptr, folder_.c_str(), &startup, &process_));
+    WaitForInputIdle(process_.hProcess, 10000);
+  }
+
+  HWND WaitForWindow(const char *className, int milliseconds = 15000) {
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+      FoundWindow found{process_.dwProcessId, className};
+      EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
+      if (found.window) return found.window;
+      if (WaitForSingleObject(process_.hProcess, 50) == WAIT_OBJECT_0) return nullptr;
+    }
+    return nullptr;
+  }
+
+  bool WaitForExit(int milliseconds = 15000) {
+    return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds)) ==
+           WAIT_OBJECT_0;
+  }
+
+  // The paint boxes in creation order: diagram, author-title strip, answer strip.
+  std::vector<HWND> PaintBoxes(HWND main) {
+    std::vector<HWND> boxes;
+    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char className[64] = {};
+      GetClassNameA(child, className, sizeof className);
+      if (std::string(className) == "VorlixPaintBox") boxes.push_back(child);
+    }
+    std::sort(boxes.begin(), boxes.end(), [](HWND a, HWND b) {
+      RECT ra, rb;
+      GetWindowRect(a, &ra);
+      GetWindowRect(b, &rb);
+      return ra.top < rb.top;
+    });
+    return boxes;
+  }
+
+  void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result);
+  }
+
+  void ClickSquare(HWND box, int cellSize, int col, int row) {
+    const LPARAM point =
+        MAKELPARAM((col - 1) * cellSize + cellSize / 2, (row - 1) * cellSize + cellSize / 2);
+    Send(box, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    Send(box, WM_LBUTTONUP, 0, point);
+  }
+
+  void Type(HWND window, const std::string &text) {
+    for (char character : text) Send(window, WM_CHAR, static_cast<unsigned char>(character), 1);
+  }
+
+  std::string folder_;
+  PROCESS_INFORMATION process_{};
+};
+
+TEST_F(PlayerProcessTest, OpensCaptionedAndSizedThenSavesAtClose) {
+  const TPuzzleRecord record = fixture::FullPuzzle(23, 11, 21);
+  Start(Bind(record, "Acrostic.exe"));
+  HWND main = WaitForWindow("VorlixForm");
+  ASSERT_TRUE(main) << "no window appeared";
+  EXPECT_EQ("ACROSTIC  by " + record.AuthorText(), TextOf(main));
+  RECT frame{};
+  GetWindowRect(main, &frame);
+  const int cellSize = GetSystemMetrics(SM_CXFULLSCREEN) / 48;
+  EXPECT_EQ(31 * cellSize + 25, frame.right - frame.left);
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION) + 18 * (cellSize + 1) + 40 + 34,
+            frame.bottom - frame.top);
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitForExit());
+  const std::string progress = ReadFile(TempFolder() + "ACROSTIC.ANTZS");
+  EXPECT_EQ(11u * (23 + 2), progress.size());
+}
+
+TEST_F(PlayerProcessTest, SolvingByClicksAndKeysEndsInTheProgressFile) {
+  Start(Bind(fixture::SmallPuzzle(), "Small.exe"));
+  HWND main = WaitForWindow("VorlixForm");
+  ASSERT_TRUE(main);
+  const std::vector<HWND> boxes = PaintBoxes(main);
+  ASSERT_EQ(3u, boxes.size());
+  const int cellSize = GetSystemMetrics(SM_CXFULLSCREEN) / 48;
+  ClickSquare(boxes[0], cellSize, 1, 1);
+  Type(main, "sun\rdo");
+  ClickSquare(boxes[0], cellSize, 3, 2);
+  Type(main, "syaw");
+  ClickSquare(boxes[0], cellSize, 5, 3);
+  Type(main, "l");
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_EQ("SUN-D\r\nO SYA\r\nW   L\r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc > 1) playerPath = WindowsPath(argv[1]);
+  return RUN_ALL_TESTS();
+}
