@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 #ifdef _WIN32
 #include <share.h>
@@ -73,22 +73,36 @@ ProgressResult WriteTemporary(const std::string &temp, const std::string &path,
   return Failure("Stream write error");
 }
 
+// Paths stay in the system's narrow encoding from end to end: every file
+// call here is the C run time's, as fopen is, so a folder with letters
+// outside ASCII names the same file everywhere.
+bool Exists(const std::string &path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
+}
+
+// Moves from over to; an existing file at to is replaced.
+bool Replace(const std::string &from, const std::string &to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  // Windows' rename refuses an existing target; the new letters are safe in
+  // from until the second rename.
+  if (!Exists(to) || std::remove(to.c_str()) != 0) return false;
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 std::string FreeKeptName(const std::string &path) {
-  std::error_code ignored;
   std::string name = path + ".kept";
-  for (int n = 2; std::filesystem::exists(name, ignored); ++n)
-    name = path + ".kept" + std::to_string(n);
+  for (int n = 2; Exists(name); ++n) name = path + ".kept" + std::to_string(n);
   return name;
 }
 
 // A file that could not be read at start-up may hold letters that are not in memory.
 ProgressResult SetAside(const std::string &path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return {};
+  if (!Exists(path)) return {};
   const std::string kept = FreeKeptName(path);
-  std::filesystem::rename(path, kept, error);
-  if (!error) return {};
-  return Failure("Cannot rename file \"" + path + "\" to \"" + kept + "\". " + error.message());
+  if (std::rename(path.c_str(), kept.c_str()) == 0) return {};
+  return Failure("Cannot rename file \"" + path + "\" to \"" + kept + "\". " +
+                 std::strerror(errno));
 }
 
 }  // namespace
@@ -143,10 +157,8 @@ ProgressResult SaveProgress(const std::string &path, const TPuzzleRecord &record
   ProgressResult result = WriteTemporary(temp, path, FormatProgress(record));
   if (result.status == ProgressResult::Status::Done && keepPrevious) result = SetAside(path);
   if (result.status == ProgressResult::Status::Done) {
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (!error) return result;
-    result = FileFailure("Cannot create file", path, error.message());
+    if (Replace(temp, path)) return result;
+    result = FileFailure("Cannot create file", path, std::strerror(errno));
   }
   std::remove(temp.c_str());
   return result;
