@@ -190,6 +190,17 @@ TEST_F(PlayerProcessTest, SolvingByClicksAndKeysEndsInTheProgressFile) {
   EXPECT_EQ("SUN-D\r\nO SYA\r\nW   L\r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
 }
 
+TEST_F(PlayerProcessTest, APlayerFileUnderTheSmallestSizeEndsWithoutAWindowOrASave) {
+  const std::string bytes = ReadFile(playerPath);
+  ASSERT_LT(bytes.size(), static_cast<size_t>(MinPlayerFileSize)) << "the player alone is too big";
+  const std::string path = folder_ + "Bare.exe";
+  std::ofstream(path, std::ios::binary) << bytes;
+  Start(path);
+  EXPECT_FALSE(WaitForWindow("VorlixForm", 3000));
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_FALSE(std::filesystem::exists(TempFolder() + "BARE.ANTZS"));
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
