@@ -37,7 +37,9 @@ void RegisterOwnClass(const char *name) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
   if (GetClassInfoExA(GetModuleHandleA(nullptr), name, &windowClass)) return;
-  windowClass.style = CS_DBLCLKS;
+  // Our windows draw from their whole size, so a new size needs all of it
+  // drawn again, not only the part it uncovered.
+  windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = ToolkitWindowProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
