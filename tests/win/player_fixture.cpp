@@ -1,5 +1,6 @@
 #include "tests/win/player_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,10 @@
 #include "view/layout.h"
 
 namespace fixture {
+
+TBounds BoundsOf(const TWinControl &control) {
+  return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
 
 std::string ReadFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
@@ -156,4 +161,37 @@ bool PlayerTest::SquareHasColour(TWinControl &box, int col, int row, TColor colo
   return found;
 }
 
+TInk PlayerTest::LetterInk(TWinControl &box, int col, int row) {
+  const int left = (col - 1) * CellSize + 1, top = (row - 1) * CellSize + 1;
+  const int right = col * CellSize - 1, bottom = row * CellSize - 1;
+  HDC dc = GetDC(box.Handle());
+  // No letter reaches the corner just inside the border lines.
+  const COLORREF fill = GetPixel(dc, left, top);
+  TInk ink{right + 1, bottom + 1, left - 1, top - 1, 0};
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      if (GetPixel(dc, x, y) == fill) continue;
+      ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x),
+             std::max(ink.Bottom, y), ink.Count + 1};
+    }
+  ReleaseDC(box.Handle(), dc);
+  return ink;
+}
+
+void PlayerTest::ResizeWindow(int width, int height) {
+  SetWindowPos(form->Handle(), nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+}
+
+void PlayerTest::RepaintWindow() {
+  form->Repaint();
+  Pump();
+}
+
 }  // namespace fixture
+
+void PrintTo(const TBounds &bounds, std::ostream *out) {
+  *out << "(" << bounds.Left << ", " << bounds.Top << ") " << bounds.Width << " x "
+       << bounds.Height;
+}

@@ -13,8 +13,18 @@
 #include "commands/vorlix_procs.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
+#include "view/layout.h"
 
 namespace fixture {
+
+// Where a letter's pixels lie inside a square: every pixel within the
+// square's border lines that differs from the square's fill.
+struct TInk {
+  int Left = 0, Top = 0, Right = -1, Bottom = -1;  // inclusive
+  int Count = 0;
+};
+
+TBounds BoundsOf(const TWinControl &control);
 
 std::string ReadFile(const std::string &path);
 void WriteFile(const std::string &path, const std::string &bytes);
@@ -49,6 +59,12 @@ class PlayerTest : public ::testing::Test {
   TColor SquareBackground(int col, int row);
   // Whether any pixel inside square (col, row) of a box has the colour.
   bool SquareHasColour(TWinControl &box, int col, int row, TColor colour);
+  // The letter drawn in square (col, row) of a box; strips have row 1.
+  TInk LetterInk(TWinControl &box, int col, int row);
+  // Outer size, as a drag of the frame would leave it; the place stays.
+  void ResizeWindow(int width, int height);
+  // The whole window drawn again from the state, as after uncovering it.
+  void RepaintWindow();
 
   std::unique_ptr<TRunVorlixForm1> form;
   std::unique_ptr<TVorlixProcs> procs;
@@ -58,3 +74,5 @@ class PlayerTest : public ::testing::Test {
 };
 
 }  // namespace fixture
+
+void PrintTo(const TBounds &bounds, std::ostream *out);
