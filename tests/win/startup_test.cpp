@@ -98,5 +98,28 @@ TEST_F(StartupTest, CloseButtonSavesLikeTheCloseBox) {
   EXPECT_EQ(" U - \r\n     \r\n     \r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
 }
 
+TEST_F(StartupTest, EndOfTheSessionSavesLikeAClose) {
+  StartPlayer(SmallPuzzle());
+  Puzzle.EntryAt(5, 3) = 'L';
+  EXPECT_TRUE(SendMessageA(form->Handle(), WM_QUERYENDSESSION, 0, 0));
+  SendMessageA(form->Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ("   - \r\n     \r\n    L\r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
+}
+
+TEST_F(StartupTest, MinimizingAndRestoringNeitherShowsNorClosesAgain) {
+  StartPlayer(SmallPuzzle());
+  const int width = form->Width(), height = form->Height();
+  const int toolBarTop = form->ToolBar.Top(), labelLeft = form->Label1.Left();
+  ShowWindow(form->Handle(), SW_MINIMIZE);
+  Pump();
+  ShowWindow(form->Handle(), SW_RESTORE);
+  Pump();
+  EXPECT_EQ(width, form->Width());
+  EXPECT_EQ(height, form->Height());
+  EXPECT_EQ(toolBarTop, form->ToolBar.Top());
+  EXPECT_EQ(labelLeft, form->Label1.Left());
+  EXPECT_FALSE(FileExists(TempFolder() + "PUZZLE.ANTZS"));
+}
+
 }  // namespace
 }  // namespace fixture
