@@ -1,0 +1,150 @@
+#include "resources/pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// All geometry is in the units of a 24-pixel picture.
+constexpr double Units = 24.0;
+constexpr int Samples = 4;  // per pixel and axis, for smooth edges
+constexpr double Pi = 3.14159265358979323846;
+
+struct TPoint {
+  double X, Y;
+};
+
+using TShape = std::function<bool(TPoint)>;
+
+double Distance(TPoint a, TPoint b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+double SegmentDistance(TPoint p, TPoint a, TPoint b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double along = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / (dx * dx + dy * dy);
+  const double t = std::clamp(along, 0.0, 1.0);
+  return Distance(p, {a.X + t * dx, a.Y + t * dy});
+}
+
+// A straight line with round ends.
+TShape Stroke(TPoint a, TPoint b, double width) {
+  return [=](TPoint p) { return SegmentDistance(p, a, b) <= width / 2; };
+}
+
+TShape Disc(TPoint centre, double radius) {
+  return [=](TPoint p) { return Distance(p, centre) <= radius; };
+}
+
+// Part of a ring, from angle `from` clockwise to `to`, in degrees, 0 at three
+// o'clock (screen coordinates, y downwards).
+TShape Arc(TPoint centre, double radius, double width, double from, double to) {
+  return [=](TPoint p) {
+    if (std::abs(Distance(p, centre) - radius) > width / 2) return false;
+    double angle = std::atan2(p.Y - centre.Y, p.X - centre.X) * 180 / Pi;
+    while (angle < from) angle += 360;
+    return angle <= to;
+  };
+}
+
+std::vector<TShape> SymbolShapes(TSymbol symbol) {
+  switch (symbol) {
+    case TSymbol::Question:
+      return {Arc({12, 9}, 4.2, 2.6, 180, 405), Stroke({15, 12}, {12, 14.2}, 2.6),
+              Stroke({12, 14.2}, {12, 15.2}, 2.6), Disc({12, 18.6}, 1.7)};
+    case TSymbol::Check:
+      return {Stroke({6.5, 12.5}, {10, 16.5}, 3), Stroke({10, 16.5}, {17.5, 7}, 3)};
+    case TSymbol::LetterA:
+      return {Stroke({6.5, 18}, {12, 5.5}, 2.8), Stroke({12, 5.5}, {17.5, 18}, 2.8),
+              Stroke({9.2, 13.5}, {14.8, 13.5}, 2.4)};
+    case TSymbol::Quotes:
+      return {Disc({8.5, 8.5}, 2.4), Stroke({10.3, 9}, {7.6, 14.5}, 2), Disc({15, 8.5}, 2.4),
+              Stroke({16.8, 9}, {14.1, 14.5}, 2)};
+    case TSymbol::Magnifier:
+      return {Arc({10, 10}, 5, 2.4, 0, 360), Stroke({13.8, 13.8}, {18.5, 18.5}, 3.4)};
+    case TSymbol::Cross:
+      return {Stroke({7, 7}, {17, 17}, 3), Stroke({17, 7}, {7, 17}, 3)};
+  }
+  return {};
+}
+
+// The tile: a square with rounded corners, one unit inside the picture.
+bool InTile(TPoint p) {
+  constexpr double Low = 1, High = 23, Radius = 4;
+  const double cx = std::clamp(p.X, Low + Radius, High - Radius);
+  const double cy = std::clamp(p.Y, Low + Radius, High - Radius);
+  return p.X >= Low && p.X <= High && p.Y >= Low && p.Y <= High && Distance(p, {cx, cy}) <= Radius;
+}
+
+struct TRgb {
+  double R, G, B;
+};
+
+TRgb Mix(TRgb from, TRgb to, double amount) {
+  return {from.R + (to.R - from.R) * amount, from.G + (to.G - from.G) * amount,
+          from.B + (to.B - from.B) * amount};
+}
+
+constexpr TRgb White{255, 255, 255};
+
+// Darker towards the bottom; the sheen fades out from the top left.
+TRgb TileColour(TPoint p) {
+  const TRgb base = Mix({52, 120, 220}, {14, 56, 160}, p.Y / Units);
+  const double dx = (p.X - 7) / 10, dy = (p.Y - 6) / 7;
+  const double reach = dx * dx + dy * dy;
+  return reach < 1 ? Mix(base, White, 0.45 * (1 - reach)) : base;
+}
+
+// Fractions of a pixel's sample points inside the tile and inside the symbol.
+struct TCoverage {
+  double Tile = 0, Symbol = 0;
+};
+
+TCoverage Cover(int x, int y, double scale, const std::vector<TShape> &shapes) {
+  TCoverage coverage;
+  for (int i = 0; i < Samples; ++i) {
+    for (int j = 0; j < Samples; ++j) {
+      const TPoint p{(x + (j + 0.5) / Samples) * scale, (y + (i + 0.5) / Samples) * scale};
+      if (!InTile(p)) continue;
+      coverage.Tile += 1;
+      if (std::any_of(shapes.begin(), shapes.end(), [&](const TShape &s) { return s(p); }))
+        coverage.Symbol += 1;
+    }
+  }
+  coverage.Tile /= Samples * Samples;
+  coverage.Symbol /= Samples * Samples;
+  return coverage;
+}
+
+std::uint32_t Opaque(TRgb colour) {
+  const auto channel = [](double value) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 255.0)));
+  };
+  return 0xFF000000u | channel(colour.R) << 16 | channel(colour.G) << 8 | channel(colour.B);
+}
+
+}  // namespace
+
+TPixels DrawTile(TSymbol symbol, int size) {
+  const std::vector<TShape> shapes = SymbolShapes(symbol);
+  const double scale = Units / size;
+  TPixels pixels(static_cast<size_t>(size * size), 0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const TCoverage coverage = Cover(x, y, scale, shapes);
+      // The mask has no half measures: a pixel is the tile's or nobody's.
+      if (coverage.Tile < 0.5) continue;
+      const TPoint centre{(x + 0.5) * scale, (y + 0.5) * scale};
+      const double symbol = coverage.Symbol / coverage.Tile;
+      pixels[static_cast<size_t>(y * size + x)] = Opaque(Mix(TileColour(centre), White, symbol));
+    }
+  }
+  return pixels;
+}
+
+std::vector<TPixels> ToolPictures() {
+  std::vector<TPixels> pictures;
+  for (TSymbol symbol : {TSymbol::Question, TSymbol::Check, TSymbol::LetterA, TSymbol::Quotes,
+                         TSymbol::Magnifier, TSymbol::Cross, TSymbol::Cross})
+    pictures.push_back(DrawTile(symbol, ToolPictureSize));
+  return pictures;
+}
