@@ -136,8 +136,61 @@ std::string TListBox::Item(int index) const {
 int TListBox::ItemIndex() const {
   return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0));
 }
-void TListBox::SetItemIndex(int index) { SendMessageA(Handle(), LB_SETCURSEL, index, 0); }
-void TListBox::SetCaretIndex(int index) { SendMessageA(Handle(), LB_SETCARETINDEX, index, 0); }
+void TListBox::SetItemIndex(int index) {
+  // Selecting a line puts the caret on it.
+  if (index >= 0 && caretHidden_) {
+    caretHidden_ = false;
+    RedrawLine(SystemCaretIndex());
+  }
+  SendMessageA(Handle(), LB_SETCURSEL, index, 0);
+}
+
+void TListBox::SetCaretIndex(int index) {
+  const bool hide = index < 0;
+  if (hide != caretHidden_) {
+    caretHidden_ = hide;
+    RedrawLine(SystemCaretIndex());
+  }
+  // The system list refuses -1 and keeps its caret where it was.
+  if (!hide) SendMessageA(Handle(), LB_SETCARETINDEX, index, 0);
+}
+
+int TListBox::CaretIndex() const {
+  if (caretHidden_) return -1;
+  return static_cast<int>(SendMessageA(Handle(), LB_GETCARETINDEX, 0, 0));
+}
+
+int TListBox::SystemCaretIndex() { return static_cast<int>(DefaultProc(LB_GETCARETINDEX, 0, 0)); }
+
+void TListBox::RedrawLine(int index) {
+  RECT line{};
+  if (index < 0 || DefaultProc(LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line)) == LB_ERR)
+    return;
+  InvalidateRect(Handle(), &line, TRUE);
+}
+
+std::intptr_t TListBox::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (!caretHidden_) return TWinControl::WndProc(message, wParam, lParam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      // A click puts the caret on the line clicked, before that line is drawn.
+      caretHidden_ = false;
+      break;
+    case WM_KEYDOWN:
+    case WM_CHAR: {
+      const int caret = SystemCaretIndex();
+      const std::intptr_t result = TWinControl::WndProc(message, wParam, lParam);
+      if (SystemCaretIndex() != caret) {
+        caretHidden_ = false;
+        RedrawLine(SystemCaretIndex());
+      }
+      return result;
+    }
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}
+
 int TListBox::ItemHeight() const {
   return static_cast<int>(SendMessageA(Handle(), LB_GETITEMHEIGHT, 0, 0));
 }
@@ -167,10 +220,14 @@ std::intptr_t TListBox::Reflected(unsigned message, std::uintptr_t wParam, std::
 
 // The list's default look: highlight colours for the selected line, the text
 // two pixels in and centred on its line, the focus rectangle on the caret.
+// Every call draws the whole line: a focus change drawn as a toggle of the
+// rectangle would leave it behind whenever the system asks twice.
 void TListBox::DrawItem(const void *itemData) {
   const auto &item = *static_cast<const DRAWITEMSTRUCT *>(itemData);
-  if (item.itemAction == ODA_FOCUS || static_cast<int>(item.itemID) < 0) {
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+  const bool focus = (item.itemState & ODS_FOCUS) && !caretHidden_;
+  if (static_cast<int>(item.itemID) < 0) {
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
+    if (focus) DrawFocusRect(item.hDC, &item.rcItem);
     return;
   }
   const bool selected = item.itemState & ODS_SELECTED;
@@ -184,7 +241,7 @@ void TListBox::DrawItem(const void *itemData) {
   DrawTextA(item.hDC, text.c_str(), static_cast<int>(text.size()), &textRect,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   if (oldFont) SelectObject(item.hDC, oldFont);
-  if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+  if (focus) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
 TPanel::TPanel(TWinControl &parent) { CreateHandle(ChildArgs("VorlixPanel", parent)); }

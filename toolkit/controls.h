@@ -46,6 +46,7 @@ class TListBox : public TWinControl {
   void SetItemIndex(int index);
   // The line that carries the focus rectangle; -1 for none.
   void SetCaretIndex(int index);
+  int CaretIndex() const;
   int ItemHeight() const;
   void SetItemHeight(int height);
   void SetFont(const TFont &font);
@@ -53,11 +54,17 @@ class TListBox : public TWinControl {
   TNotifyEvent OnClick;
 
  protected:
+  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   std::intptr_t Reflected(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
  private:
   void DrawItem(const void *item);
+  void RedrawLine(int index);
+  int SystemCaretIndex();
   void *font_ = nullptr;
+  // The system list keeps a caret line as long as it has lines, so "no
+  // caret line" is ours: no focus rectangle until the caret moves again.
+  bool caretHidden_ = false;
 };
 
 // A raised one-pixel edge around the button face.
