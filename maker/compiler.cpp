@@ -1,0 +1,88 @@
+#include "maker/compiler.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+#include "maker/assign.h"
+#include "maker/checks.h"
+#include "maker/diagram.h"
+#include "maker/text_parser.h"
+#include "puzzle/validate.h"
+
+namespace maker {
+namespace {
+
+void CheckPresence(const PuzzleSource &source, Diagnostics &diagnostics) {
+  if (source.authorLine == 0) diagnostics.push_back({0, "the text has no 'Author:'"});
+  if (source.words.empty())
+    diagnostics.push_back({source.wordsLine, "the text has no words ('WORD = clue' lines)"});
+}
+
+void SetText(std::uint8_t (&entry)[TextEntrySize], const std::string &text) {
+  entry[0] = static_cast<std::uint8_t>(text.size());
+  std::memcpy(entry + 1, text.data(), text.size());
+}
+
+void SetSquares(TPuzzleRecord &record, const Diagram &diagram) {
+  record.Cols = static_cast<std::int16_t>(diagram.cols);
+  record.Rows = static_cast<std::int16_t>(diagram.RowCount());
+  for (int row = 1; row <= diagram.RowCount(); ++row)
+    for (int col = 1; col <= diagram.cols; ++col) {
+      const char cell = diagram.At({col, row});
+      const bool black = cell == BlackCell;
+      record.Solution[col - 1][row - 1] = black ? BlackSquare : static_cast<std::uint8_t>(cell);
+      // Readers never look at a black square's word; records carry 1 there.
+      record.CellWord[col - 1][row - 1] = black ? 1 : 0;
+    }
+}
+
+void SetWords(TPuzzleRecord &record, const PuzzleSource &source, const Assignment &assignment) {
+  for (std::size_t i = 0; i < source.words.size(); ++i) {
+    const int word = static_cast<int>(i) + 1;
+    SetText(record.Clue[i], source.words[i].clue);
+    for (std::size_t p = 0; p < assignment[i].size(); ++p) {
+      const Square square = assignment[i][p];
+      const int key = WordKey(static_cast<int>(p) + 1, word);
+      record.CellWord[square.col - 1][square.row - 1] = static_cast<std::int16_t>(key);
+      record.WordCell[key - 1] = static_cast<std::int16_t>(SquareCode(square.col, square.row));
+    }
+  }
+}
+
+TPuzzleRecord BuildRecord(const PuzzleSource &source, const Diagram &diagram) {
+  TPuzzleRecord record{};
+  SetSquares(record, diagram);
+  SetWords(record, source, AssignLetters(diagram, source.words));
+  SetText(record.Author, source.author);
+  return record;
+}
+
+}  // namespace
+
+CompileResult CompilePuzzleText(const std::string &text) {
+  CompileResult result;
+  Diagnostics &diagnostics = result.diagnostics;
+  const PuzzleSource source = ParsePuzzleText(text, diagnostics);
+  CheckPresence(source, diagnostics);
+  const std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
+  if (diagram && !source.words.empty()) {
+    CheckLetterBalance(*diagram, source, diagnostics);
+    CheckWrittenSquares(*diagram, source, diagnostics);
+  }
+  if (source.authorLine != 0 && !source.words.empty()) CheckFirstLetters(source, diagnostics);
+  std::stable_sort(diagnostics.begin(), diagnostics.end(),
+                   [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
+  if (!diagnostics.empty() || !diagram) return result;
+
+  result.record = BuildRecord(source, *diagram);
+  const auto fault = ValidateRecord(*result.record);
+  assert(!fault && "every text that passes the checks compiles to a valid record");
+  if (fault) {
+    result.record.reset();
+    diagnostics.push_back({0, "internal error: the compiled record is invalid: " + *fault});
+  }
+  return result;
+}
+
+}  // namespace maker

@@ -1,0 +1,60 @@
+#include "maker/dump.h"
+
+#include <cstring>
+
+#include "maker/compiler.h"
+#include "maker/diagram.h"
+
+namespace maker {
+namespace {
+
+// A byte the text has no way to write becomes '?', which the compiler refuses.
+char CellOf(std::uint8_t solution) {
+  if (solution == BlackSquare) return BlackCell;
+  if ((solution >= 'A' && solution <= 'Z') || IsPunctuationCell(static_cast<char>(solution)))
+    return static_cast<char>(solution);
+  return '?';
+}
+
+std::string DiagramRow(const TPuzzleRecord &record, int row) {
+  std::string cells;
+  for (int col = 1; col <= record.Cols; ++col) cells += CellOf(record.SolutionAt(col, row));
+  return cells;
+}
+
+std::string WordLine(const TPuzzleRecord &record, int word) {
+  std::string answer;
+  std::string squares;
+  for (int position = 1; position <= MaxWordLength; ++position) {
+    int col = 0;
+    int row = 0;
+    GetWordCell(record, WordKey(position, word), col, row);
+    if (col == 0) break;
+    answer += CellOf(record.SolutionAt(col, row));
+    squares += ' ' + std::to_string(col) + ',' + std::to_string(row);
+  }
+  return answer + " = " + record.ClueText(word) + " @" + squares + "\n";
+}
+
+}  // namespace
+
+std::string DumpPuzzleText(const TPuzzleRecord &record) {
+  std::string text =
+      "# Written by vorlix-make dump. The diagram and the squares after each '@'\n"
+      "# keep the record exactly; without the squares the maker assigns the letters anew.\n";
+  text += "Columns: " + std::to_string(record.Cols) + "\n";
+  text += "Author: " + record.AuthorText() + "\n";
+  text += "Diagram:\n";
+  for (int row = 1; row <= record.Rows; ++row) text += DiagramRow(record, row) + "\n";
+  text += "Words:\n";
+  for (int word = 1, count = CountWords(record); word <= count; ++word)
+    text += WordLine(record, word);
+  return text;
+}
+
+bool DumpRoundTrips(const TPuzzleRecord &record) {
+  const CompileResult result = CompilePuzzleText(DumpPuzzleText(record));
+  return result.record && std::memcmp(&*result.record, &record, sizeof record) == 0;
+}
+
+}  // namespace maker

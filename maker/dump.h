@@ -1,0 +1,19 @@
+// Record back to puzzle text, for looking into a record and for editing one.
+#pragma once
+
+#include <string>
+
+#include "puzzle/record.h"
+
+namespace maker {
+
+// The record must be valid. The text writes out the diagram row by row and the
+// square of every letter, so that it compiles back to the same record.
+std::string DumpPuzzleText(const TPuzzleRecord &record);
+
+// False for records whose bytes say more than a text can: letters already in
+// Entry, leftovers after a clue, blanks around a clue, stray bytes outside
+// the puzzle area. Compiling their dump gives a cleaned record instead.
+bool DumpRoundTrips(const TPuzzleRecord &record);
+
+}  // namespace maker

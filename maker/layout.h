@@ -1,0 +1,32 @@
+// Laying the quotation into rows: words in reading order, one black square
+// between two words, words running on into the next row wherever the row ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "maker/diagram.h"
+#include "maker/text_parser.h"
+
+namespace maker {
+
+struct QuotationWord {
+  int line = 0;
+  std::string cells;  // letters upper-cased, hyphens and apostrophes kept
+};
+
+// Characters other than letters, hyphens and apostrophes are dropped; a word
+// left without a letter (a lone dash, "...") vanishes with its black square.
+std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines);
+
+struct QuotationLayout {
+  Diagram diagram;            // may hold more rows than a record can
+  std::vector<int> lastRows;  // per word, the row of its last square
+};
+
+// A word that ends exactly at the end of a row needs no black square after it:
+// the row end already parts it from the next word, which starts the next row.
+// The rest of the last row is black.
+QuotationLayout LayOutQuotation(const std::vector<QuotationWord> &words, int cols);
+
+}  // namespace maker

@@ -1,0 +1,46 @@
+// The puzzle text as written, before any checking across its parts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "maker/diagnostic.h"
+
+namespace maker {
+
+struct Square {
+  int col = 0;
+  int row = 0;
+  bool operator==(const Square &other) const { return col == other.col && row == other.row; }
+};
+
+struct SourceLine {
+  int line = 0;
+  std::string text;
+};
+
+struct SourceWord {
+  int line = 0;
+  std::string answer;  // upper-case letters
+  std::string clue;
+  std::vector<Square> squares;  // written squares of the letters; empty: assign them
+};
+
+struct PuzzleSource {
+  int columns = 0;  // 0 when not written
+  int columnsLine = 0;
+  std::string author;
+  int authorLine = 0;
+  int quotationLine = 0;  // the line of each section's header; 0 when absent
+  std::vector<SourceLine> quotation;
+  int diagramLine = 0;
+  std::vector<SourceLine> diagram;
+  int wordsLine = 0;
+  std::vector<SourceWord> words;
+};
+
+// Reads the text line by line; each field is checked on its own here, while
+// the checks that need several fields are the compiler's.
+PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics);
+
+}  // namespace maker
