@@ -90,6 +90,7 @@ TEST_F(ViewLayoutTest, DiagramAndStripAreCentredAndAWholeWidthDiagramFillsTheRow
 
 TEST_F(ViewLayoutTest, ASizeChangeSnapsToWholeSquaresOfTheNewWidth) {
   StartExample();
+  EXPECT_FALSE(GetWindowLongA(form->Handle(), GWL_STYLE) & WS_MAXIMIZEBOX);
   struct Case {
     const char *what;
     int extraWidth, extraHeight;
@@ -112,6 +113,35 @@ TEST_F(ViewLayoutTest, ASizeChangeSnapsToWholeSquaresOfTheNewWidth) {
     // The list keeps its font and shows more lines instead.
     EXPECT_EQ(15, form->ClueList.ItemHeight());
   }
+}
+
+TEST_F(ViewLayoutTest, AResizeBeforeTheShowLeavesNothingBehind) {
+  const std::string path = Folder() + "Puzzle.exe";
+  WriteFile(path, PuzzleFileBytes(FullPuzzle(23, 11, 21)));
+  form = std::make_unique<TRunVorlixForm1>(path);
+  procs = std::make_unique<TVorlixProcs>();
+  SetWindowPos(form->Handle(), nullptr, 0, 0, 900, 500, SWP_NOMOVE | SWP_NOZORDER);
+  // Sized on the empty record: one pixel of diagram and of strip.
+  EXPECT_EQ(1, form->GridBox.Width());
+  EXPECT_EQ(1, form->AcrosticBox.Width());
+  form->Show();
+  Pump();
+  EXPECT_EQ(21, CellSize);
+  EXPECT_EQ(676, form->Width());
+  EXPECT_EQ((TBounds{84, 0, 484, 232}), BoundsOf(form->GridBox));
+  EXPECT_EQ((TBounds{105, 236, 442, 22}), BoundsOf(form->AcrosticBox));
+}
+
+TEST_F(ViewLayoutTest, WithoutAPuzzleAResizeChangesNothing) {
+  std::string bytes = PuzzleFileBytes(SmallPuzzle());
+  bytes.erase(0, 1);
+  WriteFile(Folder() + "Puzzle.exe", bytes);
+  StartPlayerOnFile(Folder() + "Puzzle.exe");
+  ASSERT_FALSE(form->Active());
+  const TBounds grid = BoundsOf(form->GridBox);
+  ResizeWindow(form->Width() + 100, form->Height());
+  EXPECT_EQ(21, CellSize);
+  EXPECT_EQ(grid, BoundsOf(form->GridBox));
 }
 
 TEST_F(ViewLayoutTest, OneMoreSquarePixelPlacesEveryControlAfresh) {
