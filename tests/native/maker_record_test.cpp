@@ -1,0 +1,190 @@
+// Compiled records: the letter assignment, the dump round trip, binding to
+// the player and the command line around them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "maker/binding.h"
+#include "maker/dump.h"
+#include "maker/text_parser.h"
+#include "maker_fixture.h"
+#include "puzzle/validate.h"
+
+namespace {
+
+using maker_test::CompileOrDie;
+using maker_test::kFixture;
+
+std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+void WriteFile(const std::string &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string SampleText() { return ReadFile(VORLIX_SOURCE_DIR "/samples/sample.txt"); }
+
+bool SameBytes(const TPuzzleRecord &a, const TPuzzleRecord &b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::string WordAt(const TPuzzleRecord &record, int word) {
+  std::string letters;
+  for (int position = 1; position <= MaxWordLength; ++position) {
+    int col = 0;
+    int row = 0;
+    GetWordCell(record, WordKey(position, word), col, row);
+    if (col == 0) break;
+    letters += static_cast<char>(record.SolutionAt(col, row));
+  }
+  return letters;
+}
+
+TEST(MakerAssignment, PutsEveryLetterOnASquareOfThatLetter) {
+  for (const std::string &text : {kFixture, SampleText()}) {
+    const TPuzzleRecord record = CompileOrDie(text);
+    EXPECT_EQ(ValidateRecord(record), std::nullopt);
+    maker::Diagnostics unused;
+    const maker::PuzzleSource source = maker::ParsePuzzleText(text, unused);
+    ASSERT_EQ(CountWords(record), static_cast<int>(source.words.size()));
+    for (std::size_t i = 0; i < source.words.size(); ++i)
+      EXPECT_EQ(WordAt(record, static_cast<int>(i) + 1), source.words[i].answer);
+  }
+}
+
+TEST(MakerAssignment, IsDeterministicAndIgnoresCommentsAndClues) {
+  const TPuzzleRecord first = CompileOrDie(kFixture);
+  EXPECT_TRUE(SameBytes(first, CompileOrDie(kFixture)));
+  std::string edited = "# another comment\n" + kFixture;
+  edited.replace(edited.find("Short names"), 11, "Brief names");
+  const TPuzzleRecord second = CompileOrDie(edited);
+  EXPECT_EQ(std::memcmp(first.CellWord, second.CellWord, sizeof first.CellWord), 0);
+  EXPECT_EQ(std::memcmp(first.WordCell, second.WordCell, sizeof first.WordCell), 0);
+}
+
+TEST(MakerAssignment, KeepsWrittenSquares) {
+  std::string text = kFixture;
+  text.replace(text.find("Short names"), 11, "Short names @ 1,3 3,3 4,1");
+  text.replace(text.find("Cul-de-sac"), 10, "Cul-de-sac @ 2,1 1,1 3,2 4,2 2,2 2,3 1,2");
+  const TPuzzleRecord record = CompileOrDie(text);
+  EXPECT_EQ(record.WordCellOf(WordKey(1, 1)), SquareCode(1, 3));
+  EXPECT_EQ(record.WordCellOf(WordKey(3, 1)), SquareCode(4, 1));
+  EXPECT_EQ(record.WordCellOf(WordKey(7, 2)), SquareCode(1, 2));
+  EXPECT_EQ(record.CellWordAt(2, 1), WordKey(1, 2));
+}
+
+TEST(MakerDump, CompilesBackToTheSameBytes) {
+  for (const std::string &text : {kFixture, SampleText()}) {
+    const TPuzzleRecord record = CompileOrDie(text);
+    EXPECT_TRUE(SameBytes(record, CompileOrDie(maker::DumpPuzzleText(record))));
+    EXPECT_TRUE(maker::DumpRoundTrips(record));
+  }
+}
+
+TEST(MakerDump, NoticesWhatTheTextCannotSay) {
+  TPuzzleRecord record = CompileOrDie(kFixture);
+  record.EntryAt(1, 1) = 'E';
+  EXPECT_FALSE(maker::DumpRoundTrips(record));
+  record = CompileOrDie(kFixture);
+  record.Clue[0][20] = 'x';  // a leftover after the clue's 11 characters
+  EXPECT_FALSE(maker::DumpRoundTrips(record));
+}
+
+TEST(MakerBinding, PadsASmallPlayerToTheMinimumFileSize) {
+  const std::string player(1000, 'p');
+  const TPuzzleRecord record = CompileOrDie(kFixture);
+  const std::string program = maker::BindPuzzle(player, record);
+  ASSERT_EQ(program.size(), static_cast<std::size_t>(MinPlayerFileSize));
+  EXPECT_EQ(program.substr(0, 1000), player);
+  const std::size_t padding = MinPlayerFileSize - PuzzleRecordSize - 1000;
+  EXPECT_EQ(program.substr(1000, padding), std::string(padding, '\0'));
+  EXPECT_EQ(program.substr(MinPlayerFileSize - PuzzleRecordSize), maker::RecordBytes(record));
+}
+
+TEST(MakerBinding, AppendsToALargePlayerWithoutPadding) {
+  const std::string player(MinPlayerFileSize, 'p');
+  const TPuzzleRecord record = CompileOrDie(kFixture);
+  const std::string program = maker::BindPuzzle(player, record);
+  EXPECT_EQ(program, player + maker::RecordBytes(record));
+  const auto extracted = maker::ExtractRecord(program);
+  ASSERT_TRUE(extracted);
+  EXPECT_TRUE(SameBytes(*extracted, record));
+}
+
+TEST(MakerBinding, ExtractsFromTheSmallestProgramOnly) {
+  const TPuzzleRecord record = CompileOrDie(kFixture);
+  const std::string program = maker::BindPuzzle("", record);
+  const auto extracted = maker::ExtractRecord(program);
+  ASSERT_TRUE(extracted);
+  EXPECT_TRUE(SameBytes(*extracted, record));
+  EXPECT_FALSE(maker::ExtractRecord(program.substr(1)));
+}
+
+class MakerCommand : public testing::Test {
+ protected:
+  std::string Path(const std::string &name) const { return testing::TempDir() + "maker_" + name; }
+
+  // Runs vorlix-make; its standard error lands in errors_.
+  int Run(const std::string &operands) {
+    const std::string command = std::string(VORLIX_MAKER_EXE) + " " + operands + " 2>" +
+                                Path("stderr.txt") + " >" + Path("stdout.txt");
+    const int status = std::system(command.c_str());
+    errors_ = ReadFile(Path("stderr.txt"));
+    output_ = ReadFile(Path("stdout.txt"));
+    return status;
+  }
+
+  std::string errors_;
+  std::string output_;
+};
+
+TEST_F(MakerCommand, CompilesBindsExtractsAndDumps) {
+  WriteFile(Path("puzzle.txt"), kFixture);
+  WriteFile(Path("player.exe"), "MZ player");
+  ASSERT_EQ(Run("compile " + Path("puzzle.txt") + " " + Path("puzzle.rec")), 0) << errors_;
+  const std::string record = ReadFile(Path("puzzle.rec"));
+  EXPECT_EQ(record.size(), static_cast<std::size_t>(PuzzleRecordSize));
+  for (const std::string input : {"puzzle.txt", "puzzle.rec"}) {
+    ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Path(input) + " " + Path("game.exe")), 0)
+        << errors_;
+    EXPECT_EQ(ReadFile(Path("game.exe")).size(), static_cast<std::size_t>(MinPlayerFileSize));
+    ASSERT_EQ(Run("extract " + Path("game.exe") + " " + Path("back.rec")), 0) << errors_;
+    EXPECT_EQ(ReadFile(Path("back.rec")), record);
+  }
+  ASSERT_EQ(Run("validate " + Path("game.exe")), 0) << errors_;
+  EXPECT_EQ(output_, "OK\n");
+  ASSERT_EQ(Run("dump " + Path("game.exe")), 0) << errors_;
+  EXPECT_EQ(output_, maker::DumpPuzzleText(CompileOrDie(kFixture)));
+}
+
+TEST_F(MakerCommand, ReportsFileAndLineAndFails) {
+  WriteFile(Path("bad.txt"), kFixture + "  XYZZY = Magic word\n");
+  EXPECT_NE(Run("compile " + Path("bad.txt") + " " + Path("bad.rec")), 0);
+  EXPECT_NE(errors_.find(Path("bad.txt") + ":9: more words than"), std::string::npos) << errors_;
+  EXPECT_NE(errors_.find(Path("bad.txt") + ":6: letters in the answers beyond"), std::string::npos)
+      << errors_;
+}
+
+TEST_F(MakerCommand, RefusesToExtractFromTooSmallAFile) {
+  WriteFile(Path("small.exe"), std::string(MinPlayerFileSize - 1, 'p'));
+  EXPECT_NE(Run("extract " + Path("small.exe") + " " + Path("small.rec")), 0);
+  EXPECT_NE(errors_.find("689999 bytes"), std::string::npos) << errors_;
+}
+
+TEST_F(MakerCommand, ValidateNamesTheFault) {
+  TPuzzleRecord record = CompileOrDie(kFixture);
+  record.Cols = 40;
+  WriteFile(Path("broken.rec"), maker::RecordBytes(record));
+  EXPECT_NE(Run("validate " + Path("broken.rec")), 0);
+  EXPECT_NE(errors_.find("40 columns"), std::string::npos) << errors_;
+}
+
+}  // namespace

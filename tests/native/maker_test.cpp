@@ -1,0 +1,243 @@
+// Puzzle text to diagram: the layout of the quotation and the checks that
+// name the line to mend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "maker/compiler.h"
+#include "maker/layout.h"
+#include "maker_fixture.h"
+
+namespace {
+
+using maker::Diagnostics;
+using maker_test::CompileOrDie;
+using maker_test::kFixture;
+
+struct LayoutCase {
+  const char *name;
+  std::vector<std::string> lines;
+  int cols;
+  std::vector<std::string> rows;
+};
+
+class QuotationLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(QuotationLayout, GivesRows) {
+  std::vector<maker::SourceLine> lines;
+  for (const std::string &text : GetParam().lines) lines.push_back({1, text});
+  const auto layout = maker::LayOutQuotation(maker::SplitQuotation(lines), GetParam().cols);
+  EXPECT_EQ(layout.diagram.rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, QuotationLayout,
+    testing::Values(
+        LayoutCase{"OneBlackBetweenWords", {"ab cd"}, 5, {"AB.CD"}},
+        LayoutCase{"WordRunsOnIntoNextRow", {"ab cdef"}, 4, {"AB.C", "DEF."}},
+        LayoutCase{"NoBlackStartsRowAfterWordAtRowEnd", {"abcd ef"}, 4, {"ABCD", "EF.."}},
+        LayoutCase{"BlackMayEndRow", {"abc def"}, 4, {"ABC.", "DEF."}},
+        LayoutCase{"HyphenAndApostropheKept", {"don't well-read"}, 15, {"DON'T.WELL-READ"}},
+        LayoutCase{"OtherPunctuationDropped", {"\"Yes,\" (she) said...;"}, 12, {"YES.SHE.SAID"}},
+        LayoutCase{"WordsWithoutLettersVanish", {"one -- two ... 3"}, 7, {"ONE.TWO"}},
+        LayoutCase{"LinesJoinLikeSpaces", {"ab", "cd"}, 3, {"AB.", "CD."}},
+        LayoutCase{"RestOfLastRowBlack", {"abc"}, 6, {"ABC..."}},
+        LayoutCase{"OneColumn", {"ab c"}, 1, {"A", "B", "C"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MakerRecord, CarriesLayoutAndTexts) {
+  const TPuzzleRecord record = CompileOrDie(kFixture);
+  ASSERT_EQ(record.Cols, 5);
+  ASSERT_EQ(record.Rows, 3);
+  const char *rows[] = {"ED'S\xDB", "DEAD-", "END\xDB\xDB"};
+  for (int row = 1; row <= 3; ++row)
+    for (int col = 1; col <= 5; ++col) {
+      SCOPED_TRACE(testing::Message() << "square " << col << "," << row);
+      const auto solution = static_cast<std::uint8_t>(rows[row - 1][col - 1]);
+      EXPECT_EQ(record.SolutionAt(col, row), solution);
+      const int cellWord = record.CellWordAt(col, row);
+      if (solution == BlackSquare) {
+        EXPECT_EQ(cellWord, 1);
+      } else if (solution == '-' || solution == '\'') {
+        EXPECT_EQ(cellWord, 0);
+      } else {
+        EXPECT_GE(cellWord, 101);
+      }
+    }
+  EXPECT_EQ(record.SolutionAt(6, 1), 0);
+  EXPECT_EQ(record.SolutionAt(1, 4), 0);
+  EXPECT_EQ(record.CellWordAt(6, 1), 0);
+  EXPECT_EQ(record.ClueText(1), "Short names");
+  EXPECT_EQ(record.ClueText(2), "Cul-de-sac");
+  EXPECT_EQ(record.ClueText(3), "");
+  EXPECT_EQ(record.AuthorText(), "Ed");
+  for (const auto &column : record.Entry)
+    for (const std::uint8_t entry : column) EXPECT_EQ(entry, 0);
+}
+
+std::string Report(const Diagnostics &diagnostics) {
+  std::string report;
+  for (const auto &d : diagnostics) report += std::to_string(d.line) + ": " + d.message + "\n";
+  return report;
+}
+
+bool Reports(const Diagnostics &diagnostics, int line, const std::string &fragment) {
+  for (const auto &d : diagnostics)
+    if (d.line == line && d.message.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+Diagnostics Problems(const std::string &text) {
+  maker::CompileResult result = maker::CompilePuzzleText(text);
+  EXPECT_EQ(result.record.has_value(), result.diagnostics.empty());
+  return result.diagnostics;
+}
+
+// The fixture's settings, for texts that swap only their words.
+const std::string kSettings = "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end\n";
+
+std::string Words(int count, const std::string &line) {
+  std::string words;
+  for (int i = 0; i < count; ++i) words += line + "\n";
+  return words;
+}
+
+std::string Rows(int count, const std::string &row) { return Words(count, row); }
+
+struct ErrorCase {
+  const char *name;
+  std::string text;
+  int line;
+  std::string fragment;
+};
+
+class MakerErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(MakerErrors, NameTheLine) {
+  const Diagnostics diagnostics = Problems(GetParam().text);
+  EXPECT_TRUE(Reports(diagnostics, GetParam().line, GetParam().fragment)) << Report(diagnostics);
+}
+
+const std::string kWords = "Words:\nEDS = a\nDEADEND = b\n";
+const std::string kEdQuote = "Quotation: Ed's dead-end\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, MakerErrors,
+    testing::Values(
+        ErrorCase{"ColumnsZero", "Columns: 0\nAuthor: Ed\n" + kEdQuote + kWords, 1,
+                  "Columns must be a number from 1 to 31"},
+        ErrorCase{"Columns32", "Columns: 32\nAuthor: Ed\n" + kEdQuote + kWords, 1,
+                  "Columns must be a number from 1 to 31"},
+        ErrorCase{"ColumnsNotNumber", "Columns: five\nAuthor: Ed\n" + kEdQuote + kWords, 1,
+                  "not 'five'"},
+        ErrorCase{"AuthorOf81",
+                  "Columns: 5\nAuthor: Ed" + std::string(79, '.') + "\n" + kEdQuote + kWords, 2,
+                  "81 characters; at most 80"},
+        ErrorCase{"ClueOf81", kSettings + "Words:\nEDS = " + std::string(81, 'c') + "\n", 5,
+                  "81 characters; at most 80"},
+        ErrorCase{"WordOf32", kSettings + "Words:\nE = a\nD" + std::string(31, 'X') + " = b\n", 6,
+                  "32 letters; at most 31"},
+        ErrorCase{"Words31", kSettings + "Words:\n" + Words(31, "E = a"), 35, "more than 30 words"},
+        ErrorCase{"QuotationOver21Rows",
+                  "Columns: 1\nAuthor: A\nQuotation:\n" + Words(21, "a") + "b\nWords:\nA = a\n", 25,
+                  "at most 21 fit"},
+        ErrorCase{"DiagramOf32Columns", "Author: E\nDiagram:\n" + std::string(32, 'E') + "\n", 3,
+                  "rows of 32 squares; at most 31"},
+        ErrorCase{"DiagramOf22Rows", "Author: E\nDiagram:\n" + Rows(22, "E"), 24,
+                  "more than 21 rows"},
+        ErrorCase{"DiagramRowsUneven", "Author: E\nDiagram:\nEE\nE\n", 4,
+                  "this row has 1 squares; the first has 2"},
+        ErrorCase{"DiagramStrangeSquare", "Author: E\nDiagram:\nE#\n", 3, "not '#'"},
+        ErrorCase{"ColumnsDisagreeWithDiagram", "Columns: 3\nAuthor: E\nDiagram:\nE.\n", 1,
+                  "Columns says 3"},
+        ErrorCase{"NoWords", kSettings + "Words:\n", 4, "no words"},
+        ErrorCase{"NoClue", kSettings + "Words:\nEDS =\nDEADEND = b\n", 5, "no clue"},
+        ErrorCase{"AnswerNotLetters", kSettings + "Words:\nE-DS = a\n", 5, "only the letters"},
+        ErrorCase{"WordLineWithoutEquals", kSettings + "Words:\nEDS a\n", 5,
+                  "expected 'WORD = clue'"},
+        ErrorCase{"UnknownSetting", "Title: Walden\n" + kSettings + kWords, 1,
+                  "expected a setting"},
+        ErrorCase{"SettingTwice", kSettings + "Columns: 5\n" + kWords, 4, "given twice"},
+        ErrorCase{"NoAuthor", "Columns: 5\n" + kEdQuote + kWords, 0, "no 'Author:'"},
+        ErrorCase{"NoQuotation", "Columns: 5\nAuthor: Ed\n" + kWords, 0, "no 'Quotation:'"},
+        ErrorCase{"QuotationWithoutColumns", "Author: Ed\n" + kEdQuote + kWords, 2,
+                  "needs 'Columns:'"},
+        ErrorCase{"QuotationWithoutLetters", "Columns: 5\nAuthor: Ed\nQuotation: -- ...\n" + kWords,
+                  3, "no letters"},
+        ErrorCase{"QuotationAndDiagram", kSettings + "Diagram:\nED\n" + kWords, 4,
+                  "either a Quotation or a Diagram"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MakerChecks, ReportEveryProblemInLineOrder) {
+  const Diagnostics diagnostics =
+      Problems("Columns: 99\nAuthor: Ed\nQuotation: Ed\nWords:\nE1 = a\nD =\n");
+  ASSERT_EQ(diagnostics.size(), 3u) << Report(diagnostics);
+  EXPECT_EQ(diagnostics[0].line, 1);
+  EXPECT_EQ(diagnostics[1].line, 5);
+  EXPECT_EQ(diagnostics[2].line, 6);
+}
+
+TEST(MakerChecks, NameMissingAndSurplusLettersWithCounts) {
+  const Diagnostics diagnostics = Problems(kSettings + "Words:\nEDS = a\nDEADXX = b\n");
+  EXPECT_TRUE(
+      Reports(diagnostics, 4, "letters of the quotation missing from the answers: D 1, E 1, N 1"))
+      << Report(diagnostics);
+  EXPECT_TRUE(Reports(diagnostics, 4, "letters in the answers beyond the quotation's: X 2"))
+      << Report(diagnostics);
+}
+
+struct FirstLetterCase {
+  const char *name;
+  std::string author;
+  std::string words;
+  int line;
+  std::string fragment;
+};
+
+class FirstLetters : public testing::TestWithParam<FirstLetterCase> {};
+
+TEST_P(FirstLetters, ReportFirstMismatch) {
+  const std::string text =
+      "Columns: 5\nAuthor: " + GetParam().author + "\n" + kEdQuote + "Words:\n" + GetParam().words;
+  const Diagnostics diagnostics = Problems(text);
+  EXPECT_TRUE(Reports(diagnostics, GetParam().line, GetParam().fragment)) << Report(diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, FirstLetters,
+    testing::Values(FirstLetterCase{"WrongOrder", "Ed", "DEADEND = a\nEDS = b\n", 5,
+                                    "word 1 (DEADEND) should begin with E"},
+                    FirstLetterCase{"FirstOfSeveral", "E-d!", "EDS = a\nSEADEND = b\n", 6,
+                                    "word 2 (SEADEND) should begin with D"},
+                    FirstLetterCase{"TooFewWords", "Eddy", "EDS = a\nDEADEND = b\n", 2,
+                                    "has 4 letters but there are 2 words"},
+                    FirstLetterCase{"TooManyWords", "E", "EDS = a\nDEADEND = b\n", 6,
+                                    "more words than the 1 letters"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MakerChecks, AuthorSpellingIgnoresCaseAndNonLetters) {
+  EXPECT_TRUE(Problems("Columns: 5\nAuthor: e. D.\n" + kEdQuote + kWords).empty());
+}
+
+class WrittenSquareErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(WrittenSquareErrors, NameTheLine) {
+  const Diagnostics diagnostics = Problems(kSettings + "Words:\n" + GetParam().text);
+  EXPECT_TRUE(Reports(diagnostics, GetParam().line, GetParam().fragment)) << Report(diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, WrittenSquareErrors,
+    testing::Values(
+        ErrorCase{"TooFew", "EDS = a @ 1,1 2,1\nDEADEND = b\n", 5, "3 letters but 2 squares"},
+        ErrorCase{"Outside", "EDS = a @ 1,1 2,1 9,9\nDEADEND = b\n", 5, "square 9,9 lies outside"},
+        ErrorCase{"WrongLetter", "EDS = a @ 2,1 1,1 4,1\nDEADEND = b\n", 5,
+                  "square 2,1 holds 'D', not the E of EDS"},
+        ErrorCase{"Punctuation", "EDS = a @ 1,1 3,1 4,1\nDEADEND = b\n", 5, "square 3,1 holds '''"},
+        ErrorCase{"TakenTwice",
+                  "EDS = a @ 1,1 2,1 4,1\nDEADEND = b @ 1,2 2,2 3,2 2,1 1,3 2,3 3,3\n", 6,
+                  "square 2,1 already serves the word on line 5"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
