@@ -75,14 +75,13 @@ class Parser {
     if (header.key == "quotation") {
       Begin(Section::Quotation, source_.quotationLine, number, "Quotation");
       if (!header.value.empty()) source_.quotation.push_back({number, header.value});
-      return;
+    } else if (header.key == "diagram") {
+      Begin(Section::Diagram, source_.diagramLine, number, "Diagram");
+      StandAlone(number, header.value, "Diagram");
+    } else {
+      Begin(Section::Words, source_.wordsLine, number, "Words");
+      StandAlone(number, header.value, "Words");
     }
-    const bool diagram = header.key == "diagram";
-    const char *name = diagram ? "Diagram" : "Words";
-    Begin(diagram ? Section::Diagram : Section::Words,
-          diagram ? source_.diagramLine : source_.wordsLine, number, name);
-    if (!header.value.empty())
-      Error(number, std::string("'") + name + ":' stands alone; its lines follow it");
   }
 
   void Begin(Section section, int &headerLine, int number, const char *name) {
@@ -90,11 +89,19 @@ class Parser {
     section_ = section;
   }
 
+  void StandAlone(int number, const std::string &value, const char *name) {
+    if (!value.empty())
+      Error(number, std::string("'") + name + ":' stands alone; its lines follow it");
+  }
+
+  // The first line stays on record, so later messages point at it.
   void Once(int &headerLine, int number, const char *name) {
-    if (headerLine != 0)
-      Error(number, std::string(name) + " is given twice (first on line " +
-                        std::to_string(headerLine) + ")");
-    headerLine = number;
+    if (headerLine == 0) {
+      headerLine = number;
+      return;
+    }
+    Error(number,
+          std::string(name) + " is given twice (first on line " + std::to_string(headerLine) + ")");
   }
 
   void Columns(int number, const std::string &value) {
