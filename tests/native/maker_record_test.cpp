@@ -1,9 +1,11 @@
 // Compiled records: the letter assignment, the dump round trip, binding to
 // the player and the command line around them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -128,11 +130,20 @@ TEST(MakerBinding, ExtractsFromTheSmallestProgramOnly) {
   EXPECT_FALSE(maker::ExtractRecord(program.substr(1)));
 }
 
+// Each test works in a folder of its own: ctest may run them side by side.
 class MakerCommand : public testing::Test {
  protected:
-  std::string Path(const std::string &name) const { return testing::TempDir() + "maker_" + name; }
+  void SetUp() override {
+    const auto *test = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::path(testing::TempDir()) /
+              ("vorlix_maker_" + std::to_string(::getpid()) + "_" + test->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  // Runs vorlix-make; its standard error lands in errors_.
+  std::string Path(const std::string &name) const { return (folder_ / name).string(); }
+
+  // Runs vorlix-make; its standard output lands in output_, its errors in errors_.
   int Run(const std::string &operands) {
     const std::string command = std::string(VORLIX_MAKER_EXE) + " " + operands + " 2>" +
                                 Path("stderr.txt") + " >" + Path("stdout.txt");
@@ -142,6 +153,7 @@ class MakerCommand : public testing::Test {
     return status;
   }
 
+  std::filesystem::path folder_;
   std::string errors_;
   std::string output_;
 };
