@@ -1,0 +1,60 @@
+// The yardstick for the player's start-up and memory: the least a Win32
+// program does to show a painted window, built with the player's flags.
+#include <windows.h>
+
+namespace {
+
+// Teal: neither the black nor the white the player's diagram shows, so the
+// start-up driver cannot mistake one program's paint for the other's.
+constexpr COLORREF FillColour = RGB(0, 128, 128);
+constexpr UINT_PTR GiveUpTimer = 1;
+// Started by hand, with nobody to close it, the window still goes away.
+constexpr UINT GiveUpMs = 10000;
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      HBRUSH brush = CreateSolidBrush(FillColour);
+      RECT client;
+      GetClientRect(window, &client);
+      FillRect(dc, &client, brush);
+      DeleteObject(brush);
+      EndPaint(window, &paint);
+      SetTimer(window, GiveUpTimer, GiveUpMs, nullptr);
+      return 0;
+    }
+    case WM_TIMER:
+      DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.lpszClassName = "VorlixBenchMinimal";
+  RegisterClassA(&windowClass);
+  // About the player's size on a 1024-pixel screen, so both paint as much.
+  HWND window =
+      CreateWindowA("VorlixBenchMinimal", "Minimal window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                    CW_USEDEFAULT, 676, 489, nullptr, nullptr, instance, nullptr);
+  if (!window) return 1;
+  ShowWindow(window, show);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return 0;
+}

@@ -1,0 +1,173 @@
+// The player's window in this process, on the largest puzzle: a full
+// repaint and one typed key. The real form and handlers, driven by real
+// messages.
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "bench/figures.h"
+#include "commands/vorlix_procs.h"
+#include "puzzle/record.h"
+#include "tests/common/puzzles.h"
+#include "toolkit/application.h"
+#include "view/layout.h"
+
+namespace {
+
+constexpr int Repaints = 1000;
+constexpr int Keys = 1000;
+constexpr int WarmUps = 20;
+
+double Now() {
+  static const double ticksPerMs = [] {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(frequency.QuadPart) / 1000.0;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / ticksPerMs;
+}
+
+// Until the drawing has reached the window, wherever GDI batches it.
+template <typename Action>
+double TimeOne(Action action) {
+  const double start = Now();
+  action();
+  GdiFlush();
+  return Now() - start;
+}
+
+// Times each of `count` calls alone; the messages each leaves are handled
+// between calls, untimed, as the message loop would.
+template <typename Action>
+std::vector<double> TimeEach(int count, Action action) {
+  std::vector<double> times;
+  for (int i = 0; i < count; ++i) {
+    times.push_back(TimeOne([&] { action(i); }));
+    Application.ProcessMessages();
+  }
+  return times;
+}
+
+// Counts the diagram's paint events from outside the product: the window
+// procedure is chained, the toolkit finds its control by a window property.
+class PaintCounter {
+ public:
+  explicit PaintCounter(HWND window) : window_(window) {
+    counter_ = this;
+    previous_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Count)));
+  }
+  ~PaintCounter() {
+    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    counter_ = nullptr;
+  }
+  long Paints() const { return paints_; }
+
+ private:
+  static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) ++counter_->paints_;
+    return CallWindowProcA(counter_->previous_, window, message, wParam, lParam);
+  }
+  static PaintCounter *counter_;
+  HWND window_;
+  WNDPROC previous_ = nullptr;
+  long paints_ = 0;
+};
+PaintCounter *PaintCounter::counter_ = nullptr;
+
+LPARAM SquareCentre(int col, int row) {
+  return MAKELPARAM((col - 1) * CellSize + CellSize / 2, (row - 1) * CellSize + CellSize / 2);
+}
+
+void ClickSquare(TRunVorlixForm1 &form, int col, int row) {
+  SendMessageA(form.GridBox.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, SquareCentre(col, row));
+  SendMessageA(form.GridBox.Handle(), WM_LBUTTONUP, 0, SquareCentre(col, row));
+  Application.ProcessMessages();
+}
+
+void RepaintFigure(TRunVorlixForm1 &form, const PaintCounter &counter) {
+  TimeEach(WarmUps, [&](int) { form.Repaint(); });
+  const long paintsBefore = counter.Paints();
+  const std::vector<double> times = TimeEach(Repaints, [&](int) { form.Repaint(); });
+  const long diagramPaints = counter.Paints() - paintsBefore;
+  // Where the time goes: the diagram's share of it.
+  const double diagram =
+      bench::Median(TimeEach(Repaints / 10, [&](int) { form.GridBox.Repaint(); }));
+  const double median = bench::Median(times);
+  const std::string missed =
+      diagramPaints == Repaints ? "" : bench::Format("; only %ld diagram paints", diagramPaints);
+  bench::PrintRow("Full repaint: 31 x 21 diagram, strips, clue list",
+                  bench::Format("%.2f ms (median of %d; the diagram alone %.2f ms%s)", median,
+                                Repaints, diagram, missed.c_str()),
+                  "< 1 ms", median < 1.0 && missed.empty());
+}
+
+// Keys go to the form, as the keyboard's do: it sees them before any control.
+// A diagram paint the key caused, at once or owed, counts against it.
+void KeyFigure(TRunVorlixForm1 &form, const PaintCounter &counter) {
+  std::vector<double> times;
+  long diagramPaints = 0;
+  for (int i = 0; i < Keys; ++i) {
+    if (!form.GridCursor()) ClickSquare(form, 1, 1);
+    const long before = counter.Paints();
+    times.push_back(TimeOne(
+        [&] { SendMessageA(form.Handle(), WM_CHAR, static_cast<WPARAM>('a' + i % 26), 1); }));
+    Application.ProcessMessages();
+    diagramPaints += counter.Paints() - before;
+  }
+  // Where the time goes: the clue line each key rebuilds.
+  const double clueLine = bench::Median(
+      TimeEach(Keys / 10, [&](int i) { form.RefreshClueLine(i % form.WordCount() + 1); }));
+  const double median = bench::Median(times);
+  bench::PrintRow("Key typed into the diagram, to the square drawn",
+                  bench::Format("%.3f ms (median of %d; %ld diagram repaints; the clue line "
+                                "rebuild alone %.3f ms)",
+                                median, Keys, diagramPaints, clueLine),
+                  "< 0.1 ms, no full repaint", median < 0.1 && diagramPaints == 0);
+}
+
+std::string PuzzleFile(const std::string &folder) {
+  const TPuzzleRecord record = fixture::FullPuzzle(MaxCols, MaxRows, MaxWords);
+  std::string bytes(MinPlayerFileSize - PuzzleRecordSize, '\0');
+  bytes.append(reinterpret_cast<const char *>(&record), sizeof record);
+  const std::string path = folder + "Largest.exe";
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+}  // namespace
+
+int main() {
+  char temp[MAX_PATH + 1];
+  GetTempPathA(sizeof temp, temp);
+  const std::string folder =
+      std::string(temp) + "vorlix-bench-player-" + std::to_string(GetCurrentProcessId()) + "\\";
+  std::filesystem::create_directories(folder + "temp\\");
+  // No progress file of an earlier run may fill the diagram.
+  SetEnvironmentVariableA("TMP", (folder + "temp\\").c_str());
+  Application.Initialize();
+  {
+    TRunVorlixForm1 form(PuzzleFile(folder));
+    TVorlixProcs procs;
+    form.Show();
+    Application.ProcessMessages();
+    {
+      PaintCounter counter(form.GridBox.Handle());
+      RepaintFigure(form, counter);
+      KeyFigure(form, counter);
+    }
+    SendMessageA(form.Handle(), WM_CLOSE, 0, 0);
+    Application.ProcessMessages();
+  }
+  SetEnvironmentVariableA("TMP", nullptr);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return 0;
+}
