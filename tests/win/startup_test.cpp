@@ -1,4 +1,6 @@
 // Start-up, caption, application title, refusal and the progress file at close.
+#include <filesystem>
+
 #include "puzzle/progress.h"
 #include "solve/selection.h"
 #include "tests/win/player_fixture.h"
@@ -119,6 +121,23 @@ TEST_F(StartupTest, MinimizingAndRestoringNeitherShowsNorClosesAgain) {
   EXPECT_EQ(toolBarTop, form->ToolBar.Top());
   EXPECT_EQ(labelLeft, form->Label1.Left());
   EXPECT_FALSE(FileExists(TempFolder() + "PUZZLE.ANTZS"));
+}
+
+// Longer than the 240 characters an old fixed buffer held, within what the
+// system's narrow file calls take.
+TEST_F(StartupTest, LongTemporaryFoldersHoldTheProgressFile) {
+  std::string longTemp = TempFolder();
+  while (longTemp.size() < 220) longTemp += std::string(20, 'd') + "\\";
+  longTemp += std::string(242 - longTemp.size() - 1, 'e') + "\\";
+  ASSERT_EQ(242u, longTemp.size());
+  std::filesystem::create_directories(longTemp);
+  ASSERT_TRUE(std::filesystem::is_directory(longTemp));
+  SetEnvironmentVariableA("TMP", longTemp.c_str());
+  StartPlayer(SmallPuzzle());
+  EXPECT_EQ(longTemp, form->TempDir());
+  Puzzle.EntryAt(1, 1) = 'S';
+  ClosePlayer();
+  EXPECT_EQ("S  - \r\n     \r\n     \r\n", ReadFile(longTemp + "PUZZLE.ANTZS"));
 }
 
 }  // namespace
