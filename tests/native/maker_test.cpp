@@ -22,6 +22,9 @@ struct LayoutCase {
   std::vector<std::string> rows;
 };
 
+// Name the case, not its bytes, in test listings.
+void PrintTo(const LayoutCase &param, std::ostream *out) { *out << param.name; }
+
 class QuotationLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(QuotationLayout, GivesRows) {
@@ -112,6 +115,9 @@ struct ErrorCase {
   std::string fragment;
 };
 
+// Name the case, not its bytes, in test listings.
+void PrintTo(const ErrorCase &param, std::ostream *out) { *out << param.name; }
+
 class MakerErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(MakerErrors, NameTheLine) {
@@ -194,6 +200,9 @@ struct FirstLetterCase {
   int line;
   std::string fragment;
 };
+
+// Name the case, not its bytes, in test listings.
+void PrintTo(const FirstLetterCase &param, std::ostream *out) { *out << param.name; }
 
 class FirstLetters : public testing::TestWithParam<FirstLetterCase> {};
 
