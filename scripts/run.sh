@@ -30,7 +30,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   sleep 1
   import -window root -crop "$(xdotool getwindowgeometry --shell "$window" |
     awk -F= "/WIDTH/{w=\$2}/HEIGHT/{h=\$2}/^X/{x=\$2}/^Y/{y=\$2}END{print w\"x\"h\"+\"x\"+\"y}")" "$2"
-  xdotool key --window "$window" alt+F4
+  xdotool windowfocus "$window" key alt+F4
   wait
 ' run "$puzzle" "$shot"
 echo "Screenshot of the player window: $shot"
