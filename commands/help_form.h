@@ -1,9 +1,13 @@
 // The help window: a fixed tool window showing a picture of the help text.
 #pragma once
 
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 class THelpForm : public TForm {
  public:
   explicit THelpForm(TForm &owner);
+
+  // The help picture, filling the client area.
+  TPaintBox Image1;
 };

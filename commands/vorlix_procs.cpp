@@ -1,5 +1,7 @@
 #include "commands/vorlix_procs.h"
 
+#include <algorithm>
+
 #include "puzzle/record.h"
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
@@ -28,9 +30,13 @@ void TVorlixProcs::GetWordCell(int &Column, int &Row, int Key) {
 }
 
 // Waits for messages rather than polling, so a pause costs no processor
-// time; the timer's first tick still ends it.
+// time; the timer's first tick still ends it. The count starts afresh even
+// when the timer runs already (a pause inside a pause, with the same
+// interval), so every pause lasts until a tick of its own. An interval
+// below 1 would never tick.
 void TVorlixProcs::Pause(int Milliseconds) {
-  VorlixTimer.SetInterval(Milliseconds);
+  VorlixTimer.SetEnabled(false);
+  VorlixTimer.SetInterval(std::max(Milliseconds, 1));
   VorlixTimer.SetEnabled(true);
   Application.ProcessMessages();
   while (VorlixTimer.Enabled() && !Application.Terminated()) Application.HandleMessage();

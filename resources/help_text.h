@@ -19,11 +19,11 @@ const std::vector<THelpLine> &HelpLines();
 
 // Horizontal places and sizes, in picture pixels.
 constexpr int HelpMargin = 6;
-constexpr int HelpBulletLeft = 10;
+constexpr int HelpBulletLeft = 12;
 constexpr int HelpBulletSize = 5;
-constexpr int HelpItemLeft = 20;
+constexpr int HelpItemLeft = 24;
 constexpr int HelpHeadingHeight = 17;
 constexpr int HelpItemHeight = 14;
 // Font cell heights that fit those line heights.
 constexpr int HelpHeadingFontHeight = 14;
-constexpr int HelpItemFontHeight = 13;
+constexpr int HelpItemFontHeight = 12;

@@ -139,6 +139,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   ::Rectangle(dc_, x1, y1, x2, y2);
 }
 
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (!Surface()) return;
+  ApplyPen();
+  ApplyBrush();
+  ::Ellipse(dc_, x1, y1, x2, y2);
+}
+
 void TCanvas::TextOut(int x, int y, const std::string &text) {
   if (!Surface()) return;
   ApplyFont();

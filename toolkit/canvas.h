@@ -41,6 +41,8 @@ class TCanvas {
 
   // Outlined with the pen, filled with the brush; right and bottom excluded.
   void Rectangle(int x1, int y1, int x2, int y2);
+  // The ellipse inside that rectangle, outlined and filled the same way.
+  void Ellipse(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, const std::string &text);
   int TextWidth(const std::string &text);
   void MoveTo(int x, int y);

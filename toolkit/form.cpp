@@ -52,6 +52,10 @@ void TForm::SetSize(int width, int height) {
 
 void TForm::SetClientSize(int width, int height) {
   SetSize(Width() - ClientWidth() + width, Height() - ClientHeight() + height);
+  // A window smaller than its own frame has no client area to measure the
+  // frame by; once it has a size, the frame is known.
+  if (ClientWidth() != width || ClientHeight() != height)
+    SetSize(Width() - ClientWidth() + width, Height() - ClientHeight() + height);
 }
 
 void TForm::Show() {
