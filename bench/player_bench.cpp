@@ -1,6 +1,6 @@
 // The player's window in this process, on the largest puzzle: a full
-// repaint and one typed key. The real form and handlers, driven by real
-// messages.
+// repaint, one typed key, and the processor time of the completion
+// animation. The real form and handlers, driven by real messages.
 #include <windows.h>
 
 #include <cstdio>
@@ -133,6 +133,40 @@ void KeyFigure(TRunVorlixForm1 &form, const PaintCounter &counter) {
                   "< 0.1 ms, no full repaint", median < 0.1 && diagramPaints == 0);
 }
 
+ULONGLONG Ticks(FILETIME time) {
+  return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+// Processor time in milliseconds, user and kernel.
+double ProcessCpuMs() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  return static_cast<double>(Ticks(kernel) + Ticks(user)) / 10000.0;
+}
+
+double ThreadCpuMs() {
+  FILETIME created, exited, kernel, user;
+  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+  return static_cast<double>(Ticks(kernel) + Ticks(user)) / 10000.0;
+}
+
+void CelebrateFigure(TRunVorlixForm1 &form) {
+  for (int row = 1; row <= Puzzle.Rows; ++row)
+    for (int col = 1; col <= Puzzle.Cols; ++col)
+      Puzzle.EntryAt(col, row) = Puzzle.SolutionAt(col, row);
+  form.Repaint();
+  Application.ProcessMessages();
+  const double process = ProcessCpuMs(), thread = ThreadCpuMs(), start = Now();
+  form.ScoreBtnClick(&form.ScoreBtn);
+  const double wall = Now() - start;
+  const double processUsed = ProcessCpuMs() - process, threadUsed = ThreadCpuMs() - thread;
+  const double share = wall > 0 ? 100.0 * processUsed / wall : 0;
+  bench::PrintRow("Processor time during the completion animation",
+                  bench::Format("%.1f %% (%.0f ms of %.0f ms; UI thread %.0f ms)", share,
+                                processUsed, wall, threadUsed),
+                  "< 5 % of its wall time", share < 5.0);
+}
+
 std::string PuzzleFile(const std::string &folder) {
   const TPuzzleRecord record = fixture::FullPuzzle(MaxCols, MaxRows, MaxWords);
   std::string bytes(MinPlayerFileSize - PuzzleRecordSize, '\0');
@@ -163,6 +197,7 @@ int main() {
       RepaintFigure(form, counter);
       KeyFigure(form, counter);
     }
+    CelebrateFigure(form);
     SendMessageA(form.Handle(), WM_CLOSE, 0, 0);
     Application.ProcessMessages();
   }
