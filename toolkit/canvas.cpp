@@ -54,6 +54,9 @@ void TCanvas::BindSurface(HDC dc) {
   dc_ = dc;
 }
 
+// Pen, brush and font are made for one surface at a time and go with it, so
+// between messages the toolkit holds only what its controls own and any
+// object that outlives that is a leak.
 void TCanvas::UnbindSurface() {
   if (!dc_ || screenSurface_) return;
   // Our objects must not stay selected into a surface that outlives us.
@@ -61,11 +64,12 @@ void TCanvas::UnbindSurface() {
   SelectObject(dc_, GetStockObject(BLACK_PEN));
   SelectObject(dc_, GetStockObject(WHITE_BRUSH));
   dc_ = nullptr;
+  DeleteObjects();
 }
 
 HDC TCanvas::Surface() {
   if (!dc_ && window_) {
-    dc_ = GetDC(window_);
+    dc_ = DcLent(GetDC(window_));
     screenSurface_ = true;
     CanvasesOnScreen().push_back(this);
   }
@@ -77,9 +81,10 @@ void TCanvas::ReleaseScreenSurface() {
   SelectObject(dc_, GetStockObject(SYSTEM_FONT));
   SelectObject(dc_, GetStockObject(BLACK_PEN));
   SelectObject(dc_, GetStockObject(WHITE_BRUSH));
-  ReleaseDC(window_, dc_);
+  DcGiveBack(window_, dc_);
   dc_ = nullptr;
   screenSurface_ = false;
+  DeleteObjects();
   auto &canvases = CanvasesOnScreen();
   canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
 }

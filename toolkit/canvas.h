@@ -69,7 +69,8 @@ class TCanvas {
   HDC dc_ = nullptr;
   HWND window_ = nullptr;
   bool screenSurface_ = false;
-  // Each GDI object is made again only when its attributes change.
+  // Each GDI object is made again only when its attributes change, and
+  // dropped with the surface it was made for.
   void *font_ = nullptr;
   TFont fontMadeFor_;
   void *pen_ = nullptr;

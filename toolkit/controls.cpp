@@ -264,12 +264,12 @@ TLabel::TLabel(TWinControl &parent, const std::string &text, const TFont &font)
     : text_(text), font_(font) {
   CreateHandle(ChildArgs("VorlixLabel", parent));
   fontHandle_ = MakeFont(font_);
-  HDC dc = GetDC(Handle());
+  HDC dc = DcLent(GetDC(Handle()));
   HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
   SIZE size{};
   GetTextExtentPoint32A(dc, text_.c_str(), static_cast<int>(text_.size()), &size);
   SelectObject(dc, old);
-  ReleaseDC(Handle(), dc);
+  DcGiveBack(Handle(), dc);
   SetBounds(0, 0, size.cx, size.cy);
 }
 

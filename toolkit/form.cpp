@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "toolkit/application.h"
+#include "toolkit/gdi_count.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
 }
 
 void TForm::PaintMargin() {
-  HDC dc = GetWindowDC(Handle());
+  HDC dc = DcLent(GetWindowDC(Handle()));
   RECT window{}, client{};
   GetWindowRect(Handle(), &window);
   GetClientRect(Handle(), &client);
@@ -190,7 +191,7 @@ void TForm::PaintMargin() {
   InflateRect(&margin, BorderWidth, BorderWidth);
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
   FillRect(dc, &margin, GetSysColorBrush(COLOR_BTNFACE));
-  ReleaseDC(Handle(), dc);
+  DcGiveBack(Handle(), dc);
 }
 
 std::intptr_t TForm::ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,

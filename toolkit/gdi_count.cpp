@@ -24,5 +24,11 @@ void DcDelete(HDC dc) {
   if (dc && DeleteDC(dc)) --counts.Gdi;
 }
 
+HDC DcLent(HDC dc) { return DcCreated(dc); }
+
+void DcGiveBack(HWND window, HDC dc) {
+  if (dc && ReleaseDC(window, dc)) --counts.Gdi;
+}
+
 void UserCreated() { ++counts.User; }
 void UserDestroyed() { --counts.User; }

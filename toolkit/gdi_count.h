@@ -15,5 +15,9 @@ HGDIOBJ GdiCreated(HGDIOBJ object);
 void GdiDelete(HGDIOBJ object);
 HDC DcCreated(HDC dc);
 void DcDelete(HDC dc);
+// A window's device context lent by the system (GetDC, GetWindowDC) is held
+// like one we made until it is given back.
+HDC DcLent(HDC dc);
+void DcGiveBack(HWND window, HDC dc);
 void UserCreated();
 void UserDestroyed();

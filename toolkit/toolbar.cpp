@@ -23,7 +23,8 @@ HBITMAP BitmapFromPixels(int width, int height, const std::uint32_t *pixels, boo
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   void *bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  auto bitmap = static_cast<HBITMAP>(
+      GdiCreated(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
   if (!bitmap) return nullptr;
   auto *out = static_cast<std::uint32_t *>(bits);
   for (int i = 0; i < width * height; ++i) {
@@ -53,8 +54,9 @@ void TImageList::Add(const std::vector<std::uint32_t> &pixels) {
   HBITMAP image = BitmapFromPixels(width_, height_, pixels.data(), false);
   HBITMAP mask = BitmapFromPixels(width_, height_, pixels.data(), true);
   ImageList_Add(static_cast<HIMAGELIST>(handle_), image, mask);
-  DeleteObject(image);
-  DeleteObject(mask);
+  // The list keeps copies of its own.
+  GdiDelete(image);
+  GdiDelete(mask);
 }
 
 int TImageList::Count() const { return ImageList_GetImageCount(static_cast<HIMAGELIST>(handle_)); }
@@ -152,12 +154,12 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
       return result;
     }
     case WM_NCPAINT: {
-      HDC dc = GetWindowDC(Handle());
+      HDC dc = DcLent(GetWindowDC(Handle()));
       RECT frame{0, 0, Width(), Height()};
       ExcludeClipRect(dc, EdgeWidth, EdgeWidth, frame.right - EdgeWidth, frame.bottom - EdgeWidth);
       FillRect(dc, &frame, GetSysColorBrush(COLOR_BTNFACE));
       DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-      ReleaseDC(Handle(), dc);
+      DcGiveBack(Handle(), dc);
       return 0;
     }
     case WM_LBUTTONDOWN:
