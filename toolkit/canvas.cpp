@@ -126,7 +126,11 @@ void TCanvas::ApplyBrush() {
 
 void TCanvas::ApplyFont() {
   HDC dc = Surface();
-  if (!font_ || !(fontMadeFor_ == Font)) {
+  // The colour is the surface's, not the font's: a colour change alone
+  // needs no new font.
+  const bool sameFont = fontMadeFor_.Name == Font.Name && fontMadeFor_.Height == Font.Height &&
+                        fontMadeFor_.Bold == Font.Bold && fontMadeFor_.CharSet == Font.CharSet;
+  if (!font_ || !sameFont) {
     HGDIOBJ made = MakeFont(Font);
     SelectObject(dc, made);
     if (font_) GdiDelete(static_cast<HGDIOBJ>(font_));

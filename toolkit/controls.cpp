@@ -105,9 +105,11 @@ std::intptr_t TPaintBox::WndProc(unsigned message, std::uintptr_t wParam, std::i
 }
 
 TListBox::TListBox(TWinControl &parent) {
-  CreateHandle(ChildArgs("LISTBOX", parent,
-                         WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
-                             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT));
+  // The lines are ours: the system list holds only their number, so a line
+  // can change without the list recounting and redrawing its scroll bar.
+  CreateHandle(
+      ChildArgs("LISTBOX", parent,
+                WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT));
   SetItemHeight(13);
 }
 
@@ -116,22 +118,33 @@ TListBox::~TListBox() {
   if (font_) GdiDelete(static_cast<HGDIOBJ>(font_));
 }
 
-void TListBox::Clear() { SendMessageA(Handle(), LB_RESETCONTENT, 0, 0); }
-void TListBox::Add(const std::string &line) {
-  SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+void TListBox::Clear() {
+  SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
+  lines_.clear();
 }
+void TListBox::Add(const std::string &line) { Insert(Count(), line); }
 void TListBox::Insert(int index, const std::string &line) {
-  SendMessageA(Handle(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(line.c_str()));
+  if (index < 0 || index > Count()) return;
+  lines_.insert(lines_.begin() + index, line);
+  SendMessageA(Handle(), LB_INSERTSTRING, index, 0);
 }
-void TListBox::Delete(int index) { SendMessageA(Handle(), LB_DELETESTRING, index, 0); }
-int TListBox::Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
+void TListBox::Delete(int index) {
+  if (index < 0 || index >= Count()) return;
+  SendMessageA(Handle(), LB_DELETESTRING, index, 0);
+  lines_.erase(lines_.begin() + index);
+}
+
+void TListBox::ReplaceItem(int index, const std::string &line) {
+  if (index < 0 || index >= Count()) return;
+  if (ItemIndex() == index) SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  lines_[static_cast<size_t>(index)] = line;
+  RedrawLine(index);
+  UpdateWindow(Handle());
+}
+int TListBox::Count() const { return static_cast<int>(lines_.size()); }
 std::string TListBox::Item(int index) const {
-  const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, index, 0);
-  if (length == LB_ERR) return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  SendMessageA(Handle(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<size_t>(length));
-  return text;
+  if (index < 0 || index >= Count()) return {};
+  return lines_[static_cast<size_t>(index)];
 }
 int TListBox::ItemIndex() const {
   return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0));

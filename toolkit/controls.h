@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit/canvas.h"
 #include "toolkit/control.h"
@@ -9,6 +10,7 @@
 class TPaintBox : public TWinControl {
  public:
   explicit TPaintBox(TWinControl &parent);
+  bool IsGraphicControl() const override { return true; }
 
   // Drawing between paints goes straight to the screen.
   TCanvas Canvas;
@@ -38,6 +40,9 @@ class TListBox : public TWinControl {
   void Add(const std::string &line);
   void Insert(int index, const std::string &line);
   void Delete(int index);
+  // Puts text in the line's place, as a delete and an insert would (the
+  // selection goes with the old line), drawing that line alone.
+  void ReplaceItem(int index, const std::string &line);
   int Count() const;
   std::string Item(int index) const;
 
@@ -62,6 +67,7 @@ class TListBox : public TWinControl {
   void RedrawLine(int index);
   int SystemCaretIndex();
   void *font_ = nullptr;
+  std::vector<std::string> lines_;
   // The system list keeps a caret line as long as it has lines, so "no
   // caret line" is ours: no focus rectangle until the caret moves again.
   bool caretHidden_ = false;
@@ -81,6 +87,7 @@ class TLabel : public TWinControl {
  public:
   TLabel(TWinControl &parent, const std::string &text, const TFont &font);
   ~TLabel() override;
+  bool IsGraphicControl() const override { return true; }
 
  protected:
   std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;

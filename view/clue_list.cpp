@@ -16,8 +16,7 @@ void TRunVorlixForm1::FillClueList() {
 
 void TRunVorlixForm1::RefreshClueLine(int Word) {
   if (Word < 1 || Word > ClueList.Count()) return;
-  ClueList.Delete(Word - 1);
-  ClueList.Insert(Word - 1, ClueLine(Puzzle, Word));
+  ClueList.ReplaceItem(Word - 1, ClueLine(Puzzle, Word));
   // Deleting the line took the selection with it.
   if (CurrentWord != 0) ClueList.SetItemIndex(Word - 1);
 }
