@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef _WIN32
 #include <share.h>
@@ -81,25 +82,40 @@ bool Exists(const std::string &path) {
   return stat(path.c_str(), &status) == 0;
 }
 
-// Moves from over to; an existing file at to is replaced.
-bool Replace(const std::string &from, const std::string &to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-  // Windows' rename refuses an existing target; the new letters are safe in
-  // from until the second rename.
-  if (!Exists(to) || std::remove(to.c_str()) != 0) return false;
-  return std::rename(from.c_str(), to.c_str()) == 0;
+// name, or name2, name3, ...: the first that names nothing yet.
+std::string FreeName(const std::string &name) {
+  std::string free = name;
+  for (int n = 2; Exists(free); ++n) free = name + std::to_string(n);
+  return free;
 }
 
-std::string FreeKeptName(const std::string &path) {
-  std::string name = path + ".kept";
-  for (int n = 2; Exists(name); ++n) name = path + ".kept" + std::to_string(n);
-  return name;
+// Moves from over to, replacing what is there. Windows' rename refuses an
+// existing target, and deleting it first is no remedy: a file that another
+// program holds open while letting others delete it only goes when that
+// program lets go, and if the new file then cannot take the name, both are
+// lost. So the old file steps aside under a free name and comes back if the
+// new one cannot move in.
+bool Replace(const std::string &from, const std::string &to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (!Exists(to)) return false;
+  // A read-only file could be moved aside all the same; its owner meant it to stay.
+  if (access(to.c_str(), W_OK) != 0) return false;
+  const std::string aside = FreeName(to + ".old");
+  if (std::rename(to.c_str(), aside.c_str()) != 0) return false;
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    std::rename(aside.c_str(), to.c_str());
+    errno = error;
+    return false;
+  }
+  std::remove(aside.c_str());
+  return true;
 }
 
 // A file that could not be read at start-up may hold letters that are not in memory.
 ProgressResult SetAside(const std::string &path) {
   if (!Exists(path)) return {};
-  const std::string kept = FreeKeptName(path);
+  const std::string kept = FreeName(path + ".kept");
   if (std::rename(path.c_str(), kept.c_str()) == 0) return {};
   return Failure("Cannot rename file \"" + path + "\" to \"" + kept + "\". " +
                  std::strerror(errno));
