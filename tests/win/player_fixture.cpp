@@ -38,8 +38,10 @@ void PlayerTest::SetUp() {
   static int run = 0;
   char temp[MAX_PATH + 1];
   GetTempPathA(sizeof temp, temp);
+  // Process ids come round again in each new Wine session, so the clock
+  // keeps a folder left by an aborted run from being taken for ours.
   folder_ = std::string(temp) + "vorlix-gui-" + std::to_string(GetCurrentProcessId()) + "-" +
-            std::to_string(++run) + "\\";
+            std::to_string(GetTickCount64()) + "-" + std::to_string(++run) + "\\";
   std::filesystem::create_directories(TempFolder());
   // The window finds its temporary folder the way Windows says: TMP first.
   SetEnvironmentVariableA("TMP", TempFolder().c_str());
