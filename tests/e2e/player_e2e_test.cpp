@@ -102,13 +102,13 @@ class PlayerProcessTest : public ::testing::Test {
   }
 
   HWND WaitForWindow(const char *className, int milliseconds = 15000) {
-    for (int waited = 0; waited < milliseconds; waited += 50) {
+    for (int waited = 0;; waited += 50) {
       FoundWindow found{process_.dwProcessId, className};
       EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
       if (found.window) return found.window;
+      if (waited >= milliseconds) return nullptr;
       if (WaitForSingleObject(process_.hProcess, 50) == WAIT_OBJECT_0) return nullptr;
     }
-    return nullptr;
   }
 
   bool WaitForExit(int milliseconds = 15000) {
@@ -199,6 +199,70 @@ TEST_F(PlayerProcessTest, APlayerFileUnderTheSmallestSizeEndsWithoutAWindowOrASa
   EXPECT_FALSE(WaitForWindow("VorlixForm", 3000));
   ASSERT_TRUE(WaitForExit());
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "BARE.ANTZS"));
+}
+
+// Each damaged record is refused by the real player with the fault named in
+// its error box; the player then ends without touching the saved letters.
+TEST_F(PlayerProcessTest, ADamagedRecordIsRefusedWithItsFaultAndTheSavedLettersStay) {
+  using fixture::SetText;
+  using fixture::WordCellEntry;
+  struct Case {
+    const char *name;
+    void (*damage)(TPuzzleRecord &);
+    const char *fault;
+  };
+  const Case cases[] = {
+      {"no rows", [](TPuzzleRecord &r) { r.Rows = 0; },
+       "the diagram is 0 rows high; 1 to 21 are allowed"},
+      {"too many columns", [](TPuzzleRecord &r) { r.Cols = 32000; },
+       "the diagram is 32000 columns wide; 1 to 31 are allowed"},
+      {"a clue over 80 characters", [](TPuzzleRecord &r) { r.Clue[1][0] = 200; },
+       "clue 2 is 200 characters long; at most 80 are allowed"},
+      {"an author-title text over 80 characters", [](TPuzzleRecord &r) { r.Author[0] = 81; },
+       "the author-title text is 81 characters long; at most 80 are allowed"},
+      {"a gap in the word numbers",
+       [](TPuzzleRecord &r) {
+         for (const int key : {102, 202, 302, 402}) {
+           const int code = WordCellEntry(r, key);
+           WordCellEntry(r, key) = 0;
+           r.Solution[code / 100 - 1][code % 100 - 1] = BlackSquare;
+           r.CellWord[code / 100 - 1][code % 100 - 1] = 1;
+         }
+         r.Clue[1][0] = 0;
+       },
+       "word 3 has letters but word 2 has none"},
+      {"CellWord and WordCell disagreeing", [](TPuzzleRecord &r) { r.CellWord[0][0] = 203; },
+       "word key 101 points to square (1, 1), which carries word key 203"},
+      {"a key outside the diagram", [](TPuzzleRecord &r) { WordCellEntry(r, 103) = 3001; },
+       "word key 103 points to square (30, 1), outside the 5 x 3 diagram"},
+      {"an empty square inside the diagram", [](TPuzzleRecord &r) { r.Solution[2][2] = 0; },
+       "square (3, 3) lies inside the diagram but has no solution"},
+      {"nothing but zeros", [](TPuzzleRecord &r) { r = TPuzzleRecord{}; },
+       "the diagram is 0 columns wide; 1 to 31 are allowed"},
+  };
+  const std::string saved = "S  - \r\n     \r\n     \r\n";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(TempFolder() + "DAMAGED.ANTZS", std::ios::binary) << saved;
+    TPuzzleRecord record = fixture::SmallPuzzle();
+    SetText(record.Clue[1], "Stretches of time");
+    c.damage(record);
+    const std::string path = Bind(record, "Damaged.exe");
+    Start(path);
+    HWND box = WaitForWindow("#32770");
+    ASSERT_TRUE(box) << "no error box appeared";
+    EXPECT_EQ("DAMAGED", TextOf(box));
+    // A message box shows its text in the static control of id 0xFFFF.
+    EXPECT_EQ("The puzzle in \"" + path + "\" is damaged: " + c.fault + ".",
+              TextOf(GetDlgItem(box, 0xFFFF)));
+    EXPECT_FALSE(WaitForWindow("VorlixForm", 0));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitForExit());
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    process_ = {};
+    EXPECT_EQ(saved, ReadFile(TempFolder() + "DAMAGED.ANTZS"));
+  }
 }
 
 }  // namespace
