@@ -19,6 +19,7 @@
 
 #include "bench/figures.h"
 #include "puzzle/record.h"
+#include "tests/common/process_window.h"
 #include "tests/common/puzzles.h"
 
 namespace {
@@ -46,25 +47,6 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   QueryPerformanceFrequency(&frequency);
   return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
          static_cast<double>(frequency.QuadPart);
-}
-
-struct TopWindow {
-  DWORD process;
-  const char *className;
-  HWND window = nullptr;
-};
-
-BOOL CALLBACK MatchTopWindow(HWND window, LPARAM data) {
-  auto &found = *reinterpret_cast<TopWindow *>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (process != found.process || std::string(className) != found.className ||
-      !IsWindowVisible(window))
-    return TRUE;
-  found.window = window;
-  return FALSE;
 }
 
 BOOL CALLBACK NoteUpdate(HWND window, LPARAM data) {
@@ -215,11 +197,10 @@ class StartupBench {
   HWND WaitForPaint(const Program &program, HANDLE process, DWORD id, LARGE_INTEGER start,
                     LARGE_INTEGER &painted, std::string &state) {
     for (;;) {
-      TopWindow found{id, program.className};
-      EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&found));
-      if (found.window && program.painted(found.window, state)) {
+      HWND window = fixture::FindProcessWindow(id, program.className);
+      if (window && program.painted(window, state)) {
         QueryPerformanceCounter(&painted);
-        return found.window;
+        return window;
       }
       LARGE_INTEGER now;
       QueryPerformanceCounter(&now);

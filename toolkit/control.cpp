@@ -121,6 +121,15 @@ std::intptr_t TWinControl::DefaultProc(unsigned message, std::uintptr_t wParam,
   return DefWindowProcA(handle_, message, wParam, lParam);
 }
 
+std::intptr_t TWinControl::ClientInsideMargin(std::uintptr_t wParam, std::intptr_t lParam,
+                                              int margin) {
+  const LRESULT result = DefaultProc(WM_NCCALCSIZE, wParam, lParam);
+  RECT *client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0]
+                        : reinterpret_cast<RECT *>(lParam);
+  InflateRect(client, -margin, -margin);
+  return result;
+}
+
 std::intptr_t TWinControl::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (message == WM_KEYDOWN && OnKeyDown) {
     std::uint16_t key = static_cast<std::uint16_t>(wParam);

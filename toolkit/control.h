@@ -59,6 +59,9 @@ class TWinControl : public TObject {
   void DestroyHandle();
   virtual std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   std::intptr_t DefaultProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  // Answers the client-size question with a margin of `margin` pixels inside
+  // the usual frame, left outside the client area like the frame itself.
+  std::intptr_t ClientInsideMargin(std::uintptr_t wParam, std::intptr_t lParam, int margin);
   // Messages sent to the parent about this control come back here.
   virtual std::intptr_t Reflected(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   std::intptr_t DefaultReflected(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);

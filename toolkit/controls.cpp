@@ -38,6 +38,19 @@ TShiftState MouseShiftState(WPARAM flags) {
   return shift;
 }
 
+// Answers a paint message of a control drawn in the button face colour;
+// draw adds what the control shows on it.
+template <typename Draw>
+void PaintFace(HWND window, Draw draw) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client{};
+  GetClientRect(window, &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  draw(dc, client);
+  EndPaint(window, &paint);
+}
+
 }  // namespace
 
 TPaintBox::TPaintBox(TWinControl &parent) : Color(GetSysColor(COLOR_BTNFACE)) {
@@ -261,13 +274,8 @@ TPanel::TPanel(TWinControl &parent) { CreateHandle(ChildArgs("VorlixPanel", pare
 
 std::intptr_t TPanel::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
-    EndPaint(Handle(), &paint);
+    PaintFace(Handle(),
+              [](HDC dc, RECT &client) { DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT); });
     return 0;
   }
   return TWinControl::WndProc(message, wParam, lParam);
@@ -293,17 +301,13 @@ TLabel::~TLabel() {
 
 std::intptr_t TLabel::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, font_.Color);
-    HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
-    TextOutA(dc, 0, 0, text_.c_str(), static_cast<int>(text_.size()));
-    SelectObject(dc, old);
-    EndPaint(Handle(), &paint);
+    PaintFace(Handle(), [this](HDC dc, RECT &) {
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, font_.Color);
+      HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
+      TextOutA(dc, 0, 0, text_.c_str(), static_cast<int>(text_.size()));
+      SelectObject(dc, old);
+    });
     return 0;
   }
   return TWinControl::WndProc(message, wParam, lParam);

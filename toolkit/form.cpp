@@ -123,14 +123,8 @@ void TForm::DoKeyPress(char &key) {
 
 std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
-    case WM_NCCALCSIZE: {
-      LRESULT result = DefaultProc(message, wParam, lParam);
-      // The margin lies outside the client area, like the frame.
-      RECT *client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0]
-                            : reinterpret_cast<RECT *>(lParam);
-      InflateRect(client, -BorderWidth, -BorderWidth);
-      return result;
-    }
+    case WM_NCCALCSIZE:
+      return ClientInsideMargin(wParam, lParam, BorderWidth);
     case WM_NCPAINT: {
       LRESULT result = DefaultProc(message, wParam, lParam);
       if (BorderWidth > 0) PaintMargin();

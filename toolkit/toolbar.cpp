@@ -146,13 +146,8 @@ TToolButton *TToolBar::ButtonWithId(int id) const {
 
 std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
-    case WM_NCCALCSIZE: {
-      LRESULT result = DefaultProc(message, wParam, lParam);
-      RECT *client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0]
-                            : reinterpret_cast<RECT *>(lParam);
-      InflateRect(client, -EdgeWidth, -EdgeWidth);
-      return result;
-    }
+    case WM_NCCALCSIZE:
+      return ClientInsideMargin(wParam, lParam, EdgeWidth);
     case WM_NCPAINT: {
       HDC dc = DcLent(GetWindowDC(Handle()));
       RECT frame{0, 0, Width(), Height()};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "puzzle/record.h"
+#include "tests/common/process_window.h"
 #include "tests/common/puzzles.h"
 
 namespace {
@@ -29,25 +30,6 @@ std::string WindowsPath(std::string path) {
 std::string ReadFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct FoundWindow {
-  DWORD process;
-  const char *className;
-  HWND window = nullptr;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
-  auto &found = *reinterpret_cast<FoundWindow *>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (process != found.process || std::string(className) != found.className ||
-      !IsWindowVisible(window))
-    return TRUE;
-  found.window = window;
-  return FALSE;
 }
 
 std::string TextOf(HWND window) {
@@ -103,9 +85,7 @@ class PlayerProcessTest : public ::testing::Test {
 
   HWND WaitForWindow(const char *className, int milliseconds = 15000) {
     for (int waited = 0;; waited += 50) {
-      FoundWindow found{process_.dwProcessId, className};
-      EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
-      if (found.window) return found.window;
+      if (HWND window = fixture::FindProcessWindow(process_.dwProcessId, className)) return window;
       if (waited >= milliseconds) return nullptr;
       if (WaitForSingleObject(process_.hProcess, 50) == WAIT_OBJECT_0) return nullptr;
     }

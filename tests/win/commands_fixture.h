@@ -62,15 +62,18 @@ class CommandsTest : public PlayerTest {
   // instead of hanging.
   MessageBoxWatcher boxes;
 
-  // A fresh window on a fresh record, also for each case of a table. A
-  // window destroyed without closing saves nothing to restore.
-  void StartPlayerAfresh(const TPuzzleRecord &record) {
+  // Destroys the window without closing it, so nothing is saved to restore.
+  void DiscardPlayer() {
     form.reset();
     procs.reset();
     Pump();
     Application.Restart();
     Puzzle = TPuzzleRecord{};
     CurrentWord = 0;
+  }
+  // A fresh window on a fresh record, also for each case of a table.
+  void StartPlayerAfresh(const TPuzzleRecord &record) {
+    DiscardPlayer();
     StartPlayer(record);
     boxes.Clear();
   }

@@ -34,12 +34,7 @@ class FaultTest : public CommandsTest {
 
   // A fresh window that keeps the boxes its start-up shows.
   void StartWatched(const TPuzzleRecord &record) {
-    form.reset();
-    procs.reset();
-    Pump();
-    Application.Restart();
-    Puzzle = TPuzzleRecord{};
-    CurrentWord = 0;
+    DiscardPlayer();
     boxes.Clear();
     StartPlayer(record);
   }
