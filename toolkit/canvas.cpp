@@ -19,6 +19,27 @@ std::vector<TCanvas *> &CanvasesOnScreen() {
   return canvases;
 }
 
+// The Set... calls for colours all have this form.
+using ColorSetter = COLORREF(WINAPI *)(HDC, COLORREF);
+
+void SetColorOnce(HDC dc, TColor &applied, TColor wanted, ColorSetter set) {
+  if (applied == wanted) return;
+  set(dc, wanted);
+  applied = wanted;
+}
+
+void SelectOnce(HDC dc, void *&selected, HGDIOBJ object) {
+  if (selected == object) return;
+  SelectObject(dc, object);
+  selected = object;
+}
+
+void SetBackModeOnce(HDC dc, int &applied, int wanted) {
+  if (applied == wanted) return;
+  SetBkMode(dc, wanted);
+  applied = wanted;
+}
+
 }  // namespace
 
 HFONT MakeFont(const TFont &font) {
@@ -43,7 +64,7 @@ TCanvas::~TCanvas() {
 }
 
 void TCanvas::DeleteObjects() {
-  for (void **object : {&font_, &pen_, &brush_}) {
+  for (void **object : {&font_, &pen_}) {
     if (*object) GdiDelete(static_cast<HGDIOBJ>(*object));
     *object = nullptr;
   }
@@ -52,6 +73,13 @@ void TCanvas::DeleteObjects() {
 void TCanvas::BindSurface(HDC dc) {
   ReleaseScreenSurface();
   dc_ = dc;
+  applied_ = {};
+}
+
+HDC TCanvas::Handle() {
+  // The caller may change anything on the surface.
+  applied_ = {};
+  return Surface();
 }
 
 // Pen, brush and font are made for one surface at a time and go with it, so
@@ -64,12 +92,14 @@ void TCanvas::UnbindSurface() {
   SelectObject(dc_, GetStockObject(BLACK_PEN));
   SelectObject(dc_, GetStockObject(WHITE_BRUSH));
   dc_ = nullptr;
+  applied_ = {};
   DeleteObjects();
 }
 
 HDC TCanvas::Surface() {
   if (!dc_ && window_) {
     dc_ = DcLent(GetDC(window_));
+    applied_ = {};
     screenSurface_ = true;
     CanvasesOnScreen().push_back(this);
   }
@@ -83,6 +113,7 @@ void TCanvas::ReleaseScreenSurface() {
   SelectObject(dc_, GetStockObject(WHITE_BRUSH));
   DcGiveBack(window_, dc_);
   dc_ = nullptr;
+  applied_ = {};
   screenSurface_ = false;
   DeleteObjects();
   auto &canvases = CanvasesOnScreen();
@@ -95,33 +126,35 @@ void TCanvas::ReleaseScreenSurfaces() {
 }
 
 void TCanvas::ApplyPen() {
+  HDC dc = Surface();
+  // Thin lines use the surface's own pen, which takes any colour without a
+  // new object: a diagram changes colour at almost every square.
+  if (Pen.Width <= 1) {
+    SelectOnce(dc, applied_.pen, GetStockObject(DC_PEN));
+    SetColorOnce(dc, applied_.penColor, Pen.Color, SetDCPenColor);
+    return;
+  }
   if (!pen_ || penMadeFor_.Color != Pen.Color || penMadeFor_.Width != Pen.Width) {
     HGDIOBJ made = GdiCreated(CreatePen(PS_SOLID, Pen.Width, Pen.Color));
-    SelectObject(Surface(), made);
+    SelectOnce(dc, applied_.pen, made);
     if (pen_) GdiDelete(static_cast<HGDIOBJ>(pen_));
     pen_ = made;
     penMadeFor_ = Pen;
   }
-  SelectObject(Surface(), static_cast<HGDIOBJ>(pen_));
+  SelectOnce(dc, applied_.pen, static_cast<HGDIOBJ>(pen_));
 }
 
 void TCanvas::ApplyBrush() {
   HDC dc = Surface();
   if (Brush.Style == TBrushStyle::bsClear) {
-    SelectObject(dc, GetStockObject(NULL_BRUSH));
-    SetBkMode(dc, TRANSPARENT);
+    SelectOnce(dc, applied_.brush, GetStockObject(NULL_BRUSH));
+    SetBackModeOnce(dc, applied_.backMode, TRANSPARENT);
     return;
   }
-  if (!brush_ || brushMadeFor_ != Brush.Color) {
-    HGDIOBJ made = GdiCreated(CreateSolidBrush(Brush.Color));
-    SelectObject(dc, made);
-    if (brush_) GdiDelete(static_cast<HGDIOBJ>(brush_));
-    brush_ = made;
-    brushMadeFor_ = Brush.Color;
-  }
-  SelectObject(dc, static_cast<HGDIOBJ>(brush_));
-  SetBkMode(dc, OPAQUE);
-  SetBkColor(dc, Brush.Color);
+  SelectOnce(dc, applied_.brush, GetStockObject(DC_BRUSH));
+  SetColorOnce(dc, applied_.brushColor, Brush.Color, SetDCBrushColor);
+  SetBackModeOnce(dc, applied_.backMode, OPAQUE);
+  SetColorOnce(dc, applied_.backColor, Brush.Color, SetBkColor);
 }
 
 void TCanvas::ApplyFont() {
@@ -130,15 +163,16 @@ void TCanvas::ApplyFont() {
   // needs no new font.
   const bool sameFont = fontMadeFor_.Name == Font.Name && fontMadeFor_.Height == Font.Height &&
                         fontMadeFor_.Bold == Font.Bold && fontMadeFor_.CharSet == Font.CharSet;
+  if (!sameFont) charWidths_.fill(0);
   if (!font_ || !sameFont) {
     HGDIOBJ made = MakeFont(Font);
-    SelectObject(dc, made);
+    SelectOnce(dc, applied_.font, made);
     if (font_) GdiDelete(static_cast<HGDIOBJ>(font_));
     font_ = made;
     fontMadeFor_ = Font;
   }
-  SelectObject(dc, static_cast<HGDIOBJ>(font_));
-  SetTextColor(dc, Font.Color);
+  SelectOnce(dc, applied_.font, static_cast<HGDIOBJ>(font_));
+  SetColorOnce(dc, applied_.textColor, Font.Color, SetTextColor);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -165,8 +199,13 @@ void TCanvas::TextOut(int x, int y, const std::string &text) {
 int TCanvas::TextWidth(const std::string &text) {
   if (!Surface()) return 0;
   ApplyFont();
+  // Letters are measured one at a time, thousands of times a paint, and a
+  // measurement costs as much as drawing the letter.
+  int *known = text.size() == 1 ? &charWidths_[static_cast<unsigned char>(text[0])] : nullptr;
+  if (known && *known != 0) return *known;
   SIZE size{};
   GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &size);
+  if (known) *known = size.cx;
   return size.cx;
 }
 

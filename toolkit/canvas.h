@@ -2,6 +2,7 @@
 // off-screen image during a paint or straight to the screen between paints.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "toolkit/types.h"
@@ -49,7 +50,7 @@ class TCanvas {
   void LineTo(int x, int y);
   TColor Pixel(int x, int y);
   // The surface itself, for the platform's own drawing calls.
-  HDC Handle() { return Surface(); }
+  HDC Handle();
 
   // The surface the next operation draws on. A canvas without one asks its
   // owner for a screen surface, held until ReleaseScreenSurfaces.
@@ -70,12 +71,23 @@ class TCanvas {
   HWND window_ = nullptr;
   bool screenSurface_ = false;
   // Each GDI object is made again only when its attributes change, and
-  // dropped with the surface it was made for.
+  // dropped with the surface it was made for. Brushes and thin pens need
+  // none: the surface's own take any colour.
   void *font_ = nullptr;
   TFont fontMadeFor_;
   void *pen_ = nullptr;
   TPen penMadeFor_;
-  void *brush_ = nullptr;
-  TColor brushMadeFor_ = 0;
   int penX_ = 0, penY_ = 0;
+  // Widths of single characters in the font last made; 0 until measured.
+  std::array<int, 256> charWidths_{};
+
+  // What the surface holds now, so that nothing is set twice: under Wine
+  // each call into the system's drawing costs about as much as drawing a
+  // letter. Forgotten whenever the surface changes hands.
+  static constexpr TColor NoColor = 0xFFFFFFFF;
+  struct TApplied {
+    void *font = nullptr, *pen = nullptr, *brush = nullptr;
+    TColor textColor = NoColor, penColor = NoColor, brushColor = NoColor, backColor = NoColor;
+    int backMode = 0;
+  } applied_;
 };
