@@ -58,15 +58,37 @@ TPaintBox::TPaintBox(TWinControl &parent) : Color(GetSysColor(COLOR_BTNFACE)) {
   Canvas.SetScreenSurfaceSource(Handle());
 }
 
+TPaintBox::~TPaintBox() {
+  Canvas.UnbindSurface();
+  DropImage();
+}
+
+HDC TPaintBox::Image(HDC screen, int width, int height) {
+  if (image_ && width == imageWidth_ && height == imageHeight_) return image_;
+  DropImage();
+  image_ = DcCreated(CreateCompatibleDC(screen));
+  imageBitmap_ = GdiCreated(CreateCompatibleBitmap(screen, width, height));
+  imageFirstBitmap_ = SelectObject(image_, static_cast<HGDIOBJ>(imageBitmap_));
+  imageWidth_ = width;
+  imageHeight_ = height;
+  return image_;
+}
+
+void TPaintBox::DropImage() {
+  if (!image_) return;
+  SelectObject(image_, static_cast<HGDIOBJ>(imageFirstBitmap_));
+  GdiDelete(static_cast<HGDIOBJ>(imageBitmap_));
+  DcDelete(image_);
+  image_ = nullptr;
+}
+
 void TPaintBox::Paint() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(Handle(), &paint);
   RECT client{};
   GetClientRect(Handle(), &client);
   // Drawn off screen in full, then copied, so a repaint never flickers.
-  HDC image = DcCreated(CreateCompatibleDC(screen));
-  HGDIOBJ bitmap = GdiCreated(CreateCompatibleBitmap(screen, client.right, client.bottom));
-  HGDIOBJ oldBitmap = SelectObject(image, bitmap);
+  HDC image = Image(screen, client.right, client.bottom);
   FillRect(image, &client, GetSysColorBrush(COLOR_BTNFACE));
   Canvas.BindSurface(image);
   Canvas.Font = Font;
@@ -76,17 +98,11 @@ void TPaintBox::Paint() {
     if (OnPaint) OnPaint(this);
   } catch (...) {
     Canvas.UnbindSurface();
-    SelectObject(image, oldBitmap);
-    GdiDelete(bitmap);
-    DcDelete(image);
     EndPaint(Handle(), &paint);
     throw;
   }
   Canvas.UnbindSurface();
   BitBlt(screen, 0, 0, client.right, client.bottom, image, 0, 0, SRCCOPY);
-  SelectObject(image, oldBitmap);
-  GdiDelete(bitmap);
-  DcDelete(image);
   EndPaint(Handle(), &paint);
 }
 
@@ -151,8 +167,8 @@ void TListBox::ReplaceItem(int index, const std::string &line) {
   if (index < 0 || index >= Count()) return;
   if (ItemIndex() == index) SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
   lines_[static_cast<size_t>(index)] = line;
+  // Drawn with the next paint, once the messages waiting now are handled.
   RedrawLine(index);
-  UpdateWindow(Handle());
 }
 int TListBox::Count() const { return static_cast<int>(lines_.size()); }
 std::string TListBox::Item(int index) const {

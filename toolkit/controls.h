@@ -10,6 +10,7 @@
 class TPaintBox : public TWinControl {
  public:
   explicit TPaintBox(TWinControl &parent);
+  ~TPaintBox() override;
   bool IsGraphicControl() const override { return true; }
 
   // Drawing between paints goes straight to the screen.
@@ -29,6 +30,13 @@ class TPaintBox : public TWinControl {
 
  private:
   void Paint();
+  // The off-screen image each paint is drawn on, kept while its size fits.
+  HDC Image(HDC screen, int width, int height);
+  void DropImage();
+  HDC image_ = nullptr;
+  void *imageBitmap_ = nullptr;
+  void *imageFirstBitmap_ = nullptr;
+  int imageWidth_ = 0, imageHeight_ = 0;
 };
 
 class TListBox : public TWinControl {
@@ -41,7 +49,7 @@ class TListBox : public TWinControl {
   void Insert(int index, const std::string &line);
   void Delete(int index);
   // Puts text in the line's place, as a delete and an insert would (the
-  // selection goes with the old line), drawing that line alone.
+  // selection goes with the old line); only that line is drawn again.
   void ReplaceItem(int index, const std::string &line);
   int Count() const;
   std::string Item(int index) const;
