@@ -2,6 +2,8 @@
 // a process of its own, clicked and typed at, closed.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +127,31 @@ class PlayerProcessTest : public ::testing::Test {
     Send(box, WM_LBUTTONUP, 0, point);
   }
 
+  HWND ChildOfClass(HWND main, const char *className) {
+    return FindWindowExA(main, nullptr, className, nullptr);
+  }
+
+  // The tool bar answers where a button is only into the player's own memory.
+  RECT ToolButtonRect(HWND toolBar, int index) {
+    void *remote =
+        VirtualAllocEx(process_.hProcess, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    RECT rect{};
+    Send(toolBar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process_.hProcess, remote, &rect, sizeof rect, nullptr);
+    VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
+    return rect;
+  }
+
+  // A click as the mouse makes it; the release is posted, since a command
+  // may open a message box that waits for us.
+  void ClickToolButton(HWND toolBar, int index) {
+    const RECT rect = ToolButtonRect(toolBar, index);
+    const LPARAM centre = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Send(toolBar, WM_MOUSEMOVE, 0, centre);
+    Send(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    PostMessageA(toolBar, WM_LBUTTONUP, 0, centre);
+  }
+
   void Type(HWND window, const std::string &text) {
     for (char character : text) Send(window, WM_CHAR, static_cast<unsigned char>(character), 1);
   }
@@ -179,6 +206,34 @@ TEST_F(PlayerProcessTest, APlayerFileUnderTheSmallestSizeEndsWithoutAWindowOrASa
   EXPECT_FALSE(WaitForWindow("VorlixForm", 3000));
   ASSERT_TRUE(WaitForExit());
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "BARE.ANTZS"));
+}
+
+TEST_F(PlayerProcessTest, ToolBarFillsAWordChecksAndCloses) {
+  Start(Bind(fixture::SmallPuzzle(), "Small.exe"));
+  HWND main = WaitForWindow("VorlixForm");
+  ASSERT_TRUE(main);
+  const std::vector<HWND> boxes = PaintBoxes(main);
+  ASSERT_EQ(3u, boxes.size());
+  HWND toolBar = ChildOfClass(main, "ToolbarWindow32");
+  ASSERT_TRUE(toolBar);
+  const int cellSize = GetSystemMetrics(SM_CXFULLSCREEN) / 48;
+  // Word 2 chosen on the author-title strip, its first letter on the answer
+  // strip, then Fill Word.
+  ClickSquare(boxes[1], cellSize, 2, 1);
+  ClickSquare(boxes[2], cellSize, 1, 1);
+  ClickToolButton(toolBar, 3);
+
+  ClickToolButton(toolBar, 1);
+  HWND box = WaitForWindow("#32770");
+  ASSERT_TRUE(box) << "Check Answers showed no message";
+  EXPECT_EQ("SMALL", TextOf(box));
+  EXPECT_EQ("Puzzle has not been completed !", TextOf(GetDlgItem(box, 0xFFFF)));
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  for (int waited = 0; waited < 5000 && IsWindow(box); waited += 20) Sleep(20);
+
+  ClickToolButton(toolBar, 6);
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_EQ("   -D\r\n  SYA\r\n     \r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
 }
 
 // Each damaged record is refused by the real player with the fault named in
