@@ -8,27 +8,29 @@
 
 namespace fixture {
 
+struct TWindowSearch {
+  DWORD process;
+  const char *className;
+  HWND window = nullptr;
+};
+
+// A named callback: a lambda has the wrong calling convention on 32-bit Windows.
+inline BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM data) {
+  auto &search = *reinterpret_cast<TWindowSearch *>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (owner != search.process || std::string(name) != search.className || !IsWindowVisible(window))
+    return TRUE;
+  search.window = window;
+  return FALSE;
+}
+
 // The visible top-level window of this class that the process owns, if any.
 inline HWND FindProcessWindow(DWORD process, const char *className) {
-  struct Search {
-    DWORD process;
-    const char *className;
-    HWND window;
-  } search{process, className, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto &search = *reinterpret_cast<Search *>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char name[64] = {};
-        GetClassNameA(window, name, sizeof name);
-        if (owner != search.process || std::string(name) != search.className ||
-            !IsWindowVisible(window))
-          return TRUE;
-        search.window = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TWindowSearch search{process, className};
+  EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
   return search.window;
 }
 
