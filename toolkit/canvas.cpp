@@ -52,9 +52,9 @@ HFONT MakeFont(const TFont &font) {
   return static_cast<HFONT>(GdiCreated(CreateFontIndirectA(&description)));
 }
 
-bool TFont::operator==(const TFont &other) const {
+bool TFont::SameObject(const TFont &other) const {
   return Name == other.Name && Height == other.Height && Bold == other.Bold &&
-         Color == other.Color && CharSet == other.CharSet;
+         CharSet == other.CharSet;
 }
 
 TCanvas::~TCanvas() {
@@ -159,10 +159,7 @@ void TCanvas::ApplyBrush() {
 
 void TCanvas::ApplyFont() {
   HDC dc = Surface();
-  // The colour is the surface's, not the font's: a colour change alone
-  // needs no new font.
-  const bool sameFont = fontMadeFor_.Name == Font.Name && fontMadeFor_.Height == Font.Height &&
-                        fontMadeFor_.Bold == Font.Bold && fontMadeFor_.CharSet == Font.CharSet;
+  const bool sameFont = fontMadeFor_.SameObject(Font);
   if (!sameFont) charWidths_.fill(0);
   if (!font_ || !sameFont) {
     HGDIOBJ made = MakeFont(Font);

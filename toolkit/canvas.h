@@ -14,7 +14,8 @@ struct TFont {
   bool Bold = false;
   TColor Color = clBlack;
   int CharSet = 1;  // the system's default character set
-  bool operator==(const TFont &other) const;
+  // Whether both make the same font object: the colour is the surface's.
+  bool SameObject(const TFont &other) const;
 };
 
 enum class TBrushStyle { bsSolid, bsClear };
