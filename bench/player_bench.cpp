@@ -93,20 +93,29 @@ void ClickSquare(TRunVorlixForm1 &form, int col, int row) {
 }
 
 void RepaintFigure(TRunVorlixForm1 &form, const PaintCounter &counter) {
-  TimeEach(WarmUps, [&](int) { form.Repaint(); });
+  // The form repaints what it draws itself; the clue list is a window of its
+  // own and is asked too.
+  const auto repaintAll = [&](int) {
+    form.Repaint();
+    form.ClueList.Repaint();
+  };
+  TimeEach(WarmUps, repaintAll);
   const long paintsBefore = counter.Paints();
-  const std::vector<double> times = TimeEach(Repaints, [&](int) { form.Repaint(); });
+  const std::vector<double> times = TimeEach(Repaints, repaintAll);
   const long diagramPaints = counter.Paints() - paintsBefore;
-  // Where the time goes: the diagram's share of it.
+  // Where the time goes: the diagram's and the clue list's shares of it.
   const double diagram =
       bench::Median(TimeEach(Repaints / 10, [&](int) { form.GridBox.Repaint(); }));
+  const double clueList =
+      bench::Median(TimeEach(Repaints / 10, [&](int) { form.ClueList.Repaint(); }));
   const double median = bench::Median(times);
   const std::string missed =
       diagramPaints == Repaints ? "" : bench::Format("; only %ld diagram paints", diagramPaints);
-  bench::PrintRow("Full repaint: 31 x 21 diagram, strips, clue list",
-                  bench::Format("%.2f ms (median of %d; the diagram alone %.2f ms%s)", median,
-                                Repaints, diagram, missed.c_str()),
-                  "< 1 ms", median < 1.0 && missed.empty());
+  bench::PrintRow(
+      "Full repaint: 31 x 21 diagram, strips, clue list",
+      bench::Format("%.2f ms (median of %d; the diagram alone %.2f ms, the clue list %.2f ms%s)",
+                    median, Repaints, diagram, clueList, missed.c_str()),
+      "< 1 ms", median < 1.0 && missed.empty());
 }
 
 // Keys go to the form, as the keyboard's do: it sees them before any control.
