@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <unordered_map>
+
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/gdi_count.h"
@@ -14,16 +16,21 @@ std::intptr_t DispatchToControl(HWND window, unsigned message, std::uintptr_t wP
 namespace {
 
 constexpr const char *OwnClassPrefix = "Vorlix";
-// A window property, not the user data slot, which system controls may use.
-constexpr const char *ControlProperty = "VorlixControl";
+// Which control each window belongs to, kept here rather than on the window
+// (a property, or the user data slot that system controls may use): Wine
+// answers a window property through its server, a round trip on every
+// message.
+std::unordered_map<HWND, TWinControl *> &Controls() {
+  static std::unordered_map<HWND, TWinControl *> controls;
+  return controls;
+}
 
 TWinControl *ControlOf(HWND window) {
-  return static_cast<TWinControl *>(GetPropA(window, ControlProperty));
+  const auto found = Controls().find(window);
+  return found == Controls().end() ? nullptr : found->second;
 }
 
-void AttachControl(HWND window, TWinControl *control) {
-  SetPropA(window, ControlProperty, control);
-}
+void AttachControl(HWND window, TWinControl *control) { Controls()[window] = control; }
 
 LRESULT CALLBACK ToolkitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -59,7 +66,7 @@ std::intptr_t DispatchToControl(HWND window, unsigned message, std::uintptr_t wP
   if (!control) return DefWindowProcA(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     LRESULT result = control->DefaultProc(message, wParam, lParam);
-    RemovePropA(window, ControlProperty);
+    Controls().erase(window);
     control->handle_ = nullptr;
     UserDestroyed();
     return result;
