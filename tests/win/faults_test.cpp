@@ -170,6 +170,24 @@ TEST_F(FaultTest, ATemporaryFolderThatCannotBeMadeIsReportedAtClose) {
   EXPECT_EQ("SUN- \r\n     \r\n     \r\n", ReadFile(temp + "PUZZLE.ANTZS"));
 }
 
+// The system's own code names what went wrong with the player's file: a file
+// locked by another program is a sharing violation, not a denied access.
+TEST_F(FaultTest, APlayerFileLockedByAnotherProgramIsReportedByTheSystemsCode) {
+  const std::string path = Folder() + "Puzzle.exe";
+  WriteFile(path, PuzzleFileBytes(SmallPuzzle()));
+  WriteFile(Progress(), Saved);
+  HeldOpen other(path);
+  ASSERT_TRUE(other.Held());
+  DiscardPlayer();
+  boxes.Clear();
+  StartPlayerOnFile(path);
+  ASSERT_EQ(1u, boxes.Seen().size());
+  EXPECT_EQ("I/O error 32.", boxes.Seen()[0].Text);
+  EXPECT_EQ("PUZZLE", boxes.Seen()[0].Caption);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(Saved, ReadFile(Progress()));
+}
+
 // Wine maps the Windows file system onto the Unix one, and its programs may
 // start Unix programs: a link to the device that is always full, standing
 // where the file is written, is a disk that fills up while it is written.
