@@ -136,11 +136,17 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
       if (Constraints.MinHeight > 0) limits->ptMinTrackSize.y = Constraints.MinHeight;
       return 0;
     }
-    case WM_SIZE:
+    case WM_SIZE: {
+      // Minimizing and restoring hide and show the window at the size it had.
       if (wParam == SIZE_MINIMIZED) return 0;
+      const int width = LOWORD(lParam), height = HIWORD(lParam);
+      if (width == resizedWidth_ && height == resizedHeight_) return 0;
+      resizedWidth_ = width;
+      resizedHeight_ = height;
       FollowAnchors();
       if (OnResize) OnResize(this);
       return 0;
+    }
     case WM_CLOSE:
       Close();
       return 0;

@@ -74,6 +74,8 @@ class TForm : public TWinControl {
   TForm *owner_ = nullptr;
   bool shown_ = false;
   bool closing_ = false;
+  // The client size last reported as a resize.
+  int resizedWidth_ = -1, resizedHeight_ = -1;
   struct TAnchored {
     TWinControl *Control;
     TAnchors Anchors;

@@ -108,8 +108,11 @@ TEST_F(StartupTest, EndOfTheSessionSavesLikeAClose) {
   EXPECT_EQ("   - \r\n     \r\n    L\r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
 }
 
+// Nor does it count as a resize: the diagram cursor stays where it was.
 TEST_F(StartupTest, MinimizingAndRestoringNeitherShowsNorClosesAgain) {
   StartPlayer(SmallPuzzle());
+  Click(form->GridBox, CellSize / 2, CellSize + CellSize / 2);
+  ASSERT_TRUE(form->GridCursor());
   const int width = form->Width(), height = form->Height();
   const int toolBarTop = form->ToolBar.Top(), labelLeft = form->Label1.Left();
   ShowWindow(form->Handle(), SW_MINIMIZE);
@@ -120,6 +123,9 @@ TEST_F(StartupTest, MinimizingAndRestoringNeitherShowsNorClosesAgain) {
   EXPECT_EQ(height, form->Height());
   EXPECT_EQ(toolBarTop, form->ToolBar.Top());
   EXPECT_EQ(labelLeft, form->Label1.Left());
+  ASSERT_TRUE(form->GridCursor());
+  EXPECT_EQ(0, form->GridCursor()->X / CellSize);
+  EXPECT_EQ(1, form->GridCursor()->Y / CellSize);
   EXPECT_FALSE(FileExists(TempFolder() + "PUZZLE.ANTZS"));
 }
 
