@@ -33,14 +33,14 @@ TFont HelpFont(bool heading) {
 
 void DrawBullet(TCanvas &canvas, int lineTop) {
   const int top = lineTop + (HelpItemFontHeight - HelpBulletSize) / 2;
-  canvas.Pen.Color = canvas.Brush.Color = clRed;
-  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Pen.Color = clRed;
+  canvas.Brush.SetColor(clRed);
   canvas.Ellipse(HelpBulletLeft, top, HelpBulletLeft + HelpBulletSize, top + HelpBulletSize);
 }
 
 void DrawHelpPicture(TCanvas &canvas) {
-  canvas.Pen.Color = canvas.Brush.Color = clWhite;
-  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Pen.Color = clWhite;
+  canvas.Brush.SetColor(clWhite);
   canvas.Rectangle(0, 0, HelpPictureWidth, HelpPictureHeight);
   for (const THelpLine &line : HelpLines()) {
     if (!line.Heading) DrawBullet(canvas, line.Top);

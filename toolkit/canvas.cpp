@@ -152,9 +152,9 @@ void TCanvas::ApplyBrush() {
     return;
   }
   SelectOnce(dc, applied_.brush, GetStockObject(DC_BRUSH));
-  SetColorOnce(dc, applied_.brushColor, Brush.Color, SetDCBrushColor);
+  SetColorOnce(dc, applied_.brushColor, Brush.Color(), SetDCBrushColor);
   SetBackModeOnce(dc, applied_.backMode, OPAQUE);
-  SetColorOnce(dc, applied_.backColor, Brush.Color, SetBkColor);
+  SetColorOnce(dc, applied_.backColor, Brush.Color(), SetBkColor);
 }
 
 void TCanvas::ApplyFont() {

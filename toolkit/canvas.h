@@ -20,9 +20,19 @@ struct TFont {
 
 enum class TBrushStyle { bsSolid, bsClear };
 
-struct TBrush {
-  TColor Color = clWhite;
+class TBrush {
+ public:
   TBrushStyle Style = TBrushStyle::bsSolid;
+
+  TColor Color() const { return color_; }
+  // Choosing a colour to fill with makes a clear brush solid again.
+  void SetColor(TColor color) {
+    color_ = color;
+    Style = TBrushStyle::bsSolid;
+  }
+
+ private:
+  TColor color_ = clWhite;
 };
 
 struct TPen {

@@ -15,7 +15,7 @@ void TRunVorlixForm1::DrawLetter(TCanvas &canvas, int squareLeft, int squareTop,
 void TRunVorlixForm1::PaintSquare(int col, int row, TColor fill, std::uint8_t letter) {
   TCanvas &canvas = GridBox.Canvas;
   const int x = (col - 1) * CellSize, y = (row - 1) * CellSize;
-  canvas.Brush.Color = fill;
+  canvas.Brush.SetColor(fill);
   canvas.Rectangle(x, y, x + CellSize + 1, y + CellSize + 1);
   if (letter != 0 && letter != ' ') DrawLetter(canvas, x, y, letter);
 }
@@ -52,5 +52,5 @@ void TRunVorlixForm1::PaintEntryRun(int X, int Y, TColor Colour) {
     } while (row <= Puzzle.Rows && !Puzzle.IsBlack(col, row));
   }
   if (unhighlight) FGridCursor.reset();
-  GridBox.Canvas.Brush.Color = FBackColor;
+  GridBox.Canvas.Brush.SetColor(FBackColor);
 }

@@ -12,7 +12,7 @@ void TRunVorlixForm1::AcrosticBoxPaint(TObject *) {
   TCanvas &canvas = AcrosticBox.Canvas;
   for (int word = 1; word <= FWordCount; ++word) {
     const int x = (word - 1) * CellSize;
-    canvas.Brush.Color = CurrentWord != 0 && CurrentWord == word ? clYellow : FBackColor;
+    canvas.Brush.SetColor(CurrentWord != 0 && CurrentWord == word ? clYellow : FBackColor);
     canvas.Rectangle(x, 0, x + CellSize + 1, CellSize + 1);
     const int key = WordKey(1, word);
     if (Puzzle.WordCellOf(key) == 0) continue;
@@ -29,7 +29,7 @@ void TRunVorlixForm1::AnswerBoxPaint(TObject *) {
     const int x = (position - 1) * CellSize;
     const int key = WordKey(position, CurrentWord);
     const bool hasLetter = Puzzle.WordCellOf(key) != 0;
-    canvas.Brush.Color = !hasLetter ? clSilver : position < FAnswerPos ? FBackColor : clYellow;
+    canvas.Brush.SetColor(!hasLetter ? clSilver : position < FAnswerPos ? FBackColor : clYellow);
     canvas.Rectangle(x, 0, x + CellSize + 1, CellSize + 1);
     if (!hasLetter) continue;
     int col = 0, row = 0;

@@ -177,6 +177,24 @@ TEST_F(CheckTest, InputDuringTheAnimationIsHandledAtOnceASecondCheckIncluded) {
   EXPECT_EQ(Squares{}, DiagramSquaresWith(clRed));
 }
 
+// The letters flash without a background, but a click in between fills its
+// run as at any other time.
+TEST_F(CheckTest, AClickDuringTheAnimationFillsItsRunAtOnce) {
+  StartWith("SUN-D/O#SYA/W###L");
+  TTimer during;
+  during.SetInterval(1);
+  std::vector<TColor> seen;
+  during.OnTimer = [&](TObject *) {
+    during.SetEnabled(false);
+    const LPARAM square = Point(Centre(3), Centre(2));
+    SendMessageA(form->GridBox.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, square);
+    SendMessageA(form->GridBox.Handle(), WM_LBUTTONUP, 0, square);
+    for (int col = 3; col <= 5; ++col) seen.push_back(SquareBackground(col, 2));
+  };
+  ClickToolButton(form->ScoreBtn);
+  EXPECT_EQ(std::vector<TColor>(3, clYellow), seen);
+}
+
 TEST_F(CheckTest, APauseInsideAPauseWaitsForATickOfItsOwn) {
   StartWith("SUN-D/O#SYA/W###L");
   TTimer other;
