@@ -45,8 +45,9 @@ void RegisterOwnClass(const char *name) {
   windowClass.cbSize = sizeof windowClass;
   if (GetClassInfoExA(GetModuleHandleA(nullptr), name, &windowClass)) return;
   // Our windows draw from their whole size, so a new size needs all of it
-  // drawn again, not only the part it uncovered.
-  windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  // drawn again, not only the part it uncovered. No double-clicks: a quick
+  // second press is a press like the first.
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = ToolkitWindowProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -86,6 +87,21 @@ std::intptr_t DispatchToControl(HWND window, unsigned message, std::uintptr_t wP
 }
 
 TWinControl *TWinControl::FromHandle(HWND window) { return window ? ControlOf(window) : nullptr; }
+
+TMouseButton MouseButtonOf(unsigned message) {
+  switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return TMouseButton::mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+      return TMouseButton::mbMiddle;
+    default:
+      return TMouseButton::mbLeft;
+  }
+}
 
 TShiftState CurrentShiftState() {
   TShiftState shift = 0;

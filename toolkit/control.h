@@ -76,3 +76,5 @@ class TWinControl : public TObject {
 };
 
 TShiftState CurrentShiftState();
+// Which button a mouse message of any kind is about.
+TMouseButton MouseButtonOf(unsigned message);

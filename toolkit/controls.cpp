@@ -17,19 +17,6 @@ TCreateArgs ChildArgs(const char *className, TWinControl &parent, unsigned long 
   return args;
 }
 
-TMouseButton ButtonOf(UINT message) {
-  switch (message) {
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-      return TMouseButton::mbRight;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      return TMouseButton::mbMiddle;
-    default:
-      return TMouseButton::mbLeft;
-  }
-}
-
 TShiftState MouseShiftState(WPARAM flags) {
   TShiftState shift = CurrentShiftState();
   if (flags & MK_LBUTTON) shift |= ssLeft;
@@ -92,8 +79,7 @@ void TPaintBox::Paint() {
   FillRect(image, &client, GetSysColorBrush(COLOR_BTNFACE));
   Canvas.BindSurface(image);
   Canvas.Font = Font;
-  Canvas.Brush.Color = Color;
-  Canvas.Brush.Style = TBrushStyle::bsSolid;
+  Canvas.Brush.SetColor(Color);
   try {
     if (OnPaint) OnPaint(this);
   } catch (...) {
@@ -118,7 +104,7 @@ std::intptr_t TPaintBox::WndProc(unsigned message, std::uintptr_t wParam, std::i
     case WM_MBUTTONDOWN:
       SetCapture(Handle());
       if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
+        OnMouseDown(this, MouseButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
                     GET_Y_LPARAM(lParam));
       return 0;
     case WM_LBUTTONUP:
@@ -126,7 +112,7 @@ std::intptr_t TPaintBox::WndProc(unsigned message, std::uintptr_t wParam, std::i
     case WM_MBUTTONUP:
       if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
       if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
+        OnMouseUp(this, MouseButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
                   GET_Y_LPARAM(lParam));
       return 0;
   }

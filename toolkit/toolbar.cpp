@@ -159,23 +159,32 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
     }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP: {
-      const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-      const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
-      const TMouseButton which = (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP)
-                                     ? TMouseButton::mbRight
-                                     : TMouseButton::mbLeft;
-      // The release belongs to the button pressed, like a click does.
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+      // A quick second press is a press all the same.
       LRESULT result = DefaultProc(message, wParam, lParam);
-      TToolButton *button = ButtonAt(x, y);
-      if (!down && !button && pressed_) button = pressed_;
-      if (down) pressed_ = button;
-      if (button) {
-        const TMouseEvent &event = down ? button->OnMouseDown : button->OnMouseUp;
-        if (event) event(button, which, CurrentShiftState(), x, y);
+      const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+      pressed_ = ButtonAt(x, y);
+      if (pressed_ && pressed_->OnMouseDown) {
+        // The release must come back here wherever the pointer goes.
+        if (GetCapture() != Handle()) SetCapture(Handle());
+        pressed_->OnMouseDown(pressed_, MouseButtonOf(message), CurrentShiftState(), x, y);
       }
-      if (!down) pressed_ = nullptr;
+      return result;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      LRESULT result = DefaultProc(message, wParam, lParam);
+      // The release belongs to the button pressed, wherever it happens.
+      TToolButton *button = pressed_;
+      pressed_ = nullptr;
+      if (GetCapture() == Handle()) ReleaseCapture();
+      if (button && button->OnMouseUp)
+        button->OnMouseUp(button, MouseButtonOf(message), CurrentShiftState(), GET_X_LPARAM(lParam),
+                          GET_Y_LPARAM(lParam));
       return result;
     }
   }

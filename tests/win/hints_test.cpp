@@ -170,6 +170,44 @@ TEST_F(ShowSolutionTest, WhileHeldEmptySquaresShowTheirLettersInGrey) {
   EXPECT_EQ(Squares{}, SquaresWith(form->AcrosticBox, 3, 1, clGray));
 }
 
+// Any button, a quick second press included, shows the letters; the release
+// ends them wherever the pointer has gone by then.
+TEST_F(ShowSolutionTest, AnyPressShowsTheLettersAndItsReleaseEndsThemAnywhere) {
+  struct Case {
+    const char *name;
+    UINT down, up;
+    WPARAM held;
+    TToolButton *releasedOver;  // nullptr: left of the tool bar
+  };
+  StartWith("...-./.#.../.###.");
+  const Case cases[] = {
+      {"left, released over Fill Word", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, &form->WordBtn},
+      {"right, released off the tool bar", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, nullptr},
+      {"middle", WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, &form->RevealBtn},
+      {"a quick second left press", WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON, &form->RevealBtn},
+  };
+  TToolBar &bar = *form->RevealBtn.ToolBar();
+  const auto centreOf = [&](TToolButton *button) {
+    if (!button) return MAKELPARAM(static_cast<WORD>(-20), 10);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bar.ButtonRect(*button, left, top, right, bottom);
+    return MAKELPARAM((left + right) / 2, (top + bottom) / 2);
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SendMessageA(bar.Handle(), c.down, c.held, centreOf(&form->RevealBtn));
+    Pump();
+    EXPECT_FALSE(DiagramSquaresWith(clGray).empty());
+    EXPECT_FALSE(ButtonShowsPicture(form->RevealBtn, 4));
+    SendMessageA(bar.Handle(), WM_MOUSEMOVE, c.held, centreOf(c.releasedOver));
+    SendMessageA(bar.Handle(), c.up, 0, centreOf(c.releasedOver));
+    Pump();
+    EXPECT_EQ(Squares{}, DiagramSquaresWith(clGray));
+    EXPECT_TRUE(ButtonShowsPicture(form->RevealBtn, 4));
+    EXPECT_EQ("...-./.#.../.###.", Entries());
+  }
+}
+
 TEST_F(ShowSolutionTest, GreyLettersStandWhereTheDiagramAndTheStripDrawLetters) {
   StartWith("...-./.#.../.###.");
   PressToolButton(form->RevealBtn);
