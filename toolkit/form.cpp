@@ -79,7 +79,7 @@ void TForm::CentreOnOwnerOrScreen() {
   if (owner_) {
     GetWindowRect(owner_->Handle(), &area);
   } else {
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
   const int left = area.left + (area.right - area.left - Width()) / 2;
   const int top = area.top + (area.bottom - area.top - Height()) / 2;

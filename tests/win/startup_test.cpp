@@ -21,6 +21,11 @@ TEST_F(StartupTest, ShowsTheWindowCaptionedWithTitleAndTrimmedAuthor) {
   EXPECT_EQ("PUZZLE  by Star Dog Owl", form->Caption());
   EXPECT_EQ("Close PUZZLE", form->CloseBtn.Hint());
   EXPECT_EQ(TempFolder() + "PUZZLE.ANTZS", form->ProgressPath());
+  // Centred on the screen, with the size the show gave it.
+  RECT frame{};
+  GetWindowRect(form->Handle(), &frame);
+  EXPECT_EQ((GetSystemMetrics(SM_CXSCREEN) - form->Width()) / 2, frame.left);
+  EXPECT_EQ((GetSystemMetrics(SM_CYSCREEN) - form->Height()) / 2, frame.top);
   // Shown with nothing selected.
   EXPECT_FALSE(form->GridCursor());
   EXPECT_EQ(0, CurrentWord);
