@@ -120,12 +120,23 @@ class PlayerProcessTest : public ::testing::Test {
     SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result);
   }
 
-  void ClickSquare(HWND box, int cellSize, int col, int row) {
-    const LPARAM point =
-        MAKELPARAM((col - 1) * cellSize + cellSize / 2, (row - 1) * cellSize + cellSize / 2);
+  void ClickSquare(HWND box, int col, int row) {
+    const int size = CellSize();
+    const LPARAM point = MAKELPARAM((col - 1) * size + size / 2, (row - 1) * size + size / 2);
     Send(box, WM_LBUTTONDOWN, MK_LBUTTON, point);
     Send(box, WM_LBUTTONUP, 0, point);
   }
+
+  // The small puzzle started as Small.exe, its window and its three paint boxes.
+  void StartSmallPuzzle() {
+    Start(Bind(fixture::SmallPuzzle(), "Small.exe"));
+    main_ = WaitForWindow("VorlixForm");
+    ASSERT_TRUE(main_) << "no window appeared";
+    boxes_ = PaintBoxes(main_);
+    ASSERT_EQ(3u, boxes_.size());
+  }
+
+  static int CellSize() { return GetSystemMetrics(SM_CXFULLSCREEN) / 48; }
 
   HWND ChildOfClass(HWND main, const char *className) {
     return FindWindowExA(main, nullptr, className, nullptr);
@@ -158,6 +169,8 @@ class PlayerProcessTest : public ::testing::Test {
 
   std::string folder_;
   PROCESS_INFORMATION process_{};
+  HWND main_ = nullptr;
+  std::vector<HWND> boxes_;
 };
 
 TEST_F(PlayerProcessTest, OpensCaptionedAndSizedThenSavesAtClose) {
@@ -168,7 +181,7 @@ TEST_F(PlayerProcessTest, OpensCaptionedAndSizedThenSavesAtClose) {
   EXPECT_EQ("ACROSTIC  by " + record.AuthorText(), TextOf(main));
   RECT frame{};
   GetWindowRect(main, &frame);
-  const int cellSize = GetSystemMetrics(SM_CXFULLSCREEN) / 48;
+  const int cellSize = CellSize();
   EXPECT_EQ(31 * cellSize + 25, frame.right - frame.left);
   EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION) + 18 * (cellSize + 1) + 40 + 34,
             frame.bottom - frame.top);
@@ -180,19 +193,14 @@ TEST_F(PlayerProcessTest, OpensCaptionedAndSizedThenSavesAtClose) {
 }
 
 TEST_F(PlayerProcessTest, SolvingByClicksAndKeysEndsInTheProgressFile) {
-  Start(Bind(fixture::SmallPuzzle(), "Small.exe"));
-  HWND main = WaitForWindow("VorlixForm");
-  ASSERT_TRUE(main);
-  const std::vector<HWND> boxes = PaintBoxes(main);
-  ASSERT_EQ(3u, boxes.size());
-  const int cellSize = GetSystemMetrics(SM_CXFULLSCREEN) / 48;
-  ClickSquare(boxes[0], cellSize, 1, 1);
-  Type(main, "sun\rdo");
-  ClickSquare(boxes[0], cellSize, 3, 2);
-  Type(main, "syaw");
-  ClickSquare(boxes[0], cellSize, 5, 3);
-  Type(main, "l");
-  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_NO_FATAL_FAILURE(StartSmallPuzzle());
+  ClickSquare(boxes_[0], 1, 1);
+  Type(main_, "sun\rdo");
+  ClickSquare(boxes_[0], 3, 2);
+  Type(main_, "syaw");
+  ClickSquare(boxes_[0], 5, 3);
+  Type(main_, "l");
+  PostMessageA(main_, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitForExit());
   EXPECT_EQ("SUN-D\r\nO SYA\r\nW   L\r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
 }
@@ -209,18 +217,13 @@ TEST_F(PlayerProcessTest, APlayerFileUnderTheSmallestSizeEndsWithoutAWindowOrASa
 }
 
 TEST_F(PlayerProcessTest, ToolBarFillsAWordChecksAndCloses) {
-  Start(Bind(fixture::SmallPuzzle(), "Small.exe"));
-  HWND main = WaitForWindow("VorlixForm");
-  ASSERT_TRUE(main);
-  const std::vector<HWND> boxes = PaintBoxes(main);
-  ASSERT_EQ(3u, boxes.size());
-  HWND toolBar = ChildOfClass(main, "ToolbarWindow32");
+  ASSERT_NO_FATAL_FAILURE(StartSmallPuzzle());
+  HWND toolBar = ChildOfClass(main_, "ToolbarWindow32");
   ASSERT_TRUE(toolBar);
-  const int cellSize = GetSystemMetrics(SM_CXFULLSCREEN) / 48;
   // Word 2 chosen on the author-title strip, its first letter on the answer
   // strip, then Fill Word.
-  ClickSquare(boxes[1], cellSize, 2, 1);
-  ClickSquare(boxes[2], cellSize, 1, 1);
+  ClickSquare(boxes_[1], 2, 1);
+  ClickSquare(boxes_[2], 1, 1);
   ClickToolButton(toolBar, 3);
 
   ClickToolButton(toolBar, 1);
