@@ -2,23 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
+#include "puzzle/system_error.h"
 #include "puzzle/validate.h"
 
 namespace {
 
-// What the system said of the last failed file call. On Windows the C run
-// time keeps the system's own error code beside errno, which folds several
-// codes into one (a file locked by another program is "access denied" to it).
-int LastErrorCode() {
-#ifdef _WIN32
-  if (_doserrno != 0) return static_cast<int>(_doserrno);
-#endif
-  return errno;
-}
-
+// The system's codes that the original program's run time had words for.
 #ifdef _WIN32
 constexpr int FileNotFound = 2, TooManyOpenFiles = 4, AccessDenied = 5;
 #else
@@ -26,17 +17,18 @@ constexpr int FileNotFound = ENOENT, TooManyOpenFiles = EMFILE, AccessDenied = E
 #endif
 
 // The player reports file errors in the words its users know from the original program.
-std::string IoErrorText(int code) {
-  switch (code) {
-    case FileNotFound:
-      return "File not found";
-    case AccessDenied:
-      return "File access denied";
-    case TooManyOpenFiles:
-      return "Too many open files";
-    default:
-      return "I/O error " + std::to_string(code);
+std::string IoErrorText(const std::error_code &error) {
+  if (error.category() == std::system_category()) {
+    switch (error.value()) {
+      case FileNotFound:
+        return "File not found";
+      case AccessDenied:
+        return "File access denied";
+      case TooManyOpenFiles:
+        return "Too many open files";
+    }
   }
+  return "I/O error " + std::to_string(error.value());
 }
 
 LoadResult Result(LoadResult::Status status, std::string error = {}) {
@@ -46,7 +38,9 @@ LoadResult Result(LoadResult::Status status, std::string error = {}) {
   return result;
 }
 
-LoadResult IoFailure() { return Result(LoadResult::Status::Failed, IoErrorText(LastErrorCode())); }
+LoadResult IoFailure() {
+  return Result(LoadResult::Status::Failed, IoErrorText(LastSystemError()));
+}
 
 LoadResult ReadTail(std::FILE *file, TPuzzleRecord &tail) {
   if (std::fseek(file, 0, SEEK_END) != 0) return IoFailure();
@@ -64,9 +58,7 @@ LoadResult ReadTail(std::FILE *file, TPuzzleRecord &tail) {
 }  // namespace
 
 LoadResult LoadPuzzleFile(const std::string &path, TPuzzleRecord &record) {
-#ifdef _WIN32
-  _doserrno = 0;
-#endif
+  ClearSystemError();
   // Plain read-only stdio leaves the file open to other programs, as the player must.
   std::FILE *file = std::fopen(path.c_str(), "rb");
   if (!file) return IoFailure();

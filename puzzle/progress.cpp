@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <system_error>
 #include <utility>
 
 #include <sys/stat.h>
@@ -12,6 +12,8 @@
 #ifdef _WIN32
 #include <share.h>
 #endif
+
+#include "puzzle/system_error.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ ProgressResult Failure(std::string error) {
   return {ProgressResult::Status::Failed, std::move(error)};
 }
 
-ProgressResult FileFailure(const char *what, const std::string &path, const std::string &why) {
-  return Failure(std::string(what) + " \"" + path + "\". " + why);
+ProgressResult FileFailure(const char *what, const std::string &path,
+                           const std::error_code &error) {
+  return Failure(std::string(what) + " \"" + path + "\". " + error.message());
 }
 
 std::FILE *OpenForReading(const std::string &path) {
@@ -65,8 +68,9 @@ bool ReadAll(std::FILE *file, std::string &text) {
 // The temporary file is named in no message: the player only knows the progress file.
 ProgressResult WriteTemporary(const std::string &temp, const std::string &path,
                               std::string_view text) {
+  ClearSystemError();
   std::FILE *file = OpenForWriting(temp);
-  if (!file) return FileFailure("Cannot create file", path, std::strerror(errno));
+  if (!file) return FileFailure("Cannot create file", path, LastSystemError());
   const bool written =
       std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
   const bool closed = std::fclose(file) == 0;
@@ -89,36 +93,52 @@ std::string FreeName(const std::string &name) {
   return free;
 }
 
+// Whether the file may be written as creating it anew would: what stops
+// that (a read-only file, another program holding it) is what a save must
+// report. The read-only mark is asked first: a file could be moved aside
+// all the same, and some systems let a privileged user open it regardless.
+std::error_code WriteAccess(const std::string &path) {
+  ClearSystemError();
+  if (access(path.c_str(), W_OK) != 0) return LastSystemError();
+  std::FILE *file = std::fopen(path.c_str(), "ab");
+  if (!file) return LastSystemError();
+  std::fclose(file);
+  return {};
+}
+
 // Moves from over to, replacing what is there. Windows' rename refuses an
 // existing target, and deleting it first is no remedy: a file that another
 // program holds open while letting others delete it only goes when that
 // program lets go, and if the new file then cannot take the name, both are
 // lost. So the old file steps aside under a free name and comes back if the
 // new one cannot move in.
-bool Replace(const std::string &from, const std::string &to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-  if (!Exists(to)) return false;
-  // A read-only file could be moved aside all the same; its owner meant it to stay.
-  if (access(to.c_str(), W_OK) != 0) return false;
+std::error_code Replace(const std::string &from, const std::string &to) {
+  ClearSystemError();
+  if (std::rename(from.c_str(), to.c_str()) == 0) return {};
+  const std::error_code refused = LastSystemError();
+  if (!Exists(to)) return refused;
+  if (const std::error_code denied = WriteAccess(to)) return denied;
   const std::string aside = FreeName(to + ".old");
-  if (std::rename(to.c_str(), aside.c_str()) != 0) return false;
+  ClearSystemError();
+  if (std::rename(to.c_str(), aside.c_str()) != 0) return LastSystemError();
+  ClearSystemError();
   if (std::rename(from.c_str(), to.c_str()) != 0) {
-    const int error = errno;
+    const std::error_code error = LastSystemError();
     std::rename(aside.c_str(), to.c_str());
-    errno = error;
-    return false;
+    return error;
   }
   std::remove(aside.c_str());
-  return true;
+  return {};
 }
 
 // A file that could not be read at start-up may hold letters that are not in memory.
 ProgressResult SetAside(const std::string &path) {
   if (!Exists(path)) return {};
   const std::string kept = FreeName(path + ".kept");
+  ClearSystemError();
   if (std::rename(path.c_str(), kept.c_str()) == 0) return {};
   return Failure("Cannot rename file \"" + path + "\" to \"" + kept + "\". " +
-                 std::strerror(errno));
+                 LastSystemError().message());
 }
 
 }  // namespace
@@ -151,16 +171,17 @@ void ApplyProgress(std::string_view text, TPuzzleRecord &record) {
 }
 
 ProgressResult RestoreProgress(const std::string &path, TPuzzleRecord &record) {
+  ClearSystemError();
   std::FILE *file = OpenForReading(path);
   if (!file) {
     if (errno == ENOENT) return {ProgressResult::Status::NoFile, {}};
-    return FileFailure("Cannot open file", path, std::strerror(errno));
+    return FileFailure("Cannot open file", path, LastSystemError());
   }
   std::string text;
   const bool read = ReadAll(file, text);
-  const int error = errno;
+  const std::error_code error = LastSystemError();
   std::fclose(file);
-  if (!read) return FileFailure("Cannot open file", path, std::strerror(error));
+  if (!read) return FileFailure("Cannot open file", path, error);
   ApplyProgress(text, record);
   return {};
 }
@@ -173,8 +194,9 @@ ProgressResult SaveProgress(const std::string &path, const TPuzzleRecord &record
   ProgressResult result = WriteTemporary(temp, path, FormatProgress(record));
   if (result.status == ProgressResult::Status::Done && keepPrevious) result = SetAside(path);
   if (result.status == ProgressResult::Status::Done) {
-    if (Replace(temp, path)) return result;
-    result = FileFailure("Cannot create file", path, std::strerror(errno));
+    const std::error_code error = Replace(temp, path);
+    if (!error) return result;
+    result = FileFailure("Cannot create file", path, error);
   }
   std::remove(temp.c_str());
   return result;

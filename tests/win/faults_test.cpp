@@ -2,11 +2,10 @@
 // file and the reason, the window stays open with the letters, the last
 // saved letters stay whole, and the next close after the fault saves.
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 
 #include "puzzle/progress.h"
 #include "tests/win/commands_fixture.h"
@@ -72,25 +71,30 @@ std::vector<std::string> FilesIn(const std::string &folder) {
   return names;
 }
 
-std::string CannotCreate(const std::string &path, int error) {
-  return "Cannot create file \"" + path + "\". " + std::strerror(error) + ".";
+// The system's description of one of its error codes, as the boxes end.
+std::string Described(DWORD code) {
+  return std::system_category().message(static_cast<int>(code)) + ".";
+}
+
+std::string CannotCreate(const std::string &path, DWORD code) {
+  return "Cannot create file \"" + path + "\". " + Described(code);
 }
 
 TEST_F(FaultTest, AFailedSaveKeepsTheWindowTheLettersAndTheLastSavedFile) {
   struct Case {
     const char *name;
-    int error;
+    DWORD error;
     std::function<void(const std::string &progress)> fault, mend;
   };
   const Case cases[] = {
-      {"a read-only progress file", EACCES,
+      {"a read-only progress file", ERROR_ACCESS_DENIED,
        [](const std::string &progress) {
          SetFileAttributesA(progress.c_str(), FILE_ATTRIBUTE_READONLY);
        },
        [](const std::string &progress) {
          SetFileAttributesA(progress.c_str(), FILE_ATTRIBUTE_NORMAL);
        }},
-      {"a folder where the new file is written first", EACCES,
+      {"a folder where the new file is written first", ERROR_ACCESS_DENIED,
        [](const std::string &progress) { CreateDirectoryA((progress + ".tmp").c_str(), nullptr); },
        [](const std::string &progress) { RemoveDirectoryA((progress + ".tmp").c_str()); }},
   };
@@ -119,7 +123,7 @@ TEST_F(FaultTest, AProgressFileHeldOpenByAnotherProgramIsNotReplaced) {
   ASSERT_TRUE(other.Held());
   ClosePlayer();
   ASSERT_EQ(1u, boxes.Seen().size());
-  EXPECT_EQ(CannotCreate(Progress(), EACCES), boxes.Seen()[0].Text);
+  EXPECT_EQ(CannotCreate(Progress(), ERROR_SHARING_VIOLATION), boxes.Seen()[0].Text);
   EXPECT_EQ("PUZZLE", boxes.Seen()[0].Caption);
   ExpectStillPlaying();
   other.Release();
@@ -158,7 +162,8 @@ TEST_F(FaultTest, ATemporaryFolderThatCannotBeMadeIsReportedAtClose) {
   TypeChars("sun");
 
   ClosePlayer();
-  EXPECT_EQ(std::vector<std::string>{CannotCreate(temp + "PUZZLE.ANTZS", ENOENT)}, boxes.Texts());
+  EXPECT_EQ(std::vector<std::string>{CannotCreate(temp + "PUZZLE.ANTZS", ERROR_PATH_NOT_FOUND)},
+            boxes.Texts());
   EXPECT_TRUE(form->Visible());
   EXPECT_EQ("SUN-./.#.../.###.", Entries());
 
@@ -270,15 +275,17 @@ TEST_F(FaultTest, AnUnreadableProgressFileIsReportedAndKeptAsideAtClose) {
   struct Case {
     const char *name;
     std::function<void(const std::string &progress)> make;
+    DWORD error;
   };
   const Case cases[] = {
       {"held open by another program",
-       [](const std::string &progress) { WriteFile(progress, Saved); }},
+       [](const std::string &progress) { WriteFile(progress, Saved); }, ERROR_SHARING_VIOLATION},
       {"a folder of that name",
        [](const std::string &progress) {
          CreateDirectoryA(progress.c_str(), nullptr);
          WriteFile(progress + "\\inside", "kept too");
-       }},
+       },
+       ERROR_ACCESS_DENIED},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -288,7 +295,7 @@ TEST_F(FaultTest, AnUnreadableProgressFileIsReportedAndKeptAsideAtClose) {
     if (!folder) other.emplace(Progress());
     StartWatched(SmallPuzzle());
     ASSERT_EQ(1u, boxes.Seen().size());
-    EXPECT_EQ("Cannot open file \"" + Progress() + "\". " + std::strerror(EACCES) + ".",
+    EXPECT_EQ("Cannot open file \"" + Progress() + "\". " + Described(c.error),
               boxes.Seen()[0].Text);
     EXPECT_EQ("PUZZLE", boxes.Seen()[0].Caption);
     EXPECT_TRUE(form->Visible());
@@ -323,7 +330,7 @@ TEST_F(FaultTest, AnUnreadFileStillHeldAtCloseIsNeitherReplacedNorLost) {
 
   ClosePlayer();
   EXPECT_EQ(std::vector<std::string>{"Cannot rename file \"" + Progress() + "\" to \"" +
-                                     Progress() + ".kept\". " + std::strerror(EACCES) + "."},
+                                     Progress() + ".kept\". " + Described(ERROR_SHARING_VIOLATION)},
             boxes.Texts());
   EXPECT_TRUE(form->Visible());
   EXPECT_EQ("...-./.#.../.###L", Entries());
