@@ -41,7 +41,7 @@ class TWinControl : public TObject {
   // Draws the control now, not at some later paint; a form draws its own
   // surface and its drawn controls (paint boxes, labels), while windowed
   // controls such as lists and tool bars draw themselves when they change.
-  virtual void Repaint();
+  void Repaint();
   // Drawn on its parent's behalf, like a paint box, rather than a control
   // with a life of its own.
   virtual bool IsGraphicControl() const { return false; }
