@@ -13,7 +13,9 @@ std::string DumpPuzzleText(const TPuzzleRecord &record);
 
 // False for records whose bytes say more than a text can: letters already in
 // Entry, leftovers after a clue, blanks around a clue, stray bytes outside
-// the puzzle area. Compiling their dump gives a cleaned record instead.
+// the puzzle area; also records that break a rule of the text, such as an
+// author-title text their words do not spell. Their dump compiles to a
+// cleaned record, or not at all.
 bool DumpRoundTrips(const TPuzzleRecord &record);
 
 }  // namespace maker

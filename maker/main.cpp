@@ -2,6 +2,7 @@
 // and takes puzzle programs apart again.
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -26,6 +27,9 @@ struct Failure : std::runtime_error {
 std::string Reason() { return errno != 0 ? std::string(": ") + std::strerror(errno) : ""; }
 
 std::string ReadFile(const std::string &path) {
+  // A folder opens as an empty stream on some systems.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw Failure(path + ": is a folder");
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Failure(path + ": cannot open" + Reason());
@@ -35,13 +39,37 @@ std::string ReadFile(const std::string &path) {
   return contents.str();
 }
 
+// The bytes go to a file beside the target first, so a failed write (a full
+// disk, a size limit) leaves whatever the target held before.
 void WriteFile(const std::string &path, const std::string &bytes) {
+  const std::string temp = path + ".tmp";
   errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
   if (!out) throw Failure(path + ": cannot create" + Reason());
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw Failure(path + ": cannot write" + Reason());
+  std::error_code error;
+  if (out) std::filesystem::rename(temp, path, error);
+  if (out && !error) return;
+  const std::string reason = out ? ": " + error.message() : Reason();
+  std::filesystem::remove(temp, error);
+  throw Failure(path + ": cannot write" + reason);
+}
+
+// Writing over an input would lose it the moment the command fails, and
+// most often the operands were simply given in the wrong order.
+void RefuseOverwriting(const std::string &output, const Args &inputs) {
+  for (const std::string &input : inputs) {
+    std::error_code ignored;
+    if (std::filesystem::equivalent(input, output, ignored))
+      throw Failure(output + ": is also the input; choose another file to write");
+  }
+}
+
+// Standard output may be a file on a full disk.
+void FinishOutput() {
+  std::cout.flush();
+  if (!std::cout) throw Failure("standard output: cannot write");
 }
 
 TPuzzleRecord CompileText(const std::string &path, const std::string &text) {
@@ -65,26 +93,42 @@ TPuzzleRecord ReadRecord(const std::string &path) {
 }
 
 int Compile(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
   WriteFile(args[1], maker::RecordBytes(CompileText(args[0], ReadFile(args[0]))));
   return 0;
 }
 
-// A file of exactly one record's size is a record; anything else is text.
+bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ") == 0; }
+
+// A record file or a puzzle program gives its record; anything else must be a
+// puzzle text, and text holds no zero bytes.
+TPuzzleRecord RecordOrText(const std::string &path) {
+  const std::string input = ReadFile(path);
+  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) return ReadRecord(path);
+  if (input.find('\0') != std::string::npos)
+    throw Failure(path + ": neither a puzzle text, a record nor a puzzle program");
+  return CompileText(path, input);
+}
+
 int Bind(const Args &args) {
+  RefuseOverwriting(args[2], {args[0], args[1]});
   const std::string player = ReadFile(args[0]);
-  const std::string input = ReadFile(args[1]);
-  const TPuzzleRecord record =
-      input.size() == PuzzleRecordSize ? ReadRecord(args[1]) : CompileText(args[1], input);
+  if (!IsWindowsProgram(player))
+    throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
+  const TPuzzleRecord record = RecordOrText(args[1]);
   WriteFile(args[2], maker::BindPuzzle(player, record));
   return 0;
 }
 
 int Extract(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
   const std::string program = ReadFile(args[0]);
   const auto record = maker::ExtractRecord(program);
   if (!record)
     throw Failure(args[0] + ": " + std::to_string(program.size()) +
                   " bytes is less than a puzzle program's 690000");
+  // The player would refuse this record; no file should suggest otherwise.
+  if (const auto fault = ValidateRecord(*record)) throw Failure(args[0] + ": " + *fault);
   WriteFile(args[1], maker::RecordBytes(*record));
   return 0;
 }
@@ -92,15 +136,17 @@ int Extract(const Args &args) {
 int Dump(const Args &args) {
   const TPuzzleRecord record = ReadRecord(args[0]);
   std::cout << maker::DumpPuzzleText(record);
+  FinishOutput();
   if (!maker::DumpRoundTrips(record))
-    std::cerr << args[0] << ": warning: the record holds bytes this text cannot express;"
-              << " compiling it gives a cleaned record\n";
+    std::cerr << args[0] << ": warning: the record holds what a puzzle text cannot say;"
+              << " this text will not compile back to the same record\n";
   return 0;
 }
 
 int Validate(const Args &args) {
   ReadRecord(args[0]);
   std::cout << "OK\n";
+  FinishOutput();
   return 0;
 }
 

@@ -191,6 +191,72 @@ TEST_F(MakerCommand, RefusesToExtractFromTooSmallAFile) {
   EXPECT_NE(errors_.find("689999 bytes"), std::string::npos) << errors_;
 }
 
+// Bad operands are refused with a message naming the file, and no file the
+// command would have written changes.
+TEST_F(MakerCommand, RefusesBadOperandsWithoutHarm) {
+  struct Case {
+    const char *name;
+    const char *operands;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"a folder as the player", "bind folder puzzle.txt out.exe", "folder: is a folder"},
+      {"a player that is no Windows program", "bind notes.txt puzzle.txt out.exe",
+       "notes.txt: not a Windows program"},
+      {"a binary file as the puzzle text", "bind player.exe binary.dat out.exe",
+       "binary.dat: neither a puzzle text"},
+      {"the text as its own output", "compile puzzle.txt puzzle.txt",
+       "puzzle.txt: is also the input"},
+      {"the puzzle program as its own output", "extract game.exe game.exe",
+       "game.exe: is also the input"},
+      {"a program whose record is damaged", "extract zeros.exe out.exe", "0 columns"},
+      {"an output that cannot be written", "compile puzzle.txt out.exe", "out.exe: cannot"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(Path("folder"));
+    WriteFile(Path("puzzle.txt"), kFixture);
+    WriteFile(Path("player.exe"), "MZ player");
+    WriteFile(Path("notes.txt"), "a shopping list");
+    WriteFile(Path("binary.dat"), std::string("MY\0DATA", 7));
+    WriteFile(Path("zeros.exe"), std::string(MinPlayerFileSize, '\0'));
+    WriteFile(Path("out.exe"), "earlier output");
+    // Where the new output is written before it takes the old one's place.
+    std::filesystem::create_directories(Path("out.exe.tmp"));
+    ASSERT_EQ(Run("compile " + Path("puzzle.txt") + " " + Path("game.rec")), 0) << errors_;
+    ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Path("game.rec") + " " + Path("game.exe")),
+              0)
+        << errors_;
+    const std::string game = ReadFile(Path("game.exe"));
+
+    std::istringstream words(c.operands);
+    std::string operands;
+    for (std::string word; words >> word;)
+      operands +=
+          word == "bind" || word == "compile" || word == "extract" ? word : " " + Path(word);
+    EXPECT_NE(Run(operands), 0);
+    EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+    EXPECT_EQ(ReadFile(Path("puzzle.txt")), kFixture);
+    EXPECT_EQ(ReadFile(Path("game.exe")), game);
+    EXPECT_EQ(ReadFile(Path("out.exe")), "earlier output");
+  }
+}
+
+TEST_F(MakerCommand, AFullStandardOutputIsAFailure) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const TPuzzleRecord record = CompileOrDie(kFixture);
+  WriteFile(Path("game.rec"), maker::RecordBytes(record));
+  for (const std::string command : {"dump", "validate"}) {
+    SCOPED_TRACE(command);
+    const std::string line = std::string(VORLIX_MAKER_EXE) + " " + command + " " +
+                             Path("game.rec") + " >/dev/full 2>" + Path("stderr.txt");
+    EXPECT_NE(std::system(line.c_str()), 0);
+    EXPECT_NE(ReadFile(Path("stderr.txt")).find("standard output: cannot write"),
+              std::string::npos);
+  }
+}
+
 TEST_F(MakerCommand, ValidateNamesTheFault) {
   TPuzzleRecord record = CompileOrDie(kFixture);
   record.Cols = 40;
