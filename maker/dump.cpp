@@ -16,6 +16,14 @@ char CellOf(std::uint8_t solution) {
   return '?';
 }
 
+// A text goes on one line of its own: a control character in it (a line
+// end above all) would start another line and say something else.
+std::string TextLine(std::string text) {
+  for (char &c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return text;
+}
+
 std::string DiagramRow(const TPuzzleRecord &record, int row) {
   std::string cells;
   for (int col = 1; col <= record.Cols; ++col) cells += CellOf(record.SolutionAt(col, row));
@@ -33,7 +41,7 @@ std::string WordLine(const TPuzzleRecord &record, int word) {
     answer += CellOf(record.SolutionAt(col, row));
     squares += ' ' + std::to_string(col) + ',' + std::to_string(row);
   }
-  return answer + " = " + record.ClueText(word) + " @" + squares + "\n";
+  return answer + " = " + TextLine(record.ClueText(word)) + " @" + squares + "\n";
 }
 
 }  // namespace
@@ -43,7 +51,7 @@ std::string DumpPuzzleText(const TPuzzleRecord &record) {
       "# Written by vorlix-make dump. The diagram and the squares after each '@'\n"
       "# keep the record exactly; without the squares the maker assigns the letters anew.\n";
   text += "Columns: " + std::to_string(record.Cols) + "\n";
-  text += "Author: " + record.AuthorText() + "\n";
+  text += "Author: " + TextLine(record.AuthorText()) + "\n";
   text += "Diagram:\n";
   for (int row = 1; row <= record.Rows; ++row) text += DiagramRow(record, row) + "\n";
   text += "Words:\n";

@@ -100,6 +100,18 @@ TEST(MakerDump, NoticesWhatTheTextCannotSay) {
   EXPECT_FALSE(maker::DumpRoundTrips(record));
 }
 
+// A line end inside a clue must not start a line of its own in the text.
+TEST(MakerDump, KeepsEveryTextOnItsOwnLine) {
+  TPuzzleRecord record = CompileOrDie(kFixture);
+  const std::string clue = "One\nAuthor: Somebody else";
+  record.Clue[0][0] = static_cast<std::uint8_t>(clue.size());
+  std::memcpy(&record.Clue[0][1], clue.data(), clue.size());
+  const std::string text = maker::DumpPuzzleText(record);
+  EXPECT_EQ(text.find("\nAuthor: Somebody"), std::string::npos) << text;
+  EXPECT_NE(text.find("One?Author: Somebody else"), std::string::npos) << text;
+  EXPECT_FALSE(maker::DumpRoundTrips(record));
+}
+
 TEST(MakerBinding, PadsASmallPlayerToTheMinimumFileSize) {
   const std::string player(1000, 'p');
   const TPuzzleRecord record = CompileOrDie(kFixture);
