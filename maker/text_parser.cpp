@@ -1,5 +1,6 @@
 #include "maker/text_parser.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -46,6 +47,18 @@ std::optional<std::vector<Square>> ReadSquares(std::string_view text) {
   if (squares.empty()) return std::nullopt;
   return squares;
 }
+
+// Each character with the accents written after it, as a reader sees it.
+std::vector<std::u32string> Characters(std::u32string_view text) {
+  std::vector<std::u32string> characters;
+  for (const char32_t c : text) {
+    if (characters.empty() || !IsCombiningMark(c)) characters.emplace_back();
+    characters.back() += c;
+  }
+  return characters;
+}
+
+bool HasWindows1252Form(char32_t c) { return ToWindows1252(c).has_value(); }
 
 class Parser {
  public:
@@ -114,8 +127,7 @@ class Parser {
 
   void Author(int number, const std::string &value) {
     Once(source_.authorLine, number, "Author");
-    source_.author = value;
-    CheckLength(number, value, "the author-title text");
+    source_.author = RecordText(number, value, "the author-title text");
   }
 
   void WordLine(int number, const std::string &line) {
@@ -132,6 +144,7 @@ class Parser {
     }
     word.clue = Trim(clue);
     CheckWord(word);
+    if (!word.clue.empty()) word.clue = RecordText(number, word.clue, "the clue of " + word.answer);
     source_.words.push_back(std::move(word));
   }
 
@@ -145,12 +158,31 @@ class Parser {
       Error(number, "the word " + word.answer + " has " + std::to_string(word.answer.size()) +
                         " letters; at most 31 fit");
     if (word.clue.empty()) Error(number, "the word " + word.answer + " has no clue");
-    CheckLength(number, word.clue, "the clue of " + word.answer);
   }
 
-  void CheckLength(int number, const std::string &text, const std::string &what) {
-    if (text.size() > MaxTextLength)
-      Error(number, what + " has " + std::to_string(text.size()) + " characters; at most 80 fit");
+  // The text in the record's code page. Where a character has no place in
+  // the record, the text stays UTF-8: it goes no further than the messages.
+  std::string RecordText(int number, const std::string &text, const std::string &what) {
+    const std::u32string characters = *DecodeUtf8(text);
+    std::vector<std::u32string> reported;
+    for (const std::u32string &character : Characters(characters)) {
+      if (std::find(reported.begin(), reported.end(), character) != reported.end()) continue;
+      const std::string name = DescribeCharacter(character);
+      if (IsControl(character[0])) {
+        Error(number, what + " holds the control character " + name);
+      } else if (!std::all_of(character.begin(), character.end(), HasWindows1252Form)) {
+        Error(number,
+              what + " holds " + name + ", which has no Windows-1252 form for the player to show");
+      } else {
+        continue;
+      }
+      reported.push_back(character);
+    }
+    const auto converted = Utf8ToWindows1252(text);
+    const std::size_t length = converted ? converted->size() : characters.size();
+    if (length > MaxTextLength)
+      Error(number, what + " has " + std::to_string(length) + " characters; at most 80 fit");
+    return converted.value_or(text);
   }
 
   void Error(int number, std::string message) {
@@ -168,14 +200,19 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics) 
   PuzzleSource source;
   Parser parser(source, diagnostics);
   const std::string_view bom = "\xEF\xBB\xBF";
-  std::string_view rest(text);
-  if (rest.substr(0, bom.size()) == bom) rest.remove_prefix(bom.size());
+  std::string_view withoutBom(text);
+  if (withoutBom.substr(0, bom.size()) == bom) withoutBom.remove_prefix(bom.size());
+  // Old editors save in the ANSI code page, whose accented letters are
+  // almost never well-formed UTF-8.
+  const std::string utf8 =
+      DecodeUtf8(withoutBom) ? std::string(withoutBom) : Windows1252ToUtf8(withoutBom);
+  std::string_view rest(utf8);
   for (int number = 1; !rest.empty(); ++number) {
-    const auto end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    parser.Line(number, std::string(line));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const auto end = rest.find_first_of("\r\n");
+    parser.Line(number, std::string(rest.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    const bool crLf = rest.substr(end, 2) == "\r\n";
+    rest.remove_prefix(end + (crLf ? 2 : 1));
   }
   return source;
 }

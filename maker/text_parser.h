@@ -21,15 +21,15 @@ struct SourceLine {
 
 struct SourceWord {
   int line = 0;
-  std::string answer;  // upper-case letters
-  std::string clue;
+  std::string answer;           // upper-case letters
+  std::string clue;             // Windows-1252, as the record holds it
   std::vector<Square> squares;  // written squares of the letters; empty: assign them
 };
 
 struct PuzzleSource {
   int columns = 0;  // 0 when not written
   int columnsLine = 0;
-  std::string author;
+  std::string author;  // Windows-1252, as the record holds it
   int authorLine = 0;
   int quotationLine = 0;  // the line of each section's header; 0 when absent
   std::vector<SourceLine> quotation;
@@ -40,7 +40,9 @@ struct PuzzleSource {
 };
 
 // Reads the text line by line; each field is checked on its own here, while
-// the checks that need several fields are the compiler's.
+// the checks that need several fields are the compiler's. The text is UTF-8,
+// or taken for Windows-1252 as a whole when it is not; the lines kept are
+// UTF-8 either way.
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics);
 
 }  // namespace maker

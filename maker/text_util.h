@@ -1,5 +1,6 @@
-// Small text helpers of the maker. They look at ASCII only and ignore the
-// locale, so a puzzle compiles to the same record everywhere.
+// Small text helpers of the maker. They ignore the locale, so a puzzle
+// compiles to the same record everywhere. Texts inside the maker are UTF-8;
+// the record's texts are Windows-1252, the code page its player draws them in.
 #pragma once
 
 #include <optional>
@@ -10,15 +11,45 @@
 namespace maker {
 
 inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool IsLetter(char32_t c) { return c < 0x80 && IsLetter(static_cast<char>(c)); }
 inline char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Tab and line ends included: none of them belongs inside a text.
+inline bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// Spaces of every width, the non-breaking ones too: all part words alike.
+bool IsSpace(char32_t c);
+// Accents written as characters of their own, after the letter they go on.
+bool IsCombiningMark(char32_t c);
+// Letters other than A to Z: accented ones, other alphabets and scripts. A
+// character outside ASCII is taken for a letter unless it is a space, a
+// control, a mark or one of the punctuation marks and symbols of Unicode's
+// blocks for them, so no script is missed for want of a table.
+bool IsOtherLetter(char32_t c);
+
+// Blanks and control characters go from both ends.
 std::string Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool AllLetters(std::string_view text);
-// Splits at spaces and tabs; no empty pieces.
+// Splits at spaces (IsSpace); no empty pieces.
 std::vector<std::string> SplitWords(std::string_view text);
 // Decimal digits only, at most four of them.
 std::optional<int> ReadNumber(std::string_view text);
+
+// Nothing unless the whole text is well-formed UTF-8: no overlong forms, no
+// surrogates, nothing beyond U+10FFFF.
+std::optional<std::u32string> DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+// A character for a message: itself in quotes and its code points, which
+// show what an invisible character or a separate accent is.
+std::string DescribeCharacter(std::u32string_view character);
+
+// The five bytes Windows-1252 leaves undefined stand for the control
+// characters of the same number, as in Windows' own conversion, so that any
+// text of the record converts back to its very bytes.
+std::string Windows1252ToUtf8(std::string_view text);
+std::optional<char> ToWindows1252(char32_t c);
+// Nothing when the text is not UTF-8 or holds a character Windows-1252 lacks.
+std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
 }  // namespace maker

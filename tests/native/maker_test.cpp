@@ -2,11 +2,13 @@
 // name the line to mend.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "maker/compiler.h"
 #include "maker/layout.h"
+#include "maker/text_util.h"
 #include "maker_fixture.h"
 
 namespace {
@@ -79,6 +81,52 @@ TEST(MakerRecord, CarriesLayoutAndTexts) {
     for (const std::uint8_t entry : column) EXPECT_EQ(entry, 0);
 }
 
+bool SameBytes(const TPuzzleRecord &a, const TPuzzleRecord &b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// 80 characters fit, however many bytes UTF-8 takes for them.
+TEST(MakerTexts, GoToTheRecordInWindows1252WhicheverCodePageTheFileIsIn) {
+  std::string eighty = std::string(40, 'e');
+  for (int i = 0; i < 40; ++i) eighty += "é";
+  const std::string text =
+      "Columns: 5\nAuthor: Ed – ©\nQuotation: Ed's dead-end\nWords:\n"
+      "EDS = Thérèse’s\nDEADEND = " +
+      eighty + "\n";
+  const TPuzzleRecord record = CompileOrDie(text);
+  EXPECT_EQ(record.ClueText(1), "Th\xE9r\xE8se\x92s");
+  EXPECT_EQ(record.ClueText(2), std::string(40, 'e') + std::string(40, '\xE9'));
+  EXPECT_EQ(record.AuthorText(), "Ed \x96 \xA9");
+  EXPECT_TRUE(SameBytes(record, CompileOrDie(*maker::Utf8ToWindows1252(text))));
+}
+
+TEST(MakerTexts, LineEndsAndBlanksAroundLinesChangeNothing) {
+  const TPuzzleRecord record = CompileOrDie(maker_test::kFixture);
+  for (const std::string lineEnd : {"\r\n", "\r", "\r\r\n", "\f\n", " \t\v\n", "\u00A0\u3000\n"}) {
+    std::string text = maker_test::kFixture;
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += lineEnd.size())
+      text.replace(at, 1, lineEnd);
+    SCOPED_TRACE(testing::PrintToString(lineEnd));
+    EXPECT_TRUE(SameBytes(record, CompileOrDie(text)));
+  }
+}
+
+TEST(MakerTexts, Windows1252RoundTripsEveryByteThroughUtf8) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string text(1, static_cast<char>(byte));
+    EXPECT_EQ(maker::Utf8ToWindows1252(maker::Windows1252ToUtf8(text)), text) << byte;
+  }
+  EXPECT_EQ(maker::Windows1252ToUtf8("\x80 \x92 \xE9 \x9F"), "€ ’ é Ÿ");
+  EXPECT_EQ(maker::Utf8ToWindows1252("→"), std::nullopt);
+}
+
+TEST(MakerTexts, Utf8DecodingRefusesMalformedBytes) {
+  EXPECT_EQ(maker::DecodeUtf8("aé€😀"), std::u32string(U"aé€😀"));
+  for (const char *malformed : {"\x80", "\xC3", "\xC3(", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
+                                "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xFF"})
+    EXPECT_EQ(maker::DecodeUtf8(malformed), std::nullopt) << testing::PrintToString(malformed);
+}
+
 std::string Report(const Diagnostics &diagnostics) {
   std::string report;
   for (const auto &d : diagnostics) report += std::to_string(d.line) + ": " + d.message + "\n";
@@ -142,6 +190,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "81 characters; at most 80"},
         ErrorCase{"ClueOf81", kSettings + "Words:\nEDS = " + std::string(81, 'c') + "\n", 5,
                   "81 characters; at most 80"},
+        ErrorCase{"ClueOf81Accented", kSettings + "Words:\nEDS = " + std::string(80, 'e') + "é\n",
+                  5, "81 characters; at most 80"},
+        ErrorCase{"ClueWithTab", kSettings + "Words:\nEDS = a\tb\n", 5,
+                  "the clue of EDS holds the control character U+0009"},
+        ErrorCase{"AuthorWithControlCharacter",
+                  "Columns: 5\nAuthor: E\x01"
+                  "d\n" +
+                      kEdQuote + kWords,
+                  2, "the author-title text holds the control character U+0001"},
+        ErrorCase{"ClueBeyondWindows1252", kSettings + "Words:\nEDS = a → b\n", 5,
+                  "the clue of EDS holds '→' (U+2192), which has no Windows-1252 form"},
+        ErrorCase{"AccentWrittenApart", kSettings + "Words:\nEDS = Cafe\u0301\n", 5,
+                  "holds 'e\u0301' (U+0065 U+0301), which has no Windows-1252 form"},
+        ErrorCase{"LinesEndedByCrAlone",
+                  "Columns: 5\rAuthor: Ed\r" + kEdQuote + "Words:\rEDS =\rDEADEND = b\r", 5,
+                  "the word EDS has no clue"},
         ErrorCase{"WordOf32", kSettings + "Words:\nE = a\nD" + std::string(31, 'X') + " = b\n", 6,
                   "32 letters; at most 31"},
         ErrorCase{"Words31", kSettings + "Words:\n" + Words(31, "E = a"), 35, "more than 30 words"},
