@@ -40,14 +40,15 @@ bool IsDiagramCell(char cell) {
 }
 
 void CheckRow(const SourceLine &row, std::size_t width, Diagnostics &diagnostics) {
-  for (const char cell : row.text)
-    if (!IsDiagramCell(cell))
-      return Error(
-          diagnostics, row.line,
-          std::string("a diagram row holds letters, '-', '\\'' and '.' only, not '") + cell + "'");
-  if (row.text.size() != width)
+  const std::u32string cells = DecodeUtf8(row.text).value();
+  for (const char32_t cell : cells)
+    if (cell >= 0x80 || !IsDiagramCell(static_cast<char>(cell)))
+      return Error(diagnostics, row.line,
+                   "a diagram row holds letters, '-', '\\'' and '.' only, not " +
+                       DescribeCharacter(std::u32string(1, cell)));
+  if (cells.size() != width)
     Error(diagnostics, row.line,
-          "this row has " + std::to_string(row.text.size()) + " squares; the first has " +
+          "this row has " + std::to_string(cells.size()) + " squares; the first has " +
               std::to_string(width));
 }
 
@@ -58,7 +59,7 @@ std::optional<Diagram> FromRows(const PuzzleSource &source, Diagnostics &diagnos
     Error(diagnostics, source.diagramLine, "the diagram has no rows");
     return std::nullopt;
   }
-  const std::size_t width = rows[0].text.size();
+  const std::size_t width = DecodeUtf8(rows[0].text).value().size();
   if (width > MaxCols)
     Error(diagnostics, rows[0].line,
           "rows of " + std::to_string(width) + " squares; at most 31 fit");

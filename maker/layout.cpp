@@ -1,18 +1,23 @@
 #include "maker/layout.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "maker/text_util.h"
 
 namespace maker {
 namespace {
 
-std::string QuotationCells(const std::string &word) {
-  std::string cells;
-  bool letter = false;
-  for (const char c : word) {
-    if (IsLetter(c)) letter = true;
-    if (IsLetter(c) || IsPunctuationCell(c)) cells += ToUpper(c);
-  }
-  return letter ? cells : std::string();
+// Figure dash, en dash, em dash and horizontal bar: typed without spaces
+// around them, they still stand between two words.
+bool PartsWords(char32_t c) { return IsSpace(c) || (c >= 0x2012 && c <= 0x2015); }
+
+// The square a character takes, or nothing.
+std::optional<char> CellOf(char32_t c) {
+  if (IsLetter(c)) return ToUpper(static_cast<char>(c));
+  if (c == '-' || c == 0x2010 || c == 0x2011) return '-';
+  if (c == '\'' || c == 0x2018 || c == 0x2019 || c == 0x02BC) return '\'';
+  return std::nullopt;
 }
 
 class RowWriter {
@@ -39,11 +44,23 @@ class RowWriter {
 
 std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines) {
   std::vector<QuotationWord> words;
-  for (const SourceLine &line : lines)
-    for (const std::string &word : SplitWords(line.text)) {
-      std::string cells = QuotationCells(word);
-      if (!cells.empty()) words.push_back({line.line, std::move(cells)});
+  for (const SourceLine &line : lines) {
+    std::string cells;
+    auto endWord = [&] {
+      if (std::any_of(cells.begin(), cells.end(), [](char cell) { return IsLetter(cell); }))
+        words.push_back({line.line, cells});
+      cells.clear();
+    };
+    const std::u32string characters = DecodeUtf8(line.text).value();
+    for (const char32_t c : characters) {
+      if (PartsWords(c)) {
+        endWord();
+      } else if (const auto cell = CellOf(c)) {
+        cells += *cell;
+      }
     }
+    endWord();
+  }
   return words;
 }
 

@@ -15,8 +15,11 @@ struct QuotationWord {
   std::string cells;  // letters upper-cased, hyphens and apostrophes kept
 };
 
-// Characters other than letters, hyphens and apostrophes are dropped; a word
-// left without a letter (a lone dash, "...") vanishes with its black square.
+// Spaces of any width and dashes part words. Typographic apostrophes and
+// hyphens take the squares of their ASCII forms; characters other than
+// letters, hyphens and apostrophes are dropped, letters beyond A to Z having
+// been refused with the line. A word left without a letter (a lone dash,
+// "...") vanishes with its black square.
 std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines);
 
 struct QuotationLayout {

@@ -12,6 +12,13 @@ namespace {
 
 enum class Section { Settings, Quotation, Diagram, Words };
 
+// The quotation's letters stand in the diagram and the author-title text's
+// are spelled by the words, so both take A to Z only; the clues and the
+// author-title text go into the record, which takes what Windows-1252 writes.
+// A tab parts the quotation's words like a space; in a record's text it has
+// no place.
+enum class TextKind { Quotation, Author, Clue };
+
 struct Header {
   std::string key;  // lower case
   std::string value;
@@ -73,7 +80,7 @@ class Parser {
       case Section::Settings:
         return Error(number, "expected a setting such as 'Columns: 23', not '" + line + "'");
       case Section::Quotation:
-        return source_.quotation.push_back({number, line});
+        return QuotationLine(number, line);
       case Section::Diagram:
         return source_.diagram.push_back({number, line});
       case Section::Words:
@@ -87,7 +94,7 @@ class Parser {
     if (header.key == "author") return Author(number, header.value);
     if (header.key == "quotation") {
       Begin(Section::Quotation, source_.quotationLine, number, "Quotation");
-      if (!header.value.empty()) source_.quotation.push_back({number, header.value});
+      if (!header.value.empty()) QuotationLine(number, header.value);
     } else if (header.key == "diagram") {
       Begin(Section::Diagram, source_.diagramLine, number, "Diagram");
       StandAlone(number, header.value, "Diagram");
@@ -127,7 +134,7 @@ class Parser {
 
   void Author(int number, const std::string &value) {
     Once(source_.authorLine, number, "Author");
-    source_.author = RecordText(number, value, "the author-title text");
+    source_.author = RecordText(number, value, TextKind::Author, "the author-title text");
   }
 
   void WordLine(int number, const std::string &line) {
@@ -144,7 +151,8 @@ class Parser {
     }
     word.clue = Trim(clue);
     CheckWord(word);
-    if (!word.clue.empty()) word.clue = RecordText(number, word.clue, "the clue of " + word.answer);
+    if (!word.clue.empty())
+      word.clue = RecordText(number, word.clue, TextKind::Clue, "the clue of " + word.answer);
     source_.words.push_back(std::move(word));
   }
 
@@ -162,15 +170,38 @@ class Parser {
 
   // The text in the record's code page. Where a character has no place in
   // the record, the text stays UTF-8: it goes no further than the messages.
-  std::string RecordText(int number, const std::string &text, const std::string &what) {
+  std::string RecordText(int number, const std::string &text, TextKind kind,
+                         const std::string &what) {
     const std::u32string characters = *DecodeUtf8(text);
+    CheckCharacters(number, characters, kind, what);
+    const auto converted = Utf8ToWindows1252(text);
+    const std::size_t length = converted ? converted->size() : characters.size();
+    if (length > MaxTextLength)
+      Error(number, what + " has " + std::to_string(length) + " characters; at most 80 fit");
+    return converted.value_or(text);
+  }
+
+  void QuotationLine(int number, const std::string &text) {
+    CheckCharacters(number, *DecodeUtf8(text), TextKind::Quotation, "the quotation");
+    source_.quotation.push_back({number, text});
+  }
+
+  // Each character is reported once a line, however often it occurs.
+  void CheckCharacters(int number, std::u32string_view text, TextKind kind,
+                       const std::string &what) {
     std::vector<std::u32string> reported;
-    for (const std::u32string &character : Characters(characters)) {
+    for (const std::u32string &character : Characters(text)) {
       if (std::find(reported.begin(), reported.end(), character) != reported.end()) continue;
       const std::string name = DescribeCharacter(character);
-      if (IsControl(character[0])) {
+      const char32_t base = character[0];
+      const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
+      if (IsControl(base) && !(kind == TextKind::Quotation && base == '\t')) {
         Error(number, what + " holds the control character " + name);
-      } else if (!std::all_of(character.begin(), character.end(), HasWindows1252Form)) {
+      } else if (kind != TextKind::Clue && accented) {
+        Error(number, what + " holds the letter " + name +
+                          ", not one of A to Z; write it without its accent");
+      } else if (kind != TextKind::Quotation &&
+                 !std::all_of(character.begin(), character.end(), HasWindows1252Form)) {
         Error(number,
               what + " holds " + name + ", which has no Windows-1252 form for the player to show");
       } else {
@@ -178,11 +209,6 @@ class Parser {
       }
       reported.push_back(character);
     }
-    const auto converted = Utf8ToWindows1252(text);
-    const std::size_t length = converted ? converted->size() : characters.size();
-    if (length > MaxTextLength)
-      Error(number, what + " has " + std::to_string(length) + " characters; at most 80 fit");
-    return converted.value_or(text);
   }
 
   void Error(int number, std::string message) {

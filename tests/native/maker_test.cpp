@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"HyphenAndApostropheKept", {"don't well-read"}, 15, {"DON'T.WELL-READ"}},
         LayoutCase{"OtherPunctuationDropped", {"\"Yes,\" (she) said...;"}, 12, {"YES.SHE.SAID"}},
         LayoutCase{"WordsWithoutLettersVanish", {"one -- two ... 3"}, 7, {"ONE.TWO"}},
+        LayoutCase{"UnicodeSpacesPartWords", {"ab\u00A0cd\u2009ef\u3000gh"}, 11, {"AB.CD.EF.GH"}},
+        LayoutCase{"DashesPartWords", {"ab—cd–ef ― gh"}, 11, {"AB.CD.EF.GH"}},
+        LayoutCase{"TypographicApostrophesAndHyphensKept",
+                   {"don’t ‘em ʼtis well‐read"},
+                   24,
+                   {"DON'T.'EM.'TIS.WELL-READ"}},
+        LayoutCase{"TypographicPunctuationDropped", {"“Yes…” «no» ©"}, 6, {"YES.NO"}},
         LayoutCase{"LinesJoinLikeSpaces", {"ab", "cd"}, 3, {"AB.", "CD."}},
         LayoutCase{"RestOfLastRowBlack", {"abc"}, 6, {"ABC..."}},
         LayoutCase{"OneColumn", {"ab c"}, 1, {"A", "B", "C"}}),
@@ -219,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"DiagramRowsUneven", "Author: E\nDiagram:\nEE\nE\n", 4,
                   "this row has 1 squares; the first has 2"},
         ErrorCase{"DiagramStrangeSquare", "Author: E\nDiagram:\nE#\n", 3, "not '#'"},
+        ErrorCase{"DiagramAccentedLetter", "Author: E\nDiagram:\nÉE\nEE\n", 3,
+                  "only, not 'É' (U+00C9)"},
         ErrorCase{"ColumnsDisagreeWithDiagram", "Columns: 3\nAuthor: E\nDiagram:\nE.\n", 1,
                   "Columns says 3"},
         ErrorCase{"NoWords", kSettings + "Words:\n", 4, "no words"},
@@ -235,6 +244,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "needs 'Columns:'"},
         ErrorCase{"QuotationWithoutLetters", "Columns: 5\nAuthor: Ed\nQuotation: -- ...\n" + kWords,
                   3, "no letters"},
+        ErrorCase{"QuotationAccentedLetter",
+                  "Columns: 5\nAuthor: Ed\nQuotation:\n  Ed's dead-end café\n" + kWords, 4,
+                  "the quotation holds the letter 'é' (U+00E9), not one of A to Z; write it "
+                  "without its accent"},
+        ErrorCase{"QuotationAccentWrittenApart",
+                  "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end cafe\u0301\n" + kWords, 3,
+                  "the quotation holds the letter 'e\u0301' (U+0065 U+0301)"},
+        ErrorCase{"QuotationOtherAlphabet",
+                  "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end Ω\n" + kWords, 3,
+                  "the quotation holds the letter 'Ω' (U+03A9)"},
+        ErrorCase{"QuotationControlCharacter",
+                  "Columns: 5\nAuthor: Ed\nQuotation: Ed's\vdead-end\n" + kWords, 3,
+                  "the quotation holds the control character U+000B"},
+        ErrorCase{"AuthorAccentedLetter", "Columns: 5\nAuthor: Édouard\n" + kEdQuote + kWords, 2,
+                  "the author-title text holds the letter 'É' (U+00C9), not one of A to Z"},
         ErrorCase{"QuotationAndDiagram", kSettings + "Diagram:\nED\n" + kWords, 4,
                   "either a Quotation or a Diagram"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -291,6 +315,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MakerChecks, AuthorSpellingIgnoresCaseAndNonLetters) {
   EXPECT_TRUE(Problems("Columns: 5\nAuthor: e. D.\n" + kEdQuote + kWords).empty());
+  EXPECT_TRUE(Problems("Columns: 5\nAuthor: “e” – D.\n" + kEdQuote + kWords).empty());
+}
+
+TEST(MakerChecks, QuotationTakesTypographyAndTabs) {
+  const std::string typeset = "Columns: 5\nAuthor: Ed\nQuotation: “Ed’s\tdead‑end.”\n" + kWords;
+  EXPECT_TRUE(SameBytes(CompileOrDie(typeset),
+                        CompileOrDie("Columns: 5\nAuthor: Ed\n" + kEdQuote + kWords)));
 }
 
 class WrittenSquareErrors : public testing::TestWithParam<ErrorCase> {};
