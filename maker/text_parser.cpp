@@ -40,19 +40,14 @@ std::optional<Header> ReadHeader(const std::string &line) {
   return header;
 }
 
-// "c,r c,r ...": nothing unless every token is a square.
-std::optional<std::vector<Square>> ReadSquares(std::string_view text) {
-  std::vector<Square> squares;
-  for (const std::string &token : SplitWords(text)) {
-    const auto comma = token.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const auto col = ReadNumber(std::string_view(token).substr(0, comma));
-    const auto row = ReadNumber(std::string_view(token).substr(comma + 1));
-    if (!col || !row) return std::nullopt;
-    squares.push_back({*col, *row});
-  }
-  if (squares.empty()) return std::nullopt;
-  return squares;
+// "column,row"
+std::optional<Square> ReadSquare(std::string_view token) {
+  const auto comma = token.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto col = ReadNumber(token.substr(0, comma));
+  const auto row = ReadNumber(token.substr(comma + 1));
+  if (!col || !row) return std::nullopt;
+  return Square{*col, *row};
 }
 
 // Each character with the accents written after it, as a reader sees it.
@@ -143,9 +138,12 @@ class Parser {
     SourceWord word{number, ToUpper(Trim(std::string_view(line).substr(0, equals))), {}, {}};
     std::string_view clue = std::string_view(line).substr(equals + 1);
     const auto at = clue.rfind('@');
+    // A digit after the '@' shows that squares were meant, so a typo in
+    // them is reported rather than shown to players as part of the clue.
     if (at != std::string_view::npos) {
-      if (auto squares = ReadSquares(clue.substr(at + 1))) {
-        word.squares = std::move(*squares);
+      const std::string squares = Trim(clue.substr(at + 1));
+      if (!squares.empty() && squares[0] >= '0' && squares[0] <= '9') {
+        word.squares = SquareList(number, squares);
         clue = clue.substr(0, at);
       }
     }
@@ -154,6 +152,20 @@ class Parser {
     if (!word.clue.empty())
       word.clue = RecordText(number, word.clue, TextKind::Clue, "the clue of " + word.answer);
     source_.words.push_back(std::move(word));
+  }
+
+  std::vector<Square> SquareList(int number, const std::string &text) {
+    std::vector<Square> squares;
+    for (const std::string &token : SplitWords(text)) {
+      const auto square = ReadSquare(token);
+      if (!square) {
+        Error(number, "'" + token + "' in the square list after '@' is no square 'column,row' " +
+                          "such as 8,4");
+        return {};
+      }
+      squares.push_back(*square);
+    }
+    return squares;
   }
 
   void CheckWord(const SourceWord &word) {

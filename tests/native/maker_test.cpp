@@ -324,6 +324,13 @@ TEST(MakerChecks, QuotationTakesTypographyAndTabs) {
                         CompileOrDie("Columns: 5\nAuthor: Ed\n" + kEdQuote + kWords)));
 }
 
+TEST(MakerChecks, ClueKeepsAnAtSignThatNoSquareListFollows) {
+  const TPuzzleRecord record = CompileOrDie(
+      kSettings + "Words:\nEDS = mail@home\nDEADEND = at @ 3 @ 2,1 1,1 3,2 4,2 2,2 2,3 1,2\n");
+  EXPECT_EQ(record.ClueText(1), "mail@home");
+  EXPECT_EQ(record.ClueText(2), "at @ 3");
+}
+
 class WrittenSquareErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(WrittenSquareErrors, NameTheLine) {
@@ -335,6 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
     Maker, WrittenSquareErrors,
     testing::Values(
         ErrorCase{"TooFew", "EDS = a @ 1,1 2,1\nDEADEND = b\n", 5, "3 letters but 2 squares"},
+        ErrorCase{"PointForComma", "EDS = a @ 1,1 2.1 4,1\nDEADEND = b\n", 5,
+                  "'2.1' in the square list after '@' is no square 'column,row'"},
+        ErrorCase{"TrailingComma", "EDS = a @ 1,1 2,1 4,1,\nDEADEND = b\n", 5,
+                  "'4,1,' in the square list after '@'"},
         ErrorCase{"Outside", "EDS = a @ 1,1 2,1 9,9\nDEADEND = b\n", 5, "square 9,9 lies outside"},
         ErrorCase{"WrongLetter", "EDS = a @ 2,1 1,1 4,1\nDEADEND = b\n", 5,
                   "square 2,1 holds 'D', not the E of EDS"},
