@@ -13,10 +13,13 @@
 namespace maker {
 namespace {
 
+// A missing part is reported where it would go: settings at the top, words
+// at the end.
 void CheckPresence(const PuzzleSource &source, Diagnostics &diagnostics) {
-  if (source.authorLine == 0) diagnostics.push_back({0, "the text has no 'Author:'"});
+  if (source.authorLine == 0) diagnostics.push_back({1, "the text has no 'Author:'"});
   if (source.words.empty())
-    diagnostics.push_back({source.wordsLine, "the text has no words ('WORD = clue' lines)"});
+    diagnostics.push_back({source.wordsLine != 0 ? source.wordsLine : source.lastLine,
+                           "the text has no words ('WORD = clue' lines)"});
 }
 
 void SetText(std::uint8_t (&entry)[TextEntrySize], const std::string &text) {

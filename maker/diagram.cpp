@@ -84,7 +84,7 @@ std::optional<Diagram> BuildDiagram(const PuzzleSource &source, Diagnostics &dia
   }
   if (source.diagramLine != 0) return FromRows(source, diagnostics);
   if (source.quotationLine != 0) return FromQuotation(source, diagnostics);
-  Error(diagnostics, 0, "the text has no 'Quotation:'");
+  Error(diagnostics, 1, "the text has no 'Quotation:'");
   return std::nullopt;
 }
 

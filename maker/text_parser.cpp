@@ -248,6 +248,7 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics) 
   for (int number = 1; !rest.empty(); ++number) {
     const auto end = rest.find_first_of("\r\n");
     parser.Line(number, std::string(rest.substr(0, end)));
+    source.lastLine = number;
     if (end == std::string_view::npos) break;
     const bool crLf = rest.substr(end, 2) == "\r\n";
     rest.remove_prefix(end + (crLf ? 2 : 1));

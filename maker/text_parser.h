@@ -37,6 +37,7 @@ struct PuzzleSource {
   std::vector<SourceLine> diagram;
   int wordsLine = 0;
   std::vector<SourceWord> words;
+  int lastLine = 1;  // where the words of a text without any would go
 };
 
 // Reads the text line by line; each field is checked on its own here, while
