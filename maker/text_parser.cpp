@@ -12,6 +12,20 @@ namespace {
 
 enum class Section { Settings, Quotation, Diagram, Words };
 
+const char *SectionName(Section section) {
+  switch (section) {
+    case Section::Quotation:
+      return "quotation";
+    case Section::Diagram:
+      return "diagram";
+    case Section::Words:
+      return "words";
+    case Section::Settings:
+      break;
+  }
+  return "settings";
+}
+
 // The quotation's letters stand in the diagram and the author-title text's
 // are spelled by the words, so both take A to Z only; the clues and the
 // author-title text go into the record, which takes what Windows-1252 writes.
@@ -73,7 +87,7 @@ class Parser {
     if (const auto header = ReadHeader(line)) return HeaderLine(number, *header);
     switch (section_) {
       case Section::Settings:
-        return Error(number, "expected a setting such as 'Columns: 23', not '" + line + "'");
+        return StrayLine(number, line);
       case Section::Quotation:
         return QuotationLine(number, line);
       case Section::Diagram:
@@ -84,7 +98,16 @@ class Parser {
   }
 
  private:
+  void StrayLine(int number, const std::string &line) {
+    std::string message = "expected a setting such as 'Columns: 23', not '" + line + "'";
+    if (sectionEndLine_ != 0)
+      message += " (the setting on line " + std::to_string(sectionEndLine_) + " ended the " +
+                 SectionName(endedSection_) + ")";
+    Error(number, message);
+  }
+
   void HeaderLine(int number, const Header &header) {
+    if (header.key == "columns" || header.key == "author") EndSection(number);
     if (header.key == "columns") return Columns(number, header.value);
     if (header.key == "author") return Author(number, header.value);
     if (header.key == "quotation") {
@@ -102,6 +125,15 @@ class Parser {
   void Begin(Section section, int &headerLine, int number, const char *name) {
     Once(headerLine, number, name);
     section_ = section;
+  }
+
+  // A setting ends the section before it: the lines after a misplaced
+  // setting are reported instead of joining the quotation unseen.
+  void EndSection(int number) {
+    if (section_ == Section::Settings) return;
+    endedSection_ = section_;
+    sectionEndLine_ = number;
+    section_ = Section::Settings;
   }
 
   void StandAlone(int number, const std::string &value, const char *name) {
@@ -230,6 +262,8 @@ class Parser {
   PuzzleSource &source_;
   Diagnostics &diagnostics_;
   Section section_ = Section::Settings;
+  Section endedSection_ = Section::Settings;
+  int sectionEndLine_ = 0;  // the setting that last ended a section
 };
 
 }  // namespace
