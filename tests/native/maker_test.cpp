@@ -201,14 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                   5, "81 characters; at most 80"},
         ErrorCase{"ClueWithTab", kSettings + "Words:\nEDS = a\tb\n", 5,
                   "the clue of EDS holds the control character U+0009"},
-        ErrorCase{"AuthorWithControlCharacter",
-                  "Columns: 5\nAuthor: E\x01"
-                  "d\n" +
-                      kEdQuote + kWords,
+        ErrorCase{"AuthorWithControlCharacter", "Columns: 5\nAuthor: E\x01 D\n" + kEdQuote + kWords,
                   2, "the author-title text holds the control character U+0001"},
         ErrorCase{"ClueBeyondWindows1252", kSettings + "Words:\nEDS = a → b\n", 5,
                   "the clue of EDS holds '→' (U+2192), which has no Windows-1252 form"},
-        ErrorCase{"AccentWrittenApart", kSettings + "Words:\nEDS = Cafe\u0301\n", 5,
+        ErrorCase{"ClueAccentWrittenApart", kSettings + "Words:\nEDS = Cafe\u0301\n", 5,
                   "holds 'e\u0301' (U+0065 U+0301), which has no Windows-1252 form"},
         ErrorCase{"LinesEndedByCrAlone",
                   "Columns: 5\rAuthor: Ed\r" + kEdQuote + "Words:\rEDS =\rDEADEND = b\r", 5,
