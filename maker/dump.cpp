@@ -4,6 +4,7 @@
 
 #include "maker/compiler.h"
 #include "maker/diagram.h"
+#include "maker/text_util.h"
 
 namespace maker {
 namespace {
@@ -16,12 +17,13 @@ char CellOf(std::uint8_t solution) {
   return '?';
 }
 
-// A text goes on one line of its own: a control character in it (a line
-// end above all) would start another line and say something else.
+// A record's text, in the encoding puzzle texts are written in, on one line
+// of its own: a control character in it (a line end above all) would start
+// another line and say something else.
 std::string TextLine(std::string text) {
   for (char &c : text)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return text;
+  return Windows1252ToUtf8(text);
 }
 
 std::string DiagramRow(const TPuzzleRecord &record, int row) {

@@ -100,6 +100,20 @@ TEST(MakerDump, NoticesWhatTheTextCannotSay) {
   EXPECT_FALSE(maker::DumpRoundTrips(record));
 }
 
+// The record holds the system's single-byte texts; the text they come back
+// in is the one authors write.
+TEST(MakerDump, WritesAccentedTextsBackAsTheyWereWritten) {
+  std::string text = kFixture;
+  text.replace(text.find("Cul-de-sac"), 10, "Impasse, à la française");
+  const TPuzzleRecord record = CompileOrDie(text);
+  EXPECT_EQ(record.ClueText(2),
+            "Impasse, \xE0 la fran\xE7"
+            "aise");
+  const std::string dumped = maker::DumpPuzzleText(record);
+  EXPECT_NE(dumped.find("= Impasse, à la française @"), std::string::npos) << dumped;
+  EXPECT_TRUE(maker::DumpRoundTrips(record));
+}
+
 // A line end inside a clue must not start a line of its own in the text.
 TEST(MakerDump, KeepsEveryTextOnItsOwnLine) {
   TPuzzleRecord record = CompileOrDie(kFixture);
