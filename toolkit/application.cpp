@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"
 
@@ -12,10 +14,31 @@ TApplication Application;
 
 namespace {
 
+// A box owned by a hidden window (the main window before its first show)
+// would have no task bar button and could be lost behind other programs.
 HWND BoxOwner() {
-  HWND active = GetActiveWindow();
-  if (active) return active;
-  return Application.MainForm ? Application.MainForm->Handle() : nullptr;
+  HWND owner = GetActiveWindow();
+  if (!owner && Application.MainForm) owner = Application.MainForm->Handle();
+  return owner && IsWindowVisible(owner) ? owner : nullptr;
+}
+
+BOOL CALLBACK NoteTopmostWindow(HWND window, LPARAM windows) {
+  if (IsWindowVisible(window) && (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+    reinterpret_cast<std::vector<HWND> *>(windows)->push_back(window);
+  return TRUE;
+}
+
+// Our windows that stay on top (the help window) would cover the box, whose
+// owner does not; they step down into the ordinary order while it is open.
+int ShowBox(const std::string &text, const std::string &caption, UINT style) {
+  std::vector<HWND> topmost;
+  EnumThreadWindows(GetCurrentThreadId(), NoteTopmostWindow, reinterpret_cast<LPARAM>(&topmost));
+  constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  for (HWND window : topmost) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, keepPlace);
+  const int answer = MessageBoxA(BoxOwner(), text.c_str(), caption.c_str(), style);
+  for (HWND window : topmost)
+    if (IsWindow(window)) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, keepPlace);
+  return answer;
 }
 
 }  // namespace
@@ -71,9 +94,7 @@ void TApplication::Terminate() {
 void TApplication::ShowException(const std::exception &error) {
   std::string text = error.what();
   if (!text.empty() && text.back() != '.') text += '.';
-  MessageBoxA(BoxOwner(), text.c_str(), Title.c_str(), MB_OK | MB_ICONERROR);
+  ShowBox(text, Title, MB_OK | MB_ICONERROR);
 }
 
-void ShowMessage(const std::string &text) {
-  MessageBoxA(BoxOwner(), text.c_str(), Application.Title.c_str(), MB_OK);
-}
+void ShowMessage(const std::string &text) { ShowBox(text, Application.Title, MB_OK); }

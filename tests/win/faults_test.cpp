@@ -2,6 +2,7 @@
 // file and the reason, the window stays open with the letters, the last
 // saved letters stay whole, and the next close after the fault saves.
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -185,7 +186,12 @@ TEST_F(FaultTest, APlayerFileLockedByAnotherProgramIsReportedByTheSystemsCode) {
   ASSERT_TRUE(other.Held());
   DiscardPlayer();
   boxes.Clear();
+  // Not owned by the window that was never shown: the box needs a task bar
+  // button of its own.
+  std::atomic<bool> owned{true};
+  boxes.SetOnBox([&](HWND box) { owned = GetWindow(box, GW_OWNER) != nullptr; });
   StartPlayerOnFile(path);
+  EXPECT_FALSE(owned);
   ASSERT_EQ(1u, boxes.Seen().size());
   EXPECT_EQ("I/O error 32.", boxes.Seen()[0].Text);
   EXPECT_EQ("PUZZLE", boxes.Seen()[0].Caption);

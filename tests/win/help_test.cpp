@@ -1,5 +1,7 @@
 // The help window: opened fresh and centred by one click, released by the
 // next; the button's hint alone says which.
+#include <atomic>
+
 #include "commands/help_form.h"
 #include "resources/help_text.h"
 #include "tests/win/commands_fixture.h"
@@ -43,6 +45,21 @@ class HelpTest : public CommandsTest {
     EXPECT_EQ("Close Help", TipOf(form->HelpBtn));
   }
 };
+
+// The help window stays on top of the main window, but not of the boxes the
+// main window shows: they would be hidden behind it, the window disabled.
+TEST_F(HelpTest, AMessageBoxComesAboveTheHelpWindowWhichStaysOnTopAfter) {
+  ClickToolButton(form->HelpBtn);
+  HWND help = Help();
+  ASSERT_TRUE(help);
+  const auto onTop = [help] { return (GetWindowLongPtrA(help, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  std::atomic<bool> onTopDuringBox{true};
+  boxes.SetOnBox([&](HWND) { onTopDuringBox = onTop(); });
+  ClickToolButton(form->ScoreBtn);
+  EXPECT_EQ(std::vector<std::string>{"Puzzle has not been completed !"}, boxes.Texts());
+  EXPECT_FALSE(onTopDuringBox);
+  EXPECT_TRUE(onTop());
+}
 
 TEST_F(HelpTest, ClicksOpenAndReleaseAndOpenAFreshWindowCentredAgain) {
   EXPECT_EQ("Open Help", TipOf(form->HelpBtn));
