@@ -8,6 +8,8 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <utility>
+
 #include "toolkit/gdi_count.h"
 
 namespace {
@@ -167,24 +169,33 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
       LRESULT result = DefaultProc(message, wParam, lParam);
       const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
       pressed_ = ButtonAt(x, y);
+      pressedWith_ = MouseButtonOf(message);
       if (pressed_ && pressed_->OnMouseDown) {
         // The release must come back here wherever the pointer goes.
         if (GetCapture() != Handle()) SetCapture(Handle());
-        pressed_->OnMouseDown(pressed_, MouseButtonOf(message), CurrentShiftState(), x, y);
+        pressed_->OnMouseDown(pressed_, pressedWith_, CurrentShiftState(), x, y);
       }
       return result;
     }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      LRESULT result = DefaultProc(message, wParam, lParam);
       // The release belongs to the button pressed, wherever it happens.
-      TToolButton *button = pressed_;
-      pressed_ = nullptr;
+      TToolButton *button = std::exchange(pressed_, nullptr);
+      LRESULT result = DefaultProc(message, wParam, lParam);
       if (GetCapture() == Handle()) ReleaseCapture();
       if (button && button->OnMouseUp)
         button->OnMouseUp(button, MouseButtonOf(message), CurrentShiftState(), GET_X_LPARAM(lParam),
                           GET_Y_LPARAM(lParam));
+      return result;
+    }
+    case WM_CAPTURECHANGED: {
+      // Another window took the mouse (a switch to another program, say)
+      // while a button was held: no release will come, so this is it.
+      LRESULT result = DefaultProc(message, wParam, lParam);
+      TToolButton *button = std::exchange(pressed_, nullptr);
+      if (button && button->OnMouseUp)
+        button->OnMouseUp(button, pressedWith_, CurrentShiftState(), 0, 0);
       return result;
     }
   }

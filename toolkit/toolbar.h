@@ -89,6 +89,7 @@ class TToolBar : public TWinControl {
   int buttonWidth_, buttonHeight_;
   std::vector<TToolButton *> buttons_;
   TToolButton *pressed_ = nullptr;
+  TMouseButton pressedWith_ = TMouseButton::mbLeft;
   std::string tipText_;
   std::wstring tipTextWide_;
 };

@@ -208,6 +208,19 @@ TEST_F(ShowSolutionTest, AnyPressShowsTheLettersAndItsReleaseEndsThemAnywhere) {
   }
 }
 
+// No release comes when another window takes the mouse while the button is
+// held (a switch to another program): that ends the letters too.
+TEST_F(ShowSolutionTest, LosingTheMouseWhileHeldEndsTheLetters) {
+  StartWith("...-./.#.../.###.");
+  PressToolButton(form->RevealBtn);
+  ASSERT_FALSE(DiagramSquaresWith(clGray).empty());
+  SetCapture(form->Handle());
+  ReleaseCapture();
+  Pump();
+  EXPECT_EQ(Squares{}, DiagramSquaresWith(clGray));
+  EXPECT_TRUE(ButtonShowsPicture(form->RevealBtn, 4));
+}
+
 TEST_F(ShowSolutionTest, GreyLettersStandWhereTheDiagramAndTheStripDrawLetters) {
   StartWith("...-./.#.../.###.");
   PressToolButton(form->RevealBtn);
