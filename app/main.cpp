@@ -1,4 +1,6 @@
 // Program entry: the application, its main window and the companion object.
+#include <stdexcept>
+
 #include "app/main_form.h"
 #include "commands/vorlix_procs.h"
 #include "toolkit/application.h"
@@ -6,8 +8,15 @@
 int main() {
   Application.Initialize();
   Application.Title = "";
-  TRunVorlixForm1 mainForm;
-  TVorlixProcs procs;
-  Application.Run();
+  // Handlers report their own errors; this is for a window the system would
+  // not make at all, which should not end the program without a word.
+  try {
+    TRunVorlixForm1 mainForm;
+    TVorlixProcs procs;
+    Application.Run();
+  } catch (const std::exception &error) {
+    Application.ShowException(error);
+    return 1;
+  }
   return 0;
 }
