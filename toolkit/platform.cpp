@@ -50,3 +50,8 @@ bool ForceDirectories(const std::string &path) {
 
 int FullScreenWidth() { return GetSystemMetrics(SM_CXFULLSCREEN); }
 int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
+int WorkAreaHeight() {
+  RECT area{};
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return GetSystemMetrics(SM_CYSCREEN);
+  return area.bottom - area.top;
+}

@@ -13,3 +13,5 @@ bool DirectoryExists(const std::string &path);
 bool ForceDirectories(const std::string &path);
 int FullScreenWidth();
 int CaptionHeight();
+// The screen's height less the task bar's.
+int WorkAreaHeight();

@@ -1,6 +1,7 @@
 // Sizing the window and placing every control from the square size.
 #include "app/main_form.h"
 #include "puzzle/record.h"
+#include "toolkit/platform.h"
 #include "view/layout.h"
 
 namespace {
@@ -25,7 +26,10 @@ void Place(TWinControl &control, const TBounds &bounds) {
 }  // namespace
 
 void TRunVorlixForm1::ArrangeControls() {
-  CellSize = BaseCellSize;
+  // A tall diagram on a wide but short screen would put the tool bar out of
+  // reach, in a window that cannot be made smaller than it starts.
+  CellSize =
+      StartCellSize(BaseCellSize, Puzzle.Rows, ToolBar.Height(), CaptionHeight(), WorkAreaHeight());
   FWordCount = CountWords(Puzzle);
   Label1.SetBounds(ClientWidth() - Label1.Width(), ClientHeight() - Label1.Height(), Label1.Width(),
                    Label1.Height());

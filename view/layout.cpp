@@ -8,6 +8,15 @@ TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionH
           captionHeight + (rows + 7) * (cellSize + 1) + toolBarHeight + 34};
 }
 
+int StartCellSize(int baseCellSize, int rows, int toolBarHeight, int captionHeight,
+                  int workAreaHeight) {
+  int cellSize = baseCellSize;
+  while (cellSize > SmallestStartCellSize &&
+         WindowSizeFor(cellSize, rows, toolBarHeight, captionHeight).Height > workAreaHeight)
+    --cellSize;
+  return cellSize;
+}
+
 TControlLayout PlaceControls(int cellSize, int clientWidth, int cols, int rows, int wordCount) {
   TControlLayout layout;
   const int diagramHeight = rows * cellSize + 1;

@@ -33,4 +33,13 @@ constexpr int CellSizeForClientWidth(int clientWidth) {
 }
 
 TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight);
+
+// The smallest square size the window is ever started with: letters below it
+// are hard to read.
+constexpr int SmallestStartCellSize = 10;
+// The square size to start with: the base size, or on a screen too short for
+// a tall diagram the largest that keeps the whole window, tool bar included,
+// within the work area's height (never below SmallestStartCellSize).
+int StartCellSize(int baseCellSize, int rows, int toolBarHeight, int captionHeight,
+                  int workAreaHeight);
 TControlLayout PlaceControls(int cellSize, int clientWidth, int cols, int rows, int wordCount);
