@@ -90,10 +90,20 @@ void TRunVorlixForm1::WireEvents() {
   OnShow = [this](TObject *sender) { FormShow(sender); };
   OnClose = [this](TObject *sender, TCloseAction &action) { FormClose(sender, action); };
   OnResize = [this](TObject *sender) { FormResize(sender); };
-  // Logging off must not lose the letters: save as a close would.
-  OnEndSession = [this](TObject *sender) {
+  // Logging off must not lose the letters: save as a close would when
+  // Windows asks, so that a save that fails refuses the log-off with its box.
+  OnQueryEndSession = [this](TObject *sender) {
     TCloseAction action = TCloseAction::caFree;
     FormClose(sender, action);
+  };
+  // A session ended without asking gets the save all the same; a box then
+  // would only hold up the log-off, with no one left to read it.
+  OnEndSession = [this](TObject *sender) {
+    TCloseAction action = TCloseAction::caFree;
+    try {
+      FormClose(sender, action);
+    } catch (const std::exception &) {
+    }
   };
   GridBox.OnPaint = [this](TObject *sender) { GridBoxPaint(sender); };
   AcrosticBox.OnPaint = [this](TObject *sender) { AcrosticBoxPaint(sender); };

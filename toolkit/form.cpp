@@ -161,6 +161,9 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
       return 0;
     }
     case WM_QUERYENDSESSION:
+      // An exception leaves through the toolkit's window procedure, which
+      // shows it and answers 0: the session may not end.
+      if (OnQueryEndSession) OnQueryEndSession(this);
       return TRUE;
     case WM_ENDSESSION:
       if (wParam && OnEndSession) OnEndSession(this);

@@ -55,6 +55,9 @@ class TForm : public TWinControl {
   TCloseEvent OnClose;
   TNotifyEvent OnResize;
   TKeyPressEvent OnKeyPress;
+  // Windows asks whether the session may end; a handler that throws (its
+  // error shown as usual) says no.
+  TNotifyEvent OnQueryEndSession;
   // The session ends while the form is open.
   TNotifyEvent OnEndSession;
 

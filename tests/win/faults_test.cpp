@@ -118,6 +118,23 @@ TEST_F(FaultTest, AFailedSaveKeepsTheWindowTheLettersAndTheLastSavedFile) {
   }
 }
 
+// Windows asks before the session ends: a save that fails says no, with its
+// box, and the letters wait for a save that works.
+TEST_F(FaultTest, AFailedSaveWhenWindowsAsksToEndTheSessionRefusesIt) {
+  StartPlaying();
+  SetFileAttributesA(Progress().c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(SendMessageA(form->Handle(), WM_QUERYENDSESSION, 0, 0));
+  EXPECT_EQ(std::vector<std::string>{CannotCreate(Progress(), ERROR_ACCESS_DENIED)}, boxes.Texts());
+  ExpectStillPlaying();
+  EXPECT_EQ(Saved, ReadFile(Progress()));
+
+  SetFileAttributesA(Progress().c_str(), FILE_ATTRIBUTE_NORMAL);
+  boxes.Clear();
+  EXPECT_TRUE(SendMessageA(form->Handle(), WM_QUERYENDSESSION, 0, 0));
+  EXPECT_EQ(std::vector<std::string>{}, boxes.Texts());
+  EXPECT_EQ("S  -D\r\nO    \r\n    L\r\n", ReadFile(Progress()));
+}
+
 TEST_F(FaultTest, AProgressFileHeldOpenByAnotherProgramIsNotReplaced) {
   StartPlaying();
   HeldOpen other(Progress());
