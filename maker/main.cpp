@@ -42,7 +42,10 @@ std::string ReadFile(const std::string &path) {
 // The bytes go to a file beside the target first, so a failed write (a full
 // disk, a size limit) leaves whatever the target held before.
 void WriteFile(const std::string &path, const std::string &bytes) {
-  const std::string temp = path + ".tmp";
+  // A name nothing answers to yet, so no file of the user's (an input above
+  // all) is truncated on the way.
+  std::string temp = path + ".tmp";
+  for (int n = 2; std::filesystem::exists(temp); ++n) temp = path + ".tmp" + std::to_string(n);
   errno = 0;
   std::ofstream out(temp, std::ios::binary | std::ios::trunc);
   if (!out) throw Failure(path + ": cannot create" + Reason());

@@ -236,20 +236,21 @@ TEST_F(MakerCommand, RefusesBadOperandsWithoutHarm) {
       {"the puzzle program as its own output", "extract game.exe game.exe",
        "game.exe: is also the input"},
       {"a program whose record is damaged", "extract zeros.exe out.exe", "0 columns"},
-      {"an output that cannot be written", "compile puzzle.txt out.exe", "out.exe: cannot"},
+      {"a folder as the output", "compile puzzle.txt folder", "folder: cannot write"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(Path("folder"));
+    WriteFile(Path("folder/inside.txt"), "kept");
     WriteFile(Path("puzzle.txt"), kFixture);
     WriteFile(Path("player.exe"), "MZ player");
     WriteFile(Path("notes.txt"), "a shopping list");
     WriteFile(Path("binary.dat"), std::string("MY\0DATA", 7));
     WriteFile(Path("zeros.exe"), std::string(MinPlayerFileSize, '\0'));
     WriteFile(Path("out.exe"), "earlier output");
-    // Where the new output is written before it takes the old one's place.
-    std::filesystem::create_directories(Path("out.exe.tmp"));
+    // Named as the new output's file before it takes the old one's place.
+    WriteFile(Path("out.exe.tmp"), "the user's own");
     ASSERT_EQ(Run("compile " + Path("puzzle.txt") + " " + Path("game.rec")), 0) << errors_;
     ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Path("game.rec") + " " + Path("game.exe")),
               0)
@@ -266,7 +267,20 @@ TEST_F(MakerCommand, RefusesBadOperandsWithoutHarm) {
     EXPECT_EQ(ReadFile(Path("puzzle.txt")), kFixture);
     EXPECT_EQ(ReadFile(Path("game.exe")), game);
     EXPECT_EQ(ReadFile(Path("out.exe")), "earlier output");
+    EXPECT_EQ(ReadFile(Path("out.exe.tmp")), "the user's own");
+    EXPECT_EQ(ReadFile(Path("folder/inside.txt")), "kept");
   }
+}
+
+// The file a new output is first written to never takes the name of one
+// already there, not even of an input.
+TEST_F(MakerCommand, WritesBesideTheOutputWithoutTouchingOtherFiles) {
+  WriteFile(Path("puzzle.txt"), kFixture);
+  WriteFile(Path("game.rec.tmp"), kFixture);
+  ASSERT_EQ(Run("compile " + Path("game.rec.tmp") + " " + Path("game.rec")), 0) << errors_;
+  EXPECT_EQ(ReadFile(Path("game.rec.tmp")), kFixture);
+  EXPECT_EQ(ReadFile(Path("game.rec")).size(), static_cast<std::size_t>(PuzzleRecordSize));
+  EXPECT_FALSE(std::filesystem::exists(Path("game.rec.tmp2")));
 }
 
 TEST_F(MakerCommand, AFullStandardOutputIsAFailure) {
