@@ -170,11 +170,10 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
       const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
       pressed_ = ButtonAt(x, y);
       pressedWith_ = MouseButtonOf(message);
-      if (pressed_ && pressed_->OnMouseDown) {
-        // The release must come back here wherever the pointer goes.
-        if (GetCapture() != Handle()) SetCapture(Handle());
+      // The release must come back here wherever the pointer goes.
+      if (pressed_ && GetCapture() != Handle()) SetCapture(Handle());
+      if (pressed_ && pressed_->OnMouseDown)
         pressed_->OnMouseDown(pressed_, pressedWith_, CurrentShiftState(), x, y);
-      }
       return result;
     }
     case WM_LBUTTONUP:
@@ -194,8 +193,12 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
       // while a button was held: no release will come, so this is it.
       LRESULT result = DefaultProc(message, wParam, lParam);
       TToolButton *button = std::exchange(pressed_, nullptr);
-      if (button && button->OnMouseUp)
-        button->OnMouseUp(button, pressedWith_, CurrentShiftState(), 0, 0);
+      if (button && button->OnMouseUp) {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        ScreenToClient(Handle(), &pointer);
+        button->OnMouseUp(button, pressedWith_, CurrentShiftState(), pointer.x, pointer.y);
+      }
       return result;
     }
   }
