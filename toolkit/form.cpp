@@ -81,8 +81,15 @@ void TForm::CentreOnOwnerOrScreen() {
   } else {
     area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
-  const int left = area.left + (area.right - area.left - Width()) / 2;
-  const int top = area.top + (area.bottom - area.top - Height()) / 2;
+  int left = area.left + (area.right - area.left - Width()) / 2;
+  int top = area.top + (area.bottom - area.top - Height()) / 2;
+  // Centred on the screen, yet not under the task bar where it would fit beside it.
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  if (left + Width() > work.right) left = work.right - Width();
+  if (top + Height() > work.bottom) top = work.bottom - Height();
+  if (left < work.left) left = work.left;
+  if (top < work.top) top = work.top;
   SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -113,6 +113,26 @@ TEST_F(StartupTest, EndOfTheSessionSavesLikeAClose) {
   EXPECT_EQ("   - \r\n     \r\n    L\r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
 }
 
+// A task bar taking the bottom of a short screen: the tallest diagram starts
+// with smaller squares and the window, centred, moves up out of its way.
+TEST_F(StartupTest, TheWholeWindowStartsWithinTheWorkArea) {
+  RECT screenArea{}, workArea{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &screenArea, 0);
+  RECT shortArea = screenArea;
+  shortArea.bottom = 660;
+  SystemParametersInfoA(SPI_SETWORKAREA, 0, &shortArea, 0);
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+  if (workArea.bottom != shortArea.bottom) GTEST_SKIP() << "the work area cannot be set here";
+  StartPlayer(FullPuzzle(31, 21, 30));
+  SystemParametersInfoA(SPI_SETWORKAREA, 0, &screenArea, 0);
+  RECT frame{};
+  GetWindowRect(form->Handle(), &frame);
+  EXPECT_LT(CellSize, BaseCellSize);
+  EXPECT_GE(frame.top, 0);
+  EXPECT_LE(frame.bottom, 660);
+  EXPECT_EQ((GetSystemMetrics(SM_CXSCREEN) - form->Width()) / 2, frame.left);
+}
+
 // Nor does it count as a resize: the diagram cursor stays where it was.
 TEST_F(StartupTest, MinimizingAndRestoringNeitherShowsNorClosesAgain) {
   StartPlayer(SmallPuzzle());
