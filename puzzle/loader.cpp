@@ -18,17 +18,13 @@ constexpr int FileNotFound = ENOENT, TooManyOpenFiles = EMFILE, AccessDenied = E
 
 // The player reports file errors in the words its users know from the original program.
 std::string IoErrorText(const std::error_code &error) {
-  if (error.category() == std::system_category()) {
-    switch (error.value()) {
-      case FileNotFound:
-        return "File not found";
-      case AccessDenied:
-        return "File access denied";
-      case TooManyOpenFiles:
-        return "Too many open files";
-    }
-  }
-  return "I/O error " + std::to_string(error.value());
+  // The run time's own refusals come without a system code, by errno.
+  const bool generic = error.category() == std::generic_category();
+  const int code = error.value();
+  if (generic ? code == ENOENT : code == FileNotFound) return "File not found";
+  if (generic ? code == EACCES : code == AccessDenied) return "File access denied";
+  if (generic ? code == EMFILE : code == TooManyOpenFiles) return "Too many open files";
+  return "I/O error " + std::to_string(code);
 }
 
 LoadResult Result(LoadResult::Status status, std::string error = {}) {
