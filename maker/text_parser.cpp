@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "maker/text_util.h"
@@ -233,9 +234,9 @@ class Parser {
   // Each character is reported once a line, however often it occurs.
   void CheckCharacters(int number, std::u32string_view text, TextKind kind,
                        const std::string &what) {
-    std::vector<std::u32string> reported;
+    std::set<std::u32string> reported;
     for (const std::u32string &character : Characters(text)) {
-      if (std::find(reported.begin(), reported.end(), character) != reported.end()) continue;
+      if (reported.count(character) != 0) continue;
       const std::string name = DescribeCharacter(character);
       const char32_t base = character[0];
       const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
@@ -251,7 +252,7 @@ class Parser {
       } else {
         continue;
       }
-      reported.push_back(character);
+      reported.insert(character);
     }
   }
 
@@ -266,6 +267,43 @@ class Parser {
   int sectionEndLine_ = 0;  // the setting that last ended a section
 };
 
+// CR, LF and CR LF each end a line; a last line end starts no further line.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const bool crLf = text.substr(end, 2) == "\r\n";
+    text.remove_prefix(end + (crLf ? 2 : 1));
+  }
+  return lines;
+}
+
+bool HasNonAscii(std::string_view line) {
+  return std::any_of(line.begin(), line.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A file that is UTF-8 in one place and not in another was mangled on the
+// way; read as Windows-1252 throughout, every accent written in UTF-8 would
+// turn into two wrong characters without a word.
+void ReportMixedEncoding(const std::vector<std::string_view> &lines, Diagnostics &diagnostics) {
+  int firstNotUtf8 = 0;
+  bool utf8Elsewhere = false;
+  for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
+    const std::string_view line = lines[static_cast<std::size_t>(number - 1)];
+    if (!DecodeUtf8(line))
+      firstNotUtf8 = firstNotUtf8 ? firstNotUtf8 : number;
+    else if (HasNonAscii(line))
+      utf8Elsewhere = true;
+  }
+  if (firstNotUtf8 && utf8Elsewhere)
+    diagnostics.push_back({firstNotUtf8,
+                           "this line is not UTF-8 though other lines are; save the whole file "
+                           "as UTF-8"});
+}
+
 }  // namespace
 
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics) {
@@ -276,16 +314,13 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics) 
   if (withoutBom.substr(0, bom.size()) == bom) withoutBom.remove_prefix(bom.size());
   // Old editors save in the ANSI code page, whose accented letters are
   // almost never well-formed UTF-8.
-  const std::string utf8 =
-      DecodeUtf8(withoutBom) ? std::string(withoutBom) : Windows1252ToUtf8(withoutBom);
-  std::string_view rest(utf8);
-  for (int number = 1; !rest.empty(); ++number) {
-    const auto end = rest.find_first_of("\r\n");
-    parser.Line(number, std::string(rest.substr(0, end)));
+  const bool utf8 = DecodeUtf8(withoutBom).has_value();
+  if (!utf8) ReportMixedEncoding(Lines(withoutBom), diagnostics);
+  const std::string decoded = utf8 ? std::string(withoutBom) : Windows1252ToUtf8(withoutBom);
+  int number = 0;
+  for (const std::string_view line : Lines(decoded)) {
+    parser.Line(++number, std::string(line));
     source.lastLine = number;
-    if (end == std::string_view::npos) break;
-    const bool crLf = rest.substr(end, 2) == "\r\n";
-    rest.remove_prefix(end + (crLf ? 2 : 1));
   }
   return source;
 }

@@ -186,6 +186,10 @@ const std::string kEdQuote = "Quotation: Ed's dead-end\n";
 INSTANTIATE_TEST_SUITE_P(
     Maker, MakerErrors,
     testing::Values(
+        ErrorCase{"OneLineNotUtf8",
+                  "# Caf\xE9 notes\nColumns: 5\nAuthor: Ed\n" + kEdQuote +
+                      "Words:\nEDS = Caf\u00E9\nDEADEND = b\n",
+                  1, "this line is not UTF-8 though other lines are"},
         ErrorCase{"ColumnsZero", "Columns: 0\nAuthor: Ed\n" + kEdQuote + kWords, 1,
                   "Columns must be a number from 1 to 31"},
         ErrorCase{"Columns32", "Columns: 32\nAuthor: Ed\n" + kEdQuote + kWords, 1,
