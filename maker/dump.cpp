@@ -20,15 +20,11 @@ char CellOf(std::uint8_t solution) {
 // A record's text, in the encoding puzzle texts are written in, on one line
 // of its own: a control character in it (a line end above all) would start
 // another line and say something else.
-std::string TextLine(std::string text) {
-  for (char &c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    // The bytes Windows-1252 leaves undefined come out as control characters too.
-    const bool undefined =
-        byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-    if (byte < 0x20 || byte == 0x7F || undefined) c = '?';
-  }
-  return Windows1252ToUtf8(text);
+std::string TextLine(const std::string &text) {
+  std::u32string characters = *DecodeUtf8(Windows1252ToUtf8(text));
+  for (char32_t &c : characters)
+    if (IsControl(c)) c = U'?';
+  return EncodeUtf8(characters);
 }
 
 std::string DiagramRow(const TPuzzleRecord &record, int row) {

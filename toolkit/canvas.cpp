@@ -19,10 +19,9 @@ std::vector<TCanvas *> &CanvasesOnScreen() {
   return canvases;
 }
 
-// The Set... calls for colours all have this form.
-using ColorSetter = COLORREF(WINAPI *)(HDC, COLORREF);
-
-void SetColorOnce(HDC dc, TColor &applied, TColor wanted, ColorSetter set) {
+// For the Set... calls of the surface's colours and background mode.
+template <typename Value, typename Setter>
+void SetOnce(HDC dc, Value &applied, Value wanted, Setter set) {
   if (applied == wanted) return;
   set(dc, wanted);
   applied = wanted;
@@ -32,12 +31,6 @@ void SelectOnce(HDC dc, void *&selected, HGDIOBJ object) {
   if (selected == object) return;
   SelectObject(dc, object);
   selected = object;
-}
-
-void SetBackModeOnce(HDC dc, int &applied, int wanted) {
-  if (applied == wanted) return;
-  SetBkMode(dc, wanted);
-  applied = wanted;
 }
 
 }  // namespace
@@ -87,6 +80,10 @@ HDC TCanvas::Handle() {
 // object that outlives that is a leak.
 void TCanvas::UnbindSurface() {
   if (!dc_ || screenSurface_) return;
+  DropSurface();
+}
+
+void TCanvas::DropSurface() {
   // Our objects must not stay selected into a surface that outlives us.
   SelectObject(dc_, GetStockObject(SYSTEM_FONT));
   SelectObject(dc_, GetStockObject(BLACK_PEN));
@@ -108,14 +105,10 @@ HDC TCanvas::Surface() {
 
 void TCanvas::ReleaseScreenSurface() {
   if (!screenSurface_) return;
-  SelectObject(dc_, GetStockObject(SYSTEM_FONT));
-  SelectObject(dc_, GetStockObject(BLACK_PEN));
-  SelectObject(dc_, GetStockObject(WHITE_BRUSH));
-  DcGiveBack(window_, dc_);
-  dc_ = nullptr;
-  applied_ = {};
+  HDC dc = dc_;
+  DropSurface();
+  DcGiveBack(window_, dc);
   screenSurface_ = false;
-  DeleteObjects();
   auto &canvases = CanvasesOnScreen();
   canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
 }
@@ -131,7 +124,7 @@ void TCanvas::ApplyPen() {
   // new object: a diagram changes colour at almost every square.
   if (Pen.Width <= 1) {
     SelectOnce(dc, applied_.pen, GetStockObject(DC_PEN));
-    SetColorOnce(dc, applied_.penColor, Pen.Color, SetDCPenColor);
+    SetOnce(dc, applied_.penColor, Pen.Color, SetDCPenColor);
     return;
   }
   if (!pen_ || penMadeFor_.Color != Pen.Color || penMadeFor_.Width != Pen.Width) {
@@ -148,13 +141,13 @@ void TCanvas::ApplyBrush() {
   HDC dc = Surface();
   if (Brush.Style == TBrushStyle::bsClear) {
     SelectOnce(dc, applied_.brush, GetStockObject(NULL_BRUSH));
-    SetBackModeOnce(dc, applied_.backMode, TRANSPARENT);
+    SetOnce(dc, applied_.backMode, TRANSPARENT, SetBkMode);
     return;
   }
   SelectOnce(dc, applied_.brush, GetStockObject(DC_BRUSH));
-  SetColorOnce(dc, applied_.brushColor, Brush.Color(), SetDCBrushColor);
-  SetBackModeOnce(dc, applied_.backMode, OPAQUE);
-  SetColorOnce(dc, applied_.backColor, Brush.Color(), SetBkColor);
+  SetOnce(dc, applied_.brushColor, Brush.Color(), SetDCBrushColor);
+  SetOnce(dc, applied_.backMode, OPAQUE, SetBkMode);
+  SetOnce(dc, applied_.backColor, Brush.Color(), SetBkColor);
 }
 
 void TCanvas::ApplyFont() {
@@ -169,7 +162,7 @@ void TCanvas::ApplyFont() {
     fontMadeFor_ = Font;
   }
   SelectOnce(dc, applied_.font, static_cast<HGDIOBJ>(font_));
-  SetColorOnce(dc, applied_.textColor, Font.Color, SetTextColor);
+  SetOnce(dc, applied_.textColor, Font.Color, SetTextColor);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -76,6 +76,8 @@ class TCanvas {
   void ApplyBrush();
   void ApplyFont();
   void ReleaseScreenSurface();
+  // Takes our objects out of the surface and forgets it.
+  void DropSurface();
   void DeleteObjects();
 
   HDC dc_ = nullptr;

@@ -137,16 +137,9 @@ void TListBox::Clear() {
   SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
   lines_.clear();
 }
-void TListBox::Add(const std::string &line) { Insert(Count(), line); }
-void TListBox::Insert(int index, const std::string &line) {
-  if (index < 0 || index > Count()) return;
-  lines_.insert(lines_.begin() + index, line);
-  SendMessageA(Handle(), LB_INSERTSTRING, index, 0);
-}
-void TListBox::Delete(int index) {
-  if (index < 0 || index >= Count()) return;
-  SendMessageA(Handle(), LB_DELETESTRING, index, 0);
-  lines_.erase(lines_.begin() + index);
+void TListBox::Add(const std::string &line) {
+  lines_.push_back(line);
+  SendMessageA(Handle(), LB_ADDSTRING, 0, 0);
 }
 
 void TListBox::ReplaceItem(int index, const std::string &line) {

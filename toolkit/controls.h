@@ -46,10 +46,8 @@ class TListBox : public TWinControl {
 
   void Clear();
   void Add(const std::string &line);
-  void Insert(int index, const std::string &line);
-  void Delete(int index);
-  // Puts text in the line's place, as a delete and an insert would (the
-  // selection goes with the old line); only that line is drawn again.
+  // Puts text in the line's place; the selection goes with the old line,
+  // and only that line is drawn again.
   void ReplaceItem(int index, const std::string &line);
   int Count() const;
   std::string Item(int index) const;

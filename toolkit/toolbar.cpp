@@ -146,6 +146,11 @@ TToolButton *TToolBar::ButtonWithId(int id) const {
   return nullptr;
 }
 
+// The release belongs to the button pressed, wherever it happens.
+void TToolBar::Release(TToolButton *button, TMouseButton which, int x, int y) {
+  if (button && button->OnMouseUp) button->OnMouseUp(button, which, CurrentShiftState(), x, y);
+}
+
 std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
     case WM_NCCALCSIZE:
@@ -179,26 +184,21 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      // The release belongs to the button pressed, wherever it happens.
+      // Taken first: giving up the mouse below reports a lost capture.
       TToolButton *button = std::exchange(pressed_, nullptr);
       LRESULT result = DefaultProc(message, wParam, lParam);
       if (GetCapture() == Handle()) ReleaseCapture();
-      if (button && button->OnMouseUp)
-        button->OnMouseUp(button, MouseButtonOf(message), CurrentShiftState(), GET_X_LPARAM(lParam),
-                          GET_Y_LPARAM(lParam));
+      Release(button, MouseButtonOf(message), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return result;
     }
     case WM_CAPTURECHANGED: {
       // Another window took the mouse (a switch to another program, say)
       // while a button was held: no release will come, so this is it.
       LRESULT result = DefaultProc(message, wParam, lParam);
-      TToolButton *button = std::exchange(pressed_, nullptr);
-      if (button && button->OnMouseUp) {
-        POINT pointer{};
-        GetCursorPos(&pointer);
-        ScreenToClient(Handle(), &pointer);
-        button->OnMouseUp(button, pressedWith_, CurrentShiftState(), pointer.x, pointer.y);
-      }
+      POINT pointer{};
+      GetCursorPos(&pointer);
+      ScreenToClient(Handle(), &pointer);
+      Release(std::exchange(pressed_, nullptr), pressedWith_, pointer.x, pointer.y);
       return result;
     }
   }

@@ -88,6 +88,7 @@ class TToolBar : public TWinControl {
 
   int buttonWidth_, buttonHeight_;
   std::vector<TToolButton *> buttons_;
+  void Release(TToolButton *button, TMouseButton which, int x, int y);
   TToolButton *pressed_ = nullptr;
   TMouseButton pressedWith_ = TMouseButton::mbLeft;
   std::string tipText_;

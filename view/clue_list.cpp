@@ -17,6 +17,6 @@ void TRunVorlixForm1::FillClueList() {
 void TRunVorlixForm1::RefreshClueLine(int Word) {
   if (Word < 1 || Word > ClueList.Count()) return;
   ClueList.ReplaceItem(Word - 1, ClueLine(Puzzle, Word));
-  // Deleting the line took the selection with it.
+  // Replacing the line took the selection with it.
   if (CurrentWord != 0) ClueList.SetItemIndex(Word - 1);
 }
