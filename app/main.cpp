@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "app/main_form.h"
-#include "commands/vorlix_procs.h"
+#include "app/vorlix_procs.h"
 #include "toolkit/application.h"
 
 int main() {

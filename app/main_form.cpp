@@ -3,12 +3,8 @@
 
 #include <stdexcept>
 
+#include "app/help_form.h"
 #include "app/title.h"
-#include "commands/help_form.h"
-#include "puzzle/loader.h"
-#include "puzzle/progress.h"
-#include "puzzle/record.h"
-#include "solve/selection.h"
 #include "toolkit/application.h"
 #include "view/layout.h"
 
@@ -115,8 +111,6 @@ void TRunVorlixForm1::WireEvents() {
 
 void TRunVorlixForm1::FormCreate(TObject *) {
   FActive = true;
-  FWordCount = 0;
-  FAnswerPos = 32;
   FTempDir = TempPath();
   if (FTempDir.empty()) {
     FTempDir = WindowsDirectory() + "\\Temp\\";
@@ -128,18 +122,15 @@ void TRunVorlixForm1::FormCreate(TObject *) {
 
 void TRunVorlixForm1::FormShow(TObject *) {
   LoadPuzzle();
+  FGame.Start();
   ArrangeControls();
-  SetupColors();
+  SetupFonts();
   StartPuzzle();
-  FGridCursor.reset();
 }
 
 void TRunVorlixForm1::LoadPuzzle() {
-  const LoadResult result = LoadPuzzleFile(FProgramPath, Puzzle);
-  if (result.status == LoadResult::Status::Loaded) {
-    FPuzzleLoaded = true;
-    return;
-  }
+  const LoadResult result = FGame.Load(FProgramPath);
+  if (result.status == LoadResult::Status::Loaded) return;
   // There is no puzzle to show: say why, unless the file is simply too
   // small to carry one, and end without saving.
   if (result.status != LoadResult::Status::TooSmall)
@@ -153,25 +144,27 @@ std::string TRunVorlixForm1::ProgressPath() const {
 }
 
 void TRunVorlixForm1::StartPuzzle() {
-  SetCaption(CaptionFor(Application.Title, Puzzle.AuthorText()));
-  if (FPuzzleLoaded) {
-    const ProgressResult restored = RestoreProgress(ProgressPath(), Puzzle);
-    if (restored.status == ProgressResult::Status::Failed) {
-      // The clue list is still filled: the puzzle stays playable, and the
-      // unread file is kept aside at close.
-      FProgressUnread = true;
+  SetCaption(CaptionFor(Application.Title, FGame.Record().AuthorText()));
+  if (FGame.Loaded()) {
+    const ProgressResult restored = FGame.RestoreProgress(ProgressPath());
+    // The clue list is still filled: the puzzle stays playable.
+    if (restored.status == ProgressResult::Status::Failed)
       Application.ShowException(std::runtime_error(restored.error));
-    }
   }
   FillClueList();
 }
 
 void TRunVorlixForm1::CloseBtnClick(TObject *) { Close(); }
 
+std::optional<TGridPoint> TRunVorlixForm1::GridCursor() const {
+  const std::optional<TSquare> &cursor = FGame.GridCursor();
+  if (!cursor) return std::nullopt;
+  return TGridPoint{(cursor->Col - 1) * FCellSize, (cursor->Row - 1) * FCellSize};
+}
+
 void TRunVorlixForm1::FormClose(TObject *, TCloseAction &) {
-  if (!FActive || !FPuzzleLoaded) return;
-  const ProgressResult saved = SaveProgress(ProgressPath(), Puzzle, FProgressUnread);
+  if (!FActive || !FGame.Loaded()) return;
+  const ProgressResult saved = FGame.SaveProgress(ProgressPath());
   // Thrown, the error is shown and the close abandoned: the letters stay.
   if (saved.status == ProgressResult::Status::Failed) throw std::runtime_error(saved.error);
-  FProgressUnread = false;
 }

@@ -1,5 +1,5 @@
-// The player's main window. One class; each handler is defined in the folder
-// of the subsystem whose behaviour it is (view/, solve/, commands/).
+// The player's main window: a thin front end over the game. It turns
+// messages into game calls and draws what each call reports changed.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "core/game.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolbar.h"
+#include "view/painter.h"
 
 class THelpForm;
 
@@ -37,17 +39,17 @@ class TRunVorlixForm1 : public TForm {
   TPaintBox AnswerBox;
   TLabel Label1;
 
-  // Start-up and closing (app/).
+  // Start-up and closing.
   void FormCreate(TObject *Sender);
   void FormShow(TObject *Sender);
   void CloseBtnClick(TObject *Sender);
   void FormClose(TObject *Sender, TCloseAction &Action);
-  // Painting and sizing (view/).
+  // Painting and sizing.
   void GridBoxPaint(TObject *Sender);
   void AcrosticBoxPaint(TObject *Sender);
   void AnswerBoxPaint(TObject *Sender);
   void FormResize(TObject *Sender);
-  // Selection and letter entry (solve/).
+  // Selection and letter entry.
   void GridBoxMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void AcrosticBoxMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ClueListClick(TObject *Sender);
@@ -55,7 +57,7 @@ class TRunVorlixForm1 : public TForm {
   void FormKeyDown(TObject *Sender, std::uint16_t &Key, TShiftState Shift);
   void FormKeyPress(TObject *Sender, char &Key);
   void ClueListKeyDown(TObject *Sender, std::uint16_t &Key, TShiftState Shift);
-  // Tool bar commands (commands/).
+  // Tool bar commands.
   void RevealBtnMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void RevealBtnMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void HelpBtnClick(TObject *Sender);
@@ -67,18 +69,20 @@ class TRunVorlixForm1 : public TForm {
 
   // Read by tests and by the tool bar commands.
   bool Active() const { return FActive; }
-  bool PuzzleLoaded() const { return FPuzzleLoaded; }
+  bool PuzzleLoaded() const { return FGame.Loaded(); }
   const std::string &TempDir() const { return FTempDir; }
   std::string ProgressPath() const;
-  int WordCount() const { return FWordCount; }
+  int WordCount() const { return FGame.WordCount(); }
   int TextTop() const { return FTextTop; }
-  int AnswerPos() const { return FAnswerPos; }
-  const std::optional<TGridPoint> &GridCursor() const { return FGridCursor; }
+  int AnswerPos() const { return FGame.AnswerPos(); }
+  // The top left pixel of the diagram cursor's square.
+  std::optional<TGridPoint> GridCursor() const;
+  TGame &Game() { return FGame; }
+  const TGame &Game() const { return FGame; }
+  // The square size at start-up, from the screen; and the current one.
+  int BaseCellSize() const { return FBaseCellSize; }
+  int CellSize() const { return FCellSize; }
 
-  // Square painting shared by the diagram, typing and the commands.
-  void PaintEntryRun(int X, int Y, TColor Colour);
-  void PaintSquare(int col, int row, TColor fill, std::uint8_t letter);
-  void DrawLetter(TCanvas &canvas, int squareLeft, int squareTop, std::uint8_t letter);
   void RefreshClueLine(int Word);
 
   // The help window opened last; kept until the next one replaces it.
@@ -89,36 +93,25 @@ class TRunVorlixForm1 : public TForm {
   void StartPuzzle();
   void ArrangeControls();
   void PlaceControls();
-  void SetupColors();
+  void SetupFonts();
   void FillClueList();
   void WireEvents();
   void WireSolving();
   void WireCommands();
-  void LocateInAcrostic(int Column, int Row);
-  void PlaceGridCursor(int X, int Y);
-  void TypeInGrid(char Key);
-  void TypeInAnswer(char Key);
-  bool IsGridComplete();
+  void Apply(const TRedraw &redraw);
+  TSquareMetrics Metrics() const { return {FCellSize, FTextTop}; }
   void Celebrate();
   void MarkErrors();
 
   std::string FProgramPath;
+  TGame FGame;
 
-  TColor FLineColor = clBlack;
-  TColor FBackColor = clWhite;
   // False when the puzzle was refused and while FormResize runs.
   bool FActive = true;
   std::string FTempDir;
-  std::optional<TGridPoint> FGridCursor;
-  int FWordCount = 0;
-  // 1..31: the answer-strip position that takes the next key; 0 or 32: none.
-  int FAnswerPos = 32;
+  int FBaseCellSize = 0;
+  int FCellSize = 0;
   int FTextTop = 0;
-
-  // A save needs a puzzle to save; and a progress file we could not read
-  // must not be overwritten unseen.
-  bool FPuzzleLoaded = false;
-  bool FProgressUnread = false;
 };
 
 extern TRunVorlixForm1 *RunVorlixForm1;

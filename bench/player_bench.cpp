@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/vorlix_procs.h"
 #include "bench/figures.h"
-#include "commands/vorlix_procs.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 #include "toolkit/application.h"
@@ -82,13 +82,14 @@ class PaintCounter {
 };
 PaintCounter *PaintCounter::counter_ = nullptr;
 
-LPARAM SquareCentre(int col, int row) {
-  return MAKELPARAM((col - 1) * CellSize + CellSize / 2, (row - 1) * CellSize + CellSize / 2);
+LPARAM SquareCentre(const TRunVorlixForm1 &form, int col, int row) {
+  const int size = form.CellSize();
+  return MAKELPARAM((col - 1) * size + size / 2, (row - 1) * size + size / 2);
 }
 
 void ClickSquare(TRunVorlixForm1 &form, int col, int row) {
-  SendMessageA(form.GridBox.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, SquareCentre(col, row));
-  SendMessageA(form.GridBox.Handle(), WM_LBUTTONUP, 0, SquareCentre(col, row));
+  SendMessageA(form.GridBox.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, SquareCentre(form, col, row));
+  SendMessageA(form.GridBox.Handle(), WM_LBUTTONUP, 0, SquareCentre(form, col, row));
   Application.ProcessMessages();
 }
 
@@ -160,9 +161,10 @@ double ThreadCpuMs() {
 }
 
 void CelebrateFigure(TRunVorlixForm1 &form) {
-  for (int row = 1; row <= Puzzle.Rows; ++row)
-    for (int col = 1; col <= Puzzle.Cols; ++col)
-      Puzzle.EntryAt(col, row) = Puzzle.SolutionAt(col, row);
+  TPuzzleRecord &puzzle = form.Game().Record();
+  for (int row = 1; row <= puzzle.Rows; ++row)
+    for (int col = 1; col <= puzzle.Cols; ++col)
+      puzzle.EntryAt(col, row) = puzzle.SolutionAt(col, row);
   form.Repaint();
   Application.ProcessMessages();
   const double process = ProcessCpuMs(), thread = ThreadCpuMs(), start = Now();

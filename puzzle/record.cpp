@@ -1,7 +1,5 @@
 #include "puzzle/record.h"
 
-TPuzzleRecord Puzzle;
-
 namespace {
 
 std::string LengthPrefixedText(const std::uint8_t (&entry)[TextEntrySize]) {

@@ -59,9 +59,6 @@ static_assert(offsetof(TPuzzleRecord, Author) == 11438);
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the record's 16-bit fields are read in place as little-endian");
 
-// The one record of the running player; all zero until a puzzle is loaded.
-extern TPuzzleRecord Puzzle;
-
 // Word key: position * 100 + word. Square code: column * 100 + row.
 constexpr int WordKey(int position, int word) { return position * 100 + word; }
 constexpr int WordOfKey(int key) { return key % 100; }

@@ -218,3 +218,25 @@ TColor TCanvas::Pixel(int x, int y) {
   if (!Surface()) return clBlack;
   return GetPixel(dc_, x, y);
 }
+
+void TCanvas::FramedRectangle(int left, int top, int right, int bottom, TColor line, TColor fill) {
+  Pen.Color = line;
+  Pen.Width = 1;
+  Brush.SetColor(fill);
+  Rectangle(left, top, right, bottom);
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2, TColor colour, int width) {
+  Pen.Color = colour;
+  Pen.Width = width;
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+}
+
+void TCanvas::ClearText(int x, int y, const std::string &text, TColor colour) {
+  const TBrushStyle style = Brush.Style;
+  Font.Color = colour;
+  Brush.Style = TBrushStyle::bsClear;
+  TextOut(x, y, text);
+  Brush.Style = style;
+}

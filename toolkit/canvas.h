@@ -40,12 +40,12 @@ struct TPen {
   int Width = 1;
 };
 
-class TCanvas {
+class TCanvas : public TSurface {
  public:
   TCanvas() = default;
   TCanvas(const TCanvas &) = delete;
   TCanvas &operator=(const TCanvas &) = delete;
-  ~TCanvas();
+  ~TCanvas() override;
 
   TFont Font;
   TBrush Brush;
@@ -56,10 +56,15 @@ class TCanvas {
   // The ellipse inside that rectangle, outlined and filled the same way.
   void Ellipse(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, const std::string &text);
-  int TextWidth(const std::string &text);
+  int TextWidth(const std::string &text) override;
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   TColor Pixel(int x, int y);
+
+  // The drawing interface, through the pen, brush and font above.
+  void FramedRectangle(int left, int top, int right, int bottom, TColor line, TColor fill) override;
+  void Line(int x1, int y1, int x2, int y2, TColor colour, int width) override;
+  void ClearText(int x, int y, const std::string &text, TColor colour) override;
   // The surface itself, for the platform's own drawing calls.
   HDC Handle();
 

@@ -6,24 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "view/surface.h"
+
 struct HWND__;
 typedef HWND__ *HWND;
 struct HDC__;
 typedef HDC__ *HDC;
-
-// Colours are 0x00BBGGRR, as GDI takes them.
-using TColor = std::uint32_t;
-constexpr TColor RGBColor(int red, int green, int blue) {
-  return static_cast<TColor>(red) | (static_cast<TColor>(green) << 8) |
-         (static_cast<TColor>(blue) << 16);
-}
-constexpr TColor clBlack = RGBColor(0, 0, 0);
-constexpr TColor clWhite = RGBColor(255, 255, 255);
-constexpr TColor clYellow = RGBColor(255, 255, 0);
-constexpr TColor clSilver = RGBColor(192, 192, 192);
-constexpr TColor clGray = RGBColor(128, 128, 128);
-constexpr TColor clNavy = RGBColor(0, 0, 128);
-constexpr TColor clRed = RGBColor(255, 0, 0);
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 

@@ -1,8 +1,5 @@
 #include "view/layout.h"
 
-int BaseCellSize = 0;
-int CellSize = 0;
-
 TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight) {
   return {DiagramWidthInSquares * cellSize + 25,
           captionHeight + (rows + 7) * (cellSize + 1) + toolBarHeight + 34};

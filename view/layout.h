@@ -2,10 +2,6 @@
 // All arithmetic is integer, every division truncating.
 #pragma once
 
-// The square size at start-up, from the screen; and the current one.
-extern int BaseCellSize;
-extern int CellSize;
-
 constexpr int DiagramWidthInSquares = 31;
 constexpr int FormBorderWidth = 8;
 
@@ -27,6 +23,7 @@ struct TControlLayout {
   int TextTop = 0;     // letter offset below a square's top
 };
 
+// The square size at start-up, from the screen.
 constexpr int BaseCellSizeFor(int fullScreenWidth) { return fullScreenWidth / 48; }
 constexpr int CellSizeForClientWidth(int clientWidth) {
   return (clientWidth - 1) / DiagramWidthInSquares;
@@ -43,3 +40,11 @@ constexpr int SmallestStartCellSize = 10;
 int StartCellSize(int baseCellSize, int rows, int toolBarHeight, int captionHeight,
                   int workAreaHeight);
 TControlLayout PlaceControls(int cellSize, int clientWidth, int cols, int rows, int wordCount);
+
+// Which square of the diagram a pixel lies in; negative pixels lie in none (0).
+constexpr int SquareIndexOf(int pixel, int cellSize) {
+  return pixel < 0 ? 0 : pixel / cellSize + 1;
+}
+// Which square of a strip a pixel lies in, truncating toward zero: a pixel
+// less than a square left of the strip still names square 1.
+constexpr int StripIndexOf(int pixel, int cellSize) { return pixel / cellSize + 1; }

@@ -8,10 +8,10 @@
 #include <set>
 #include <thread>
 
-#include "commands/check.h"
 #include "tests/win/commands_fixture.h"
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
+#include "view/celebration.h"
 
 namespace fixture {
 namespace {
@@ -25,8 +25,8 @@ class CheckTest : public CommandsTest {
   // Left, top, right and bottom of the red pixels inside a square.
   std::array<int, 4> RedBounds(int col, int row) {
     std::array<int, 4> bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (int y = (row - 1) * CellSize + 1; y < row * CellSize; ++y)
-      for (int x = (col - 1) * CellSize + 1; x < col * CellSize; ++x)
+    for (int y = (row - 1) * CellSize() + 1; y < row * CellSize(); ++y)
+      for (int x = (col - 1) * CellSize() + 1; x < col * CellSize(); ++x)
         if (IsRed(x, y))
           bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x),
                     std::max(bounds[3], y)};
@@ -62,7 +62,7 @@ TEST_F(CheckTest, OneWrongLetterIsReportedThenCrossedOutAlone) {
 
     // Width 2, from 6 pixels inside the top-left lines to 5 before the
     // bottom-right ones, both ways: its ends reach one pixel further out.
-    const int s = CellSize, x0 = (c.col - 1) * s, y0 = (c.row - 1) * s;
+    const int s = CellSize(), x0 = (c.col - 1) * s, y0 = (c.row - 1) * s;
     EXPECT_EQ((std::array<int, 4>{x0 + 5, y0 + 5, x0 + s - 5, y0 + s - 5}),
               RedBounds(c.col, c.row));
     for (int k = 0; k <= s - 12; ++k) {
@@ -80,7 +80,7 @@ TEST_F(CheckTest, TypingIntoACrossedSquareRemovesThatCrossOnly) {
   ASSERT_EQ(Squares({{2, 1}, {5, 1}}), DiagramSquaresWith(clRed));
   TypeChars("u");
   EXPECT_EQ(Squares({{5, 1}}), DiagramSquaresWith(clRed));
-  EXPECT_EQ('U', Puzzle.EntryAt(2, 1));
+  EXPECT_EQ('U', Puzzle().EntryAt(2, 1));
 }
 
 // The table's colours on a window, sampled from a thread of its own while
@@ -140,7 +140,7 @@ TEST_F(CheckTest, CorrectDiagramFlashesItsLettersForOverASecondThenClearsTheSele
     EXPECT_GT(took, std::chrono::seconds(1));
     EXPECT_GE(flashed.size(), 4u);
     EXPECT_FALSE(form->GridCursor());
-    EXPECT_EQ(0, CurrentWord);
+    EXPECT_EQ(0, CurrentWord());
     EXPECT_EQ(32, form->AnswerPos());
     EXPECT_EQ(-1, form->ClueList.ItemIndex());
     EXPECT_EQ(-1, form->ClueList.CaretIndex());
@@ -169,7 +169,7 @@ TEST_F(CheckTest, InputDuringTheAnimationIsHandledAtOnceASecondCheckIncluded) {
   const auto start = Clock::now();
   ClickToolButton(form->ScoreBtn);
   EXPECT_GT(Clock::now() - start, std::chrono::seconds(1));
-  EXPECT_EQ('Z', Puzzle.EntryAt(3, 2));
+  EXPECT_EQ('Z', Puzzle().EntryAt(3, 2));
   // The inner check found the new letter wrong; the outer one, already
   // past its judgement, cleared the selection and repainted at its end.
   EXPECT_EQ(std::vector<std::string>{"There are errors in the solution !"}, boxes.Texts());

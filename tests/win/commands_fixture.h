@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "resources/pictures.h"
-#include "solve/selection.h"
 #include "tests/win/message_boxes.h"
 #include "tests/win/player_fixture.h"
 #include "toolkit/application.h"
@@ -68,8 +67,6 @@ class CommandsTest : public PlayerTest {
     procs.reset();
     Pump();
     Application.Restart();
-    Puzzle = TPuzzleRecord{};
-    CurrentWord = 0;
   }
   // A fresh window on a fresh record, also for each case of a table.
   void StartPlayerAfresh(const TPuzzleRecord &record) {
@@ -82,17 +79,17 @@ class CommandsTest : public PlayerTest {
     TPuzzleRecord record = SmallPuzzle();
     SetEntries(record, entries);
     StartPlayerAfresh(record);
-    ASSERT_EQ(21, CellSize);
+    ASSERT_EQ(21, CellSize());
   }
 
   // A pixel inside square `index` of a row or column, away from its borders.
-  static int Centre(int index) { return (index - 1) * CellSize + CellSize / 2; }
+  int Centre(int index) const { return (index - 1) * CellSize() + CellSize() / 2; }
 
   void PressSquare(int col, int row) { Click(form->GridBox, Centre(col), Centre(row)); }
   // Selects a word by its author-title square, then an answer position.
   void SelectWord(int word, int position = 0) {
-    Click(form->AcrosticBox, Centre(word), CellSize / 2);
-    if (position > 0) Click(form->AnswerBox, Centre(position), CellSize / 2);
+    Click(form->AcrosticBox, Centre(word), CellSize() / 2);
+    if (position > 0) Click(form->AnswerBox, Centre(position), CellSize() / 2);
   }
 
   // Holding a tool button down, and letting it go, through the tool bar.
@@ -100,13 +97,13 @@ class CommandsTest : public PlayerTest {
   void ReleaseToolButton(TToolButton &button) { SendToButton(button, WM_LBUTTONUP, 0); }
 
   // The player's letters, rows joined by '/': '.' empty, '#' black.
-  static std::string Entries() {
+  std::string Entries() {
     std::string rows;
-    for (int row = 1; row <= Puzzle.Rows; ++row) {
+    for (int row = 1; row <= Puzzle().Rows; ++row) {
       if (row > 1) rows += '/';
-      for (int col = 1; col <= Puzzle.Cols; ++col) {
-        const std::uint8_t entry = Puzzle.EntryAt(col, row);
-        rows += Puzzle.IsBlack(col, row) ? '#' : entry == 0 ? '.' : static_cast<char>(entry);
+      for (int col = 1; col <= Puzzle().Cols; ++col) {
+        const std::uint8_t entry = Puzzle().EntryAt(col, row);
+        rows += Puzzle().IsBlack(col, row) ? '#' : entry == 0 ? '.' : static_cast<char>(entry);
       }
     }
     return rows;
@@ -135,7 +132,7 @@ class CommandsTest : public PlayerTest {
     return squares;
   }
   std::vector<std::pair<int, int>> DiagramSquaresWith(TColor colour) {
-    return SquaresWith(form->GridBox, Puzzle.Cols, Puzzle.Rows, colour);
+    return SquaresWith(form->GridBox, Puzzle().Cols, Puzzle().Rows, colour);
   }
 
   // Whether the button shows the tool picture `index`, pixel for pixel

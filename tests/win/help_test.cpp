@@ -2,7 +2,7 @@
 // next; the button's hint alone says which.
 #include <atomic>
 
-#include "commands/help_form.h"
+#include "app/help_form.h"
 #include "resources/help_text.h"
 #include "tests/win/commands_fixture.h"
 #include "toolkit/gdi_count.h"
@@ -98,7 +98,7 @@ TEST_F(HelpTest, TheMainWindowWorksAsUsualWhileHelpStaysOpen) {
   ClickToolButton(form->HelpBtn);
   PressSquare(1, 1);
   TypeChars("s");
-  EXPECT_EQ('S', Puzzle.EntryAt(1, 1));
+  EXPECT_EQ('S', Puzzle().EntryAt(1, 1));
   ClickToolButton(form->ScoreBtn);
   EXPECT_EQ(std::vector<std::string>{"Puzzle has not been completed !"}, boxes.Texts());
   EXPECT_TRUE(IsWindowVisible(Help()));

@@ -15,7 +15,7 @@ class HintTest : public CommandsTest {
   // The diagram cursor's square, as (column, row); (0, 0) for none.
   std::pair<int, int> CursorSquare() {
     if (!form->GridCursor()) return {0, 0};
-    return {form->GridCursor()->X / CellSize + 1, form->GridCursor()->Y / CellSize + 1};
+    return {form->GridCursor()->X / CellSize() + 1, form->GridCursor()->Y / CellSize() + 1};
   }
 };
 
@@ -142,9 +142,9 @@ class ShowSolutionTest : public HintTest {
   // The pixels of one colour inside a square, relative to its corner.
   std::set<std::pair<int, int>> PixelsOf(TWinControl &box, int col, int row, TColor colour) {
     std::set<std::pair<int, int>> pixels;
-    for (int y = 1; y < CellSize; ++y)
-      for (int x = 1; x < CellSize; ++x)
-        if (PixelOf(box, (col - 1) * CellSize + x, (row - 1) * CellSize + y) == colour)
+    for (int y = 1; y < CellSize(); ++y)
+      for (int x = 1; x < CellSize(); ++x)
+        if (PixelOf(box, (col - 1) * CellSize() + x, (row - 1) * CellSize() + y) == colour)
           pixels.emplace(x, y);
     return pixels;
   }

@@ -1,7 +1,6 @@
 // The window's geometry: where every control lies at start-up, and how a
 // change of the window's size snaps it back to whole squares.
 #include "view/layout.h"
-#include "solve/selection.h"
 #include "tests/win/player_fixture.h"
 
 namespace fixture {
@@ -12,7 +11,7 @@ class ViewLayoutTest : public PlayerTest {
   // The 23 x 11 diagram with 21 words, on a screen 1024 pixels wide.
   void StartExample() {
     StartPlayer(FullPuzzle(23, 11, 21));
-    ASSERT_EQ(21, BaseCellSize);
+    ASSERT_EQ(21, BaseCellSize());
     startWidth_ = form->Width();
     startHeight_ = form->Height();
   }
@@ -35,7 +34,7 @@ class ViewLayoutTest : public PlayerTest {
 
 TEST_F(ViewLayoutTest, ExampleWindowIsLaidOutFromSquareSize21) {
   StartExample();
-  EXPECT_EQ(21, CellSize);
+  EXPECT_EQ(21, CellSize());
   EXPECT_EQ(21, form->WordCount());
   EXPECT_EQ(652, form->ClientWidth());
   EXPECT_EQ((TBounds{84, 0, 484, 232}), BoundsOf(form->GridBox));
@@ -75,7 +74,7 @@ TEST_F(ViewLayoutTest, DiagramAndStripAreCentredAndAWholeWidthDiagramFillsTheRow
        }) {
     SCOPED_TRACE(c.cols);
     StartPlayer(FullPuzzle(c.cols, c.rows, c.words));
-    EXPECT_EQ(21, CellSize);
+    EXPECT_EQ(21, CellSize());
     EXPECT_EQ(c.grid, BoundsOf(form->GridBox));
     EXPECT_EQ(c.acrostic, BoundsOf(form->AcrosticBox));
     EXPECT_EQ(c.answerTop, form->AnswerBox.Top());
@@ -102,7 +101,7 @@ TEST_F(ViewLayoutTest, ASizeChangeSnapsToWholeSquaresOfTheNewWidth) {
                         Case{"smaller", -40, -40, 21}, Case{"narrower", -31, 0, 21}}) {
     SCOPED_TRACE(c.what);
     ResizeWindow(startWidth_ + c.extraWidth, startHeight_ + c.extraHeight);
-    EXPECT_EQ(c.cellSize, CellSize);
+    EXPECT_EQ(c.cellSize, CellSize());
     const int squares = c.cellSize - 21;
     EXPECT_EQ(startWidth_ + 31 * squares, form->Width());
     EXPECT_EQ(startHeight_ + 18 * squares, form->Height());
@@ -126,7 +125,7 @@ TEST_F(ViewLayoutTest, AResizeBeforeTheShowLeavesNothingBehind) {
   EXPECT_EQ(1, form->AcrosticBox.Width());
   form->Show();
   Pump();
-  EXPECT_EQ(21, CellSize);
+  EXPECT_EQ(21, CellSize());
   EXPECT_EQ(676, form->Width());
   EXPECT_EQ((TBounds{84, 0, 484, 232}), BoundsOf(form->GridBox));
   EXPECT_EQ((TBounds{105, 236, 442, 22}), BoundsOf(form->AcrosticBox));
@@ -140,14 +139,14 @@ TEST_F(ViewLayoutTest, WithoutAPuzzleAResizeChangesNothing) {
   ASSERT_FALSE(form->Active());
   const TBounds grid = BoundsOf(form->GridBox);
   ResizeWindow(form->Width() + 100, form->Height());
-  EXPECT_EQ(21, CellSize);
+  EXPECT_EQ(21, CellSize());
   EXPECT_EQ(grid, BoundsOf(form->GridBox));
 }
 
 TEST_F(ViewLayoutTest, OneMoreSquarePixelPlacesEveryControlAfresh) {
   StartExample();
   ResizeWindow(startWidth_ + 31, startHeight_);
-  ASSERT_EQ(22, CellSize);
+  ASSERT_EQ(22, CellSize());
   EXPECT_EQ(683, form->ClientWidth());
   EXPECT_EQ((TBounds{88, 0, 507, 243}), BoundsOf(form->GridBox));
   EXPECT_EQ((TBounds{110, 247, 463, 23}), BoundsOf(form->AcrosticBox));
@@ -169,7 +168,7 @@ TEST_F(ViewLayoutTest, AResizeDropsTheDiagramCursorAndItsHighlight) {
   StartExample();
   for (int extraWidth : {0, 31}) {
     SCOPED_TRACE(extraWidth);
-    Press(form->GridBox, CellSize * 2 + 3, CellSize + 3);
+    Press(form->GridBox, CellSize() * 2 + 3, CellSize() + 3);
     ASSERT_TRUE(form->GridCursor());
     ASSERT_EQ(clYellow, SquareBackground(3, 2));
     ResizeWindow(startWidth_ + extraWidth, startHeight_ + 20);
@@ -179,19 +178,19 @@ TEST_F(ViewLayoutTest, AResizeDropsTheDiagramCursorAndItsHighlight) {
         ASSERT_EQ(clWhite, SquareBackground(col, row)) << col << ", " << row;
     // Typing goes nowhere now.
     TypeChars("Q");
-    EXPECT_EQ(0, Puzzle.EntryAt(3, 2));
+    EXPECT_EQ(0, Puzzle().EntryAt(3, 2));
   }
 }
 
 TEST_F(ViewLayoutTest, AResizeKeepsTheSelectedWordAndTheAnswerCursor) {
   StartExample();
-  Click(form->AcrosticBox, 2 * CellSize + 5, 5);
-  ASSERT_EQ(3, CurrentWord);
-  Click(form->AnswerBox, 4 * CellSize + 5, 5);
+  Click(form->AcrosticBox, 2 * CellSize() + 5, 5);
+  ASSERT_EQ(3, CurrentWord());
+  Click(form->AnswerBox, 4 * CellSize() + 5, 5);
   ASSERT_EQ(5, form->AnswerPos());
   ResizeWindow(startWidth_ + 31, startHeight_);
-  ASSERT_EQ(22, CellSize);
-  EXPECT_EQ(3, CurrentWord);
+  ASSERT_EQ(22, CellSize());
+  EXPECT_EQ(3, CurrentWord());
   EXPECT_EQ(5, form->AnswerPos());
   for (int word = 1; word <= 21; ++word)
     EXPECT_EQ(word == 3 ? clYellow : clWhite, PixelOf(form->AcrosticBox, (word - 1) * 22 + 2, 2))

@@ -3,7 +3,6 @@
 // The small puzzle:  S U N - D    word 1 SUN, word 2 DAYS (D at (5,1),
 //                    O # S Y A    A (5,2), Y (4,2), S (3,2)), word 3 OWL
 //                    W # # # L    ((1,2), (1,3), (5,3)); (4,1) a hyphen.
-#include "solve/selection.h"
 #include "tests/win/player_fixture.h"
 #include "view/layout.h"
 
@@ -16,7 +15,7 @@ class LetterEntryTest : public PlayerTest {
     PlayerTest::SetUp();
     StartPlayer(SmallPuzzle());
   }
-  int Centre(int index) { return (index - 1) * CellSize + CellSize / 2; }
+  int Centre(int index) { return (index - 1) * CellSize() + CellSize() / 2; }
   void PressSquare(int col, int row, TMouseButton button = TMouseButton::mbLeft) {
     Press(form->GridBox, Centre(col), Centre(row), button);
     Release(form->GridBox, Centre(col), Centre(row), button);
@@ -24,7 +23,7 @@ class LetterEntryTest : public PlayerTest {
   std::string Row(int row) {
     std::string text;
     for (int col = 1; col <= 5; ++col) {
-      const std::uint8_t entry = Puzzle.EntryAt(col, row);
+      const std::uint8_t entry = Puzzle().EntryAt(col, row);
       text += entry ? static_cast<char>(entry) : '.';
     }
     return text;
@@ -32,7 +31,7 @@ class LetterEntryTest : public PlayerTest {
   // The square the cursor is on, or (0, 0).
   std::pair<int, int> CursorSquare() {
     if (!form->GridCursor()) return {0, 0};
-    return {form->GridCursor()->X / CellSize + 1, form->GridCursor()->Y / CellSize + 1};
+    return {form->GridCursor()->X / CellSize() + 1, form->GridCursor()->Y / CellSize() + 1};
   }
   bool HasLetter(int col, int row) { return SquareHasColour(form->GridBox, col, row, clNavy); }
 };
@@ -132,7 +131,7 @@ TEST_F(LetterEntryTest, OtherCharactersAndKeysWithoutACursorDoNothing) {
 
 TEST_F(LetterEntryTest, AnswerStripTypingFillsTheWordAndEndsAfterItsLastLetter) {
   PressSquare(5, 1, TMouseButton::mbRight);
-  ASSERT_EQ(2, CurrentWord);
+  ASSERT_EQ(2, CurrentWord());
   TypeChars("day");
   EXPECT_EQ("...-D", Row(1));
   EXPECT_EQ("...YA", Row(2));
@@ -160,7 +159,7 @@ TEST_F(LetterEntryTest, AnswerStripBackspaceSpaceAndPositionsBeyondTheWord) {
   EXPECT_EQ("...-D", Row(1));
   EXPECT_EQ(".....", Row(2));
   // A click past the word's last letter: the key changes nothing and ends the cursor.
-  Click(form->AnswerBox, 6 * CellSize + 3, 3);
+  Click(form->AnswerBox, 6 * CellSize() + 3, 3);
   EXPECT_EQ(7, form->AnswerPos());
   TypeChars("Z");
   EXPECT_EQ(32, form->AnswerPos());

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "solve/selection.h"
 #include "toolkit/application.h"
 #include "view/layout.h"
 
@@ -46,9 +45,6 @@ void PlayerTest::SetUp() {
   // The window finds its temporary folder the way Windows says: TMP first.
   SetEnvironmentVariableA("TMP", TempFolder().c_str());
   Application.Restart();
-  Puzzle = TPuzzleRecord{};
-  CurrentWord = 0;
-  CellSize = 0;
 }
 
 void PlayerTest::TearDown() {
@@ -150,22 +146,22 @@ TColor PlayerTest::PixelOf(TWinControl &control, int x, int y) {
 
 TColor PlayerTest::SquareBackground(int col, int row) {
   // Corner pixels just inside the border, away from any letter.
-  return PixelOf(form->GridBox, (col - 1) * CellSize + 2, (row - 1) * CellSize + 2);
+  return PixelOf(form->GridBox, (col - 1) * CellSize() + 2, (row - 1) * CellSize() + 2);
 }
 
 bool PlayerTest::SquareHasColour(TWinControl &box, int col, int row, TColor colour) {
   HDC dc = GetDC(box.Handle());
   bool found = false;
-  for (int y = (row - 1) * CellSize + 1; y < row * CellSize && !found; ++y)
-    for (int x = (col - 1) * CellSize + 1; x < col * CellSize && !found; ++x)
+  for (int y = (row - 1) * CellSize() + 1; y < row * CellSize() && !found; ++y)
+    for (int x = (col - 1) * CellSize() + 1; x < col * CellSize() && !found; ++x)
       found = GetPixel(dc, x, y) == colour;
   ReleaseDC(box.Handle(), dc);
   return found;
 }
 
 TInk PlayerTest::LetterInk(TWinControl &box, int col, int row) {
-  const int left = (col - 1) * CellSize + 1, top = (row - 1) * CellSize + 1;
-  const int right = col * CellSize - 1, bottom = row * CellSize - 1;
+  const int left = (col - 1) * CellSize() + 1, top = (row - 1) * CellSize() + 1;
+  const int right = col * CellSize() - 1, bottom = row * CellSize() - 1;
   HDC dc = GetDC(box.Handle());
   // No letter reaches the corner just inside the border lines.
   const COLORREF fill = GetPixel(dc, left, top);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/main_form.h"
-#include "commands/vorlix_procs.h"
+#include "app/vorlix_procs.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 #include "view/layout.h"
@@ -66,11 +66,19 @@ class PlayerTest : public ::testing::Test {
   // The whole window drawn again from the state, as after uncovering it.
   void RepaintWindow();
 
+  // The window's game, and its square sizes; before a window, an empty record.
+  TPuzzleRecord &Puzzle() { return form ? form->Game().Record() : noPuzzle_; }
+  const TPuzzleRecord &Puzzle() const { return form ? form->Game().Record() : noPuzzle_; }
+  int CurrentWord() const { return form ? form->Game().CurrentWord() : 0; }
+  int CellSize() const { return form ? form->CellSize() : 0; }
+  int BaseCellSize() const { return form ? form->BaseCellSize() : 0; }
+
   std::unique_ptr<TRunVorlixForm1> form;
   std::unique_ptr<TVorlixProcs> procs;
 
  private:
   std::string folder_;
+  TPuzzleRecord noPuzzle_{};
 };
 
 }  // namespace fixture

@@ -78,10 +78,10 @@ class SoakTest : public CommandsTest {
     Snapshot now;
     if (form->GridCursor())
       now.Cursor =
-          Square{form->GridCursor()->X / CellSize + 1, form->GridCursor()->Y / CellSize + 1};
-    now.Word = CurrentWord;
+          Square{form->GridCursor()->X / CellSize() + 1, form->GridCursor()->Y / CellSize() + 1};
+    now.Word = CurrentWord();
     now.AnswerPos = form->AnswerPos();
-    now.Record = Puzzle;
+    now.Record = Puzzle();
     return now;
   }
 
@@ -139,14 +139,14 @@ class SoakTest : public CommandsTest {
   // A pixel along one side of a box: mostly inside a square, sometimes on
   // the closing line, a little outside, or far away.
   int Coordinate(int squares) {
-    const int size = squares * CellSize;
+    const int size = squares * CellSize();
     switch (Pick(0, 9)) {
       case 0:
         return size;  // the closing line
       case 1:
-        return Pick(-2 * CellSize, -1);
+        return Pick(-2 * CellSize(), -1);
       case 2:
-        return Pick(size + 1, size + 2 * CellSize);
+        return Pick(size + 1, size + 2 * CellSize());
       case 3:
         return Chance(50) ? -30000 : 30000;
       default:
@@ -163,7 +163,7 @@ class SoakTest : public CommandsTest {
       const TMouseButton buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight,
                                       TMouseButton::mbMiddle};
       const TMouseButton button = buttons[Pick(0, 2)];
-      const int x = Coordinate(Puzzle.Cols), y = Coordinate(Puzzle.Rows);
+      const int x = Coordinate(Puzzle().Cols), y = Coordinate(Puzzle().Rows);
       what << "press " << static_cast<int>(button) << " on the diagram at " << x << "," << y;
       Press(form->GridBox, x, y, button);
       Release(form->GridBox, x, y, button);
@@ -171,11 +171,11 @@ class SoakTest : public CommandsTest {
       // Strips act on the release, which may be dragged off the strip.
       TPaintBox &strip = kind <= 35 ? form->AcrosticBox : form->AnswerBox;
       const int squares = kind <= 35 ? form->WordCount() : MaxWordLength;
-      const int pressX = Pick(0, squares * CellSize), releaseX = Coordinate(squares);
-      const int releaseY = Chance(80) ? CellSize / 2 : Pick(-3 * CellSize, 3 * CellSize);
+      const int pressX = Pick(0, squares * CellSize()), releaseX = Coordinate(squares);
+      const int releaseY = Chance(80) ? CellSize() / 2 : Pick(-3 * CellSize(), 3 * CellSize());
       what << (kind <= 35 ? "author-title" : "answer") << " strip from " << pressX << " to "
            << releaseX << "," << releaseY;
-      Press(strip, pressX, CellSize / 2);
+      Press(strip, pressX, CellSize() / 2);
       Release(strip, releaseX, releaseY);
     } else if (kind <= 52) {
       const int y = Pick(0, form->ClueList.ClientHeight() - 1);
@@ -224,7 +224,7 @@ class SoakTest : public CommandsTest {
   // Empty when every rule holds, else the first one broken.
   std::string Broken(const Snapshot &before, const Changes &changes) const {
     std::ostringstream fault;
-    const TPuzzleRecord &record = Puzzle;
+    const TPuzzleRecord &record = Puzzle();
     for (int col = 1; col <= MaxCols; ++col)
       for (int row = 1; row <= MaxRows; ++row) {
         const std::uint8_t entry = record.EntryAt(col, row);
@@ -246,18 +246,18 @@ class SoakTest : public CommandsTest {
         return fault.str();
       }
     if (const auto &cursor = form->GridCursor()) {
-      const int col = cursor->X / CellSize + 1, row = cursor->Y / CellSize + 1;
-      if (CurrentWord != 0) fault << "a diagram cursor and word " << CurrentWord << " at once";
+      const int col = cursor->X / CellSize() + 1, row = cursor->Y / CellSize() + 1;
+      if (CurrentWord() != 0) fault << "a diagram cursor and word " << CurrentWord() << " at once";
       if (col < 1 || col > record.Cols || row < 1 || row > record.Rows || record.IsBlack(col, row))
         fault << "the diagram cursor on square (" << col << ", " << row << ")";
     }
-    if (CurrentWord < 0 || CurrentWord > form->WordCount())
-      fault << "selected word " << CurrentWord;
+    if (CurrentWord() < 0 || CurrentWord() > form->WordCount())
+      fault << "selected word " << CurrentWord();
     const int answerPos = form->AnswerPos();
     if (answerPos < 0 || answerPos > 32) fault << "answer-strip cursor " << answerPos;
     const int line = form->ClueList.ItemIndex();
-    if (line != CurrentWord - 1)
-      fault << "selected clue line " << line << " with word " << CurrentWord;
+    if (line != CurrentWord() - 1)
+      fault << "selected clue line " << line << " with word " << CurrentWord();
     return fault.str();
   }
 };
@@ -289,22 +289,22 @@ TEST_F(SoakTest, RandomSessionsKeepLettersSelectionAndObjectCountsInOrder) {
     revealHeld = false;
     RepaintWindow();
     // A paint of the whole diagram puts every punctuation mark back.
-    for (int col = 1; col <= Puzzle.Cols; ++col)
-      for (int row = 1; row <= Puzzle.Rows; ++row) {
-        if (!Puzzle.IsPunctuation(col, row)) continue;
-        EXPECT_EQ(Puzzle.SolutionAt(col, row), Puzzle.EntryAt(col, row)) << col << "," << row;
+    for (int col = 1; col <= Puzzle().Cols; ++col)
+      for (int row = 1; row <= Puzzle().Rows; ++row) {
+        if (!Puzzle().IsPunctuation(col, row)) continue;
+        EXPECT_EQ(Puzzle().SolutionAt(col, row), Puzzle().EntryAt(col, row)) << col << "," << row;
       }
 
     TCanvas::ReleaseScreenSurfaces();
     const TObjectCounts ended = LiveObjectCounts();
     std::printf(
         "[ soak     ] %dx%d seed %u: GDI %ld after start-up, %ld at the end; USER %ld, %ld\n",
-        Puzzle.Cols, Puzzle.Rows, Seed, started.Gdi, ended.Gdi, started.User, ended.User);
+        Puzzle().Cols, Puzzle().Rows, Seed, started.Gdi, ended.Gdi, started.User, ended.User);
     EXPECT_EQ(started.Gdi, ended.Gdi);
     EXPECT_EQ(started.User, ended.User);
 
     // The letters in memory are the letters saved.
-    const std::string expected = FormatProgress(Puzzle);
+    const std::string expected = FormatProgress(Puzzle());
     ClosePlayer();
     EXPECT_EQ(expected, ReadFile(form->ProgressPath()));
     // The next puzzle is another diagram under the same program name.

@@ -2,7 +2,6 @@
 #include <filesystem>
 
 #include "puzzle/progress.h"
-#include "solve/selection.h"
 #include "tests/win/player_fixture.h"
 #include "toolkit/application.h"
 #include "view/layout.h"
@@ -28,7 +27,7 @@ TEST_F(StartupTest, ShowsTheWindowCaptionedWithTitleAndTrimmedAuthor) {
   EXPECT_EQ((GetSystemMetrics(SM_CYSCREEN) - form->Height()) / 2, frame.top);
   // Shown with nothing selected.
   EXPECT_FALSE(form->GridCursor());
-  EXPECT_EQ(0, CurrentWord);
+  EXPECT_EQ(0, CurrentWord());
   EXPECT_EQ(32, form->AnswerPos());
   EXPECT_EQ(-1, form->ClueList.ItemIndex());
   EXPECT_EQ(3, form->ClueList.Count());
@@ -61,7 +60,7 @@ TEST_F(StartupTest, AcceptsAFileOfExactlyTheSmallestSize) {
   StartPlayer(SmallPuzzle());
   EXPECT_EQ(MinPlayerFileSize, static_cast<long>(ReadFile(Folder() + "Puzzle.exe").size()));
   EXPECT_TRUE(form->PuzzleLoaded());
-  EXPECT_EQ(5, Puzzle.Cols);
+  EXPECT_EQ(5, Puzzle().Cols);
 }
 
 TEST_F(StartupTest, RefusesASmallerFileSilentlyAndLeavesTheProgressFileAlone) {
@@ -74,15 +73,15 @@ TEST_F(StartupTest, RefusesASmallerFileSilentlyAndLeavesTheProgressFileAlone) {
   EXPECT_FALSE(form->Visible());
   EXPECT_FALSE(form->Active());
   EXPECT_TRUE(Application.Terminated());
-  EXPECT_EQ(0, Puzzle.Cols);
+  EXPECT_EQ(0, Puzzle().Cols);
   ClosePlayer();
   EXPECT_EQ("SUN-D\r\nO SYA\r\nW   L\r\n", ReadFile(progress));
 }
 
 TEST_F(StartupTest, CloseSavesTheLettersAndTheNextStartRestoresThem) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(1, 1) = 'S';
-  Puzzle.EntryAt(5, 3) = 'x';
+  Puzzle().EntryAt(1, 1) = 'S';
+  Puzzle().EntryAt(5, 3) = 'x';
   ClosePlayer();
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ("S  - \r\n     \r\n    x\r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
@@ -90,16 +89,16 @@ TEST_F(StartupTest, CloseSavesTheLettersAndTheNextStartRestoresThem) {
   form.reset();
   procs.reset();
   Application.Restart();
-  Puzzle = TPuzzleRecord{};
+  Puzzle() = TPuzzleRecord{};
   StartPlayerOnFile(Folder() + "Puzzle.exe");
-  EXPECT_EQ('S', Puzzle.EntryAt(1, 1));
-  EXPECT_EQ('x', Puzzle.EntryAt(5, 3));
+  EXPECT_EQ('S', Puzzle().EntryAt(1, 1));
+  EXPECT_EQ('x', Puzzle().EntryAt(5, 3));
   EXPECT_EQ("Night bird     __ __ x ", form->ClueList.Item(2));
 }
 
 TEST_F(StartupTest, CloseButtonSavesLikeTheCloseBox) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(2, 1) = 'U';
+  Puzzle().EntryAt(2, 1) = 'U';
   ClickToolButton(form->CloseBtn);
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(" U - \r\n     \r\n     \r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
@@ -107,7 +106,7 @@ TEST_F(StartupTest, CloseButtonSavesLikeTheCloseBox) {
 
 TEST_F(StartupTest, EndOfTheSessionSavesLikeAClose) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(5, 3) = 'L';
+  Puzzle().EntryAt(5, 3) = 'L';
   EXPECT_TRUE(SendMessageA(form->Handle(), WM_QUERYENDSESSION, 0, 0));
   SendMessageA(form->Handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_EQ("   - \r\n     \r\n    L\r\n", ReadFile(TempFolder() + "PUZZLE.ANTZS"));
@@ -127,7 +126,7 @@ TEST_F(StartupTest, TheWholeWindowStartsWithinTheWorkArea) {
   SystemParametersInfoA(SPI_SETWORKAREA, 0, &screenArea, 0);
   RECT frame{};
   GetWindowRect(form->Handle(), &frame);
-  EXPECT_LT(CellSize, BaseCellSize);
+  EXPECT_LT(CellSize(), BaseCellSize());
   EXPECT_GE(frame.top, 0);
   EXPECT_LE(frame.bottom, 660);
   EXPECT_EQ((GetSystemMetrics(SM_CXSCREEN) - form->Width()) / 2, frame.left);
@@ -136,7 +135,7 @@ TEST_F(StartupTest, TheWholeWindowStartsWithinTheWorkArea) {
 // Nor does it count as a resize: the diagram cursor stays where it was.
 TEST_F(StartupTest, MinimizingAndRestoringNeitherShowsNorClosesAgain) {
   StartPlayer(SmallPuzzle());
-  Click(form->GridBox, CellSize / 2, CellSize + CellSize / 2);
+  Click(form->GridBox, CellSize() / 2, CellSize() + CellSize() / 2);
   ASSERT_TRUE(form->GridCursor());
   const int width = form->Width(), height = form->Height();
   const int toolBarTop = form->ToolBar.Top(), labelLeft = form->Label1.Left();
@@ -149,8 +148,8 @@ TEST_F(StartupTest, MinimizingAndRestoringNeitherShowsNorClosesAgain) {
   EXPECT_EQ(toolBarTop, form->ToolBar.Top());
   EXPECT_EQ(labelLeft, form->Label1.Left());
   ASSERT_TRUE(form->GridCursor());
-  EXPECT_EQ(0, form->GridCursor()->X / CellSize);
-  EXPECT_EQ(1, form->GridCursor()->Y / CellSize);
+  EXPECT_EQ(0, form->GridCursor()->X / CellSize());
+  EXPECT_EQ(1, form->GridCursor()->Y / CellSize());
   EXPECT_FALSE(FileExists(TempFolder() + "PUZZLE.ANTZS"));
 }
 
@@ -166,7 +165,7 @@ TEST_F(StartupTest, LongTemporaryFoldersHoldTheProgressFile) {
   SetEnvironmentVariableA("TMP", longTemp.c_str());
   StartPlayer(SmallPuzzle());
   EXPECT_EQ(longTemp, form->TempDir());
-  Puzzle.EntryAt(1, 1) = 'S';
+  Puzzle().EntryAt(1, 1) = 'S';
   ClosePlayer();
   EXPECT_EQ("S  - \r\n     \r\n     \r\n", ReadFile(longTemp + "PUZZLE.ANTZS"));
 }

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "solve/selection.h"
 #include "tests/win/player_fixture.h"
 #include "view/layout.h"
 
@@ -18,24 +17,24 @@ constexpr TColor W = clWhite, Y = clYellow, B = clBlack, S = clSilver;
 
 class ViewTest : public PlayerTest {
  protected:
-  int Centre(int index) { return (index - 1) * CellSize + CellSize / 2; }
+  int Centre(int index) { return (index - 1) * CellSize() + CellSize() / 2; }
   void SelectWord(int word) {
     Click(form->AcrosticBox, Centre(word), Centre(1));
-    ASSERT_EQ(word, CurrentWord);
+    ASSERT_EQ(word, CurrentWord());
   }
   bool HasLetter(TWinControl &box, int col, int row) { return LetterInk(box, col, row).Count > 0; }
-  TColor Fill(TWinControl &box, int col) { return PixelOf(box, (col - 1) * CellSize + 2, 2); }
+  TColor Fill(TWinControl &box, int col) { return PixelOf(box, (col - 1) * CellSize() + 2, 2); }
 };
 
 // The text cell of a letter drawn in the letters' font: "Arial", bold, cell
-// height CellSize - 4, made here independently of the window.
+// height the square size less 4, made here independently of the window.
 struct TTextCell {
   int Width = 0, Ascent = 0;
 };
 
-TTextCell TextCellOf(char letter) {
+TTextCell TextCellOf(char letter, int cellSize) {
   LOGFONTA description{};
-  description.lfHeight = CellSize - 4;
+  description.lfHeight = cellSize - 4;
   description.lfWeight = FW_BOLD;
   lstrcpynA(description.lfFaceName, "Arial", LF_FACESIZE);
   HFONT font = CreateFontIndirectA(&description);
@@ -55,7 +54,7 @@ using ViewDiagramTest = ViewTest;
 
 TEST_F(ViewDiagramTest, SquaresAreFilledAndOutlinedUpToTheClosingLine) {
   StartPlayer(SmallPuzzle());
-  ASSERT_EQ(21, CellSize);
+  ASSERT_EQ(21, CellSize());
   EXPECT_EQ(5 * 21 + 1, form->GridBox.Width());
   EXPECT_EQ(3 * 21 + 1, form->GridBox.Height());
   const TColor expected[3][5] = {{W, W, W, W, W}, {W, B, W, W, W}, {W, B, B, B, W}};
@@ -63,18 +62,18 @@ TEST_F(ViewDiagramTest, SquaresAreFilledAndOutlinedUpToTheClosingLine) {
     for (int col = 1; col <= 5; ++col) {
       SCOPED_TRACE(testing::Message() << "square " << col << ", " << row);
       EXPECT_EQ(expected[row - 1][col - 1], SquareBackground(col, row));
-      const int x = (col - 1) * CellSize, y = (row - 1) * CellSize;
-      for (auto [bx, by] : {std::pair{x, y + 10}, std::pair{x + CellSize, y + 10},
-                            std::pair{x + 10, y}, std::pair{x + 10, y + CellSize}})
+      const int x = (col - 1) * CellSize(), y = (row - 1) * CellSize();
+      for (auto [bx, by] : {std::pair{x, y + 10}, std::pair{x + CellSize(), y + 10},
+                            std::pair{x + 10, y}, std::pair{x + 10, y + CellSize()}})
         EXPECT_EQ(B, PixelOf(form->GridBox, bx, by)) << bx << ", " << by;
     }
 }
 
 TEST_F(ViewDiagramTest, EachSquareShowsItsOwnEntryOnly) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(1, 1) = 'W';
-  Puzzle.EntryAt(1, 2) = 'O';
-  Puzzle.EntryAt(5, 1) = 255;
+  Puzzle().EntryAt(1, 1) = 'W';
+  Puzzle().EntryAt(1, 2) = 'O';
+  Puzzle().EntryAt(5, 1) = 255;
   RepaintWindow();
   struct Case {
     int col, row;
@@ -89,12 +88,12 @@ TEST_F(ViewDiagramTest, EachSquareShowsItsOwnEntryOnly) {
 
 TEST_F(ViewDiagramTest, TheFirstPaintCopiesPunctuationIntoTheEntries) {
   StartPlayer(SmallPuzzle());
-  EXPECT_EQ('-', Puzzle.EntryAt(4, 1));
+  EXPECT_EQ('-', Puzzle().EntryAt(4, 1));
   EXPECT_TRUE(SquareHasColour(form->GridBox, 4, 1, clNavy));
   // A mark typed over stays only until the next paint.
-  Puzzle.EntryAt(4, 1) = 'X';
+  Puzzle().EntryAt(4, 1) = 'X';
   RepaintWindow();
-  EXPECT_EQ('-', Puzzle.EntryAt(4, 1));
+  EXPECT_EQ('-', Puzzle().EntryAt(4, 1));
 }
 
 TEST_F(ViewDiagramTest, ARepaintHighlightsTheRunFromTheCursorOnWithItsLetters) {
@@ -109,15 +108,15 @@ TEST_F(ViewDiagramTest, ARepaintHighlightsTheRunFromTheCursorOnWithItsLetters) {
                         Case{1, 3, {{W, W, W, W, W}, {W, B, W, W, W}, {Y, B, B, B, W}}}}) {
     SCOPED_TRACE(testing::Message() << "cursor " << c.col << ", " << c.row);
     StartPlayer(SmallPuzzle());
-    for (int col = 1; col <= 5; ++col) Puzzle.EntryAt(col, 1) = col == 4 ? '-' : 'A' + col;
-    Puzzle.EntryAt(5, 2) = 'A';
-    Puzzle.EntryAt(1, 3) = 'W';
+    for (int col = 1; col <= 5; ++col) Puzzle().EntryAt(col, 1) = col == 4 ? '-' : 'A' + col;
+    Puzzle().EntryAt(5, 2) = 'A';
+    Puzzle().EntryAt(1, 3) = 'W';
     Press(form->GridBox, Centre(c.col), Centre(c.row));
     RepaintWindow();
     for (int row = 1; row <= 3; ++row)
       for (int col = 1; col <= 5; ++col) {
         EXPECT_EQ(c.colours[row - 1][col - 1], SquareBackground(col, row)) << col << ", " << row;
-        EXPECT_EQ(Puzzle.EntryAt(col, row) != 0 && !Puzzle.IsBlack(col, row),
+        EXPECT_EQ(Puzzle().EntryAt(col, row) != 0 && !Puzzle().IsBlack(col, row),
                   SquareHasColour(form->GridBox, col, row, clNavy))
             << col << ", " << row;
       }
@@ -128,7 +127,7 @@ TEST_F(ViewDiagramTest, ARepaintHighlightsTheRunFromTheCursorOnWithItsLetters) {
 
 TEST_F(ViewDiagramTest, TakingTheHighlightAwayKeepsTheLetters) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(3, 1) = 'N';
+  Puzzle().EntryAt(3, 1) = 'N';
   Press(form->GridBox, Centre(3), Centre(1));
   ASSERT_EQ(Y, SquareBackground(3, 1));
   Press(form->GridBox, Centre(5), Centre(3));
@@ -139,9 +138,9 @@ TEST_F(ViewDiagramTest, TakingTheHighlightAwayKeepsTheLetters) {
 
 TEST_F(ViewTest, LettersSitCentredByTheirWidthInEveryView) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(1, 1) = 'I';
-  Puzzle.EntryAt(2, 1) = 'W';
-  Puzzle.EntryAt(5, 1) = 'W';
+  Puzzle().EntryAt(1, 1) = 'I';
+  Puzzle().EntryAt(2, 1) = 'W';
+  Puzzle().EntryAt(5, 1) = 'W';
   SelectWord(1);
   struct Case {
     const char *view;
@@ -155,16 +154,16 @@ TEST_F(ViewTest, LettersSitCentredByTheirWidthInEveryView) {
         Case{"author-title", form->AcrosticBox, 2, 1, 'W'},
         Case{"answer", form->AnswerBox, 1, 1, 'I'}, Case{"answer", form->AnswerBox, 2, 1, 'W'}}) {
     SCOPED_TRACE(testing::Message() << c.view << " " << c.letter);
-    const int x = (c.col - 1) * CellSize, y = (c.row - 1) * CellSize;
-    const TTextCell cell = TextCellOf(c.letter);
-    const int cellLeft = x + (CellSize - cell.Width) / 2;
+    const int x = (c.col - 1) * CellSize(), y = (c.row - 1) * CellSize();
+    const TTextCell cell = TextCellOf(c.letter, CellSize());
+    const int cellLeft = x + (CellSize() - cell.Width) / 2;
     const TInk ink = LetterInk(c.box, c.col, c.row);
     ASSERT_GT(ink.Count, 0);
     EXPECT_TRUE(SquareHasColour(c.box, c.col, c.row, clNavy));
     // Within its text cell, and as far from the left border as the right.
     EXPECT_GE(ink.Left, cellLeft);
     EXPECT_LT(ink.Right, cellLeft + cell.Width);
-    EXPECT_LE(std::abs((ink.Left - x) - (x + CellSize - ink.Right)), 2)
+    EXPECT_LE(std::abs((ink.Left - x) - (x + CellSize() - ink.Right)), 2)
         << "ink from " << ink.Left << " to " << ink.Right;
     // Capitals stand on the baseline of a text cell FTextTop below the top.
     EXPECT_EQ(y + form->TextTop() + cell.Ascent - 1, ink.Bottom);
@@ -175,25 +174,25 @@ using ViewStripTest = ViewTest;
 
 TEST_F(ViewStripTest, WithoutASelectedWordNoSquareIsYellowAndTheAnswerIsSilver) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(1, 1) = 'S';
+  Puzzle().EntryAt(1, 1) = 'S';
   RepaintWindow();
   for (int word = 1; word <= 3; ++word) {
     EXPECT_EQ(W, Fill(form->AcrosticBox, word)) << word;
     EXPECT_FALSE(SquareHasColour(form->AcrosticBox, word, 1, Y)) << word;
   }
-  EXPECT_EQ(B, PixelOf(form->AcrosticBox, 3 * CellSize, Centre(1)));
+  EXPECT_EQ(B, PixelOf(form->AcrosticBox, 3 * CellSize(), Centre(1)));
   for (int position = 1; position <= 31; ++position) {
     EXPECT_EQ(S, Fill(form->AnswerBox, position)) << position;
     EXPECT_EQ(0, LetterInk(form->AnswerBox, position, 1).Count) << position;
   }
-  EXPECT_EQ(B, PixelOf(form->AnswerBox, 31 * CellSize, Centre(1)));
+  EXPECT_EQ(B, PixelOf(form->AnswerBox, 31 * CellSize(), Centre(1)));
 }
 
 TEST_F(ViewStripTest, TheSelectedWordShowsItsLettersAndTheCursorPart) {
   // Three words of 7 letters, one per row; word 3 lies along row 3.
   StartPlayer(FullPuzzle(7, 3, 3));
   for (int col = 1; col <= 7; ++col)
-    if (col != 4) Puzzle.EntryAt(col, 3) = Puzzle.SolutionAt(col, 3);
+    if (col != 4) Puzzle().EntryAt(col, 3) = Puzzle().SolutionAt(col, 3);
   struct Case {
     int answerPos;  // 0: no click on the answer strip
     int firstYellow;
@@ -215,8 +214,8 @@ TEST_F(ViewStripTest, TheSelectedWordShowsItsLettersAndTheCursorPart) {
 
 TEST_F(ViewStripTest, AFirstLetterOf255ShowsOnlyOutsideTheAuthorTitleStrip) {
   StartPlayer(SmallPuzzle());
-  Puzzle.EntryAt(5, 1) = 255;
-  Puzzle.EntryAt(1, 1) = 'S';
+  Puzzle().EntryAt(5, 1) = 255;
+  Puzzle().EntryAt(1, 1) = 'S';
   SelectWord(2);
   EXPECT_TRUE(HasLetter(form->GridBox, 5, 1));
   EXPECT_TRUE(HasLetter(form->AnswerBox, 1, 1));
@@ -235,7 +234,7 @@ TEST_F(ViewStripTest, APuzzleWithoutWordsDrawsNoAuthorTitleSquare) {
   EXPECT_EQ(0, form->WordCount());
   EXPECT_EQ(1, form->AcrosticBox.Width());
   EXPECT_EQ(GetSysColor(COLOR_BTNFACE), PixelOf(form->AcrosticBox, 0, 0));
-  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), PixelOf(form->AcrosticBox, 0, CellSize));
+  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), PixelOf(form->AcrosticBox, 0, CellSize()));
   EXPECT_EQ(S, Fill(form->AnswerBox, 1));
   EXPECT_EQ(0, form->ClueList.Count());
 }
@@ -261,7 +260,8 @@ TEST_F(ViewClueListTest, ALongestClueKeepsAllFiveSpaces) {
 
 TEST_F(ViewClueListTest, AWordWithoutLettersShowsItsClueAndTheSpacesOnly) {
   StartPlayer(SmallPuzzle());
-  for (int position = 1; position <= 3; ++position) WordCellEntry(Puzzle, WordKey(position, 3)) = 0;
+  for (int position = 1; position <= 3; ++position)
+    WordCellEntry(Puzzle(), WordKey(position, 3)) = 0;
   form->RefreshClueLine(3);
   EXPECT_EQ(3, form->ClueList.Count());
   EXPECT_EQ("Night bird     ", form->ClueList.Item(2));

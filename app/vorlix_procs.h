@@ -1,5 +1,5 @@
-// The companion object: the one timer, the pause built on it, and the word
-// key lookup.
+// The companion object: the one timer and the pause built on it, which
+// belong to the front end: the game never waits.
 #pragma once
 
 #include "toolkit/timer.h"
@@ -11,9 +11,7 @@ class TVorlixProcs : public TObject {
 
   TTimer VorlixTimer;
 
-  void VorlixProcsCreate(TObject *Sender);
   void VorlixTimerTimer(TObject *Sender);
-  void GetWordCell(int &Column, int &Row, int Key);
   // Handles every message until the timer has ticked once; Milliseconds > 0.
   void Pause(int Milliseconds);
 };

@@ -1,6 +1,6 @@
 // Help: the button opens a fresh help window, centred on the main window,
 // and the next click releases it. Only the button's hint says which.
-#include "commands/help_form.h"
+#include "app/help_form.h"
 
 #include "app/main_form.h"
 #include "resources/help_text.h"

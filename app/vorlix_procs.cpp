@@ -1,33 +1,21 @@
-#include "commands/vorlix_procs.h"
+#include "app/vorlix_procs.h"
 
 #include <algorithm>
 
-#include "puzzle/record.h"
 #include "toolkit/application.h"
-#include "toolkit/platform.h"
-#include "view/layout.h"
 
 TVorlixProcs *VorlixProcs = nullptr;
 
 TVorlixProcs::TVorlixProcs() {
   VorlixProcs = this;
   VorlixTimer.OnTimer = [this](TObject *sender) { VorlixTimerTimer(sender); };
-  VorlixProcsCreate(this);
 }
 
 TVorlixProcs::~TVorlixProcs() {
   if (VorlixProcs == this) VorlixProcs = nullptr;
 }
 
-void TVorlixProcs::VorlixProcsCreate(TObject *) {
-  BaseCellSize = BaseCellSizeFor(FullScreenWidth());
-}
-
 void TVorlixProcs::VorlixTimerTimer(TObject *) { VorlixTimer.SetEnabled(false); }
-
-void TVorlixProcs::GetWordCell(int &Column, int &Row, int Key) {
-  ::GetWordCell(Puzzle, Key, Column, Row);
-}
 
 // Waits for messages rather than polling, so a pause costs no processor
 // time; the timer's first tick still ends it. The count starts afresh even

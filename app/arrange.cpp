@@ -1,6 +1,5 @@
 // Sizing the window and placing every control from the square size.
 #include "app/main_form.h"
-#include "puzzle/record.h"
 #include "toolkit/platform.h"
 #include "view/layout.h"
 
@@ -28,14 +27,15 @@ void Place(TWinControl &control, const TBounds &bounds) {
 void TRunVorlixForm1::ArrangeControls() {
   // A tall diagram on a wide but short screen would put the tool bar out of
   // reach, in a window that cannot be made smaller than it starts.
-  CellSize =
-      StartCellSize(BaseCellSize, Puzzle.Rows, ToolBar.Height(), CaptionHeight(), WorkAreaHeight());
-  FWordCount = CountWords(Puzzle);
+  FBaseCellSize = BaseCellSizeFor(FullScreenWidth());
+  FCellSize = StartCellSize(FBaseCellSize, FGame.Record().Rows, ToolBar.Height(), CaptionHeight(),
+                            WorkAreaHeight());
   Label1.SetBounds(ClientWidth() - Label1.Width(), ClientHeight() - Label1.Height(), Label1.Width(),
                    Label1.Height());
   ToolBar.SetBounds(ToolBar.Left(), ClientHeight() - ToolBar.Height(), ToolBar.Width(),
                     ToolBar.Height());
-  const TOuterSize size = WindowSizeFor(CellSize, Puzzle.Rows, ToolBar.Height(), CaptionHeight());
+  const TOuterSize size =
+      WindowSizeFor(FCellSize, FGame.Record().Rows, ToolBar.Height(), CaptionHeight());
   // A change of size runs FormResize before SetSize returns.
   if (size.Width != Width() || size.Height != Height()) SetSize(size.Width, size.Height);
   PlaceControls();
@@ -45,8 +45,9 @@ void TRunVorlixForm1::ArrangeControls() {
 }
 
 void TRunVorlixForm1::PlaceControls() {
+  const TPuzzleRecord &record = FGame.Record();
   const TControlLayout layout =
-      ::PlaceControls(CellSize, ClientWidth(), Puzzle.Cols, Puzzle.Rows, FWordCount);
+      ::PlaceControls(FCellSize, ClientWidth(), record.Cols, record.Rows, FGame.WordCount());
   Place(GridBox, layout.Grid);
   GridBox.Font.Height = layout.FontHeight;
   Place(AcrosticBox, layout.Acrostic);
@@ -61,17 +62,16 @@ void TRunVorlixForm1::PlaceControls() {
 void TRunVorlixForm1::FormResize(TObject *) {
   if (!FActive) return;
   TResizeGuard guard(FActive);
-  if (FGridCursor) PaintEntryRun(FGridCursor->X, FGridCursor->Y, clWhite);
-  CellSize = CellSizeForClientWidth(ClientWidth());
-  const TOuterSize size = WindowSizeFor(CellSize, Puzzle.Rows, ToolBar.Height(), CaptionHeight());
+  Apply(FGame.DropGridCursor());
+  FCellSize = CellSizeForClientWidth(ClientWidth());
+  const TOuterSize size =
+      WindowSizeFor(FCellSize, FGame.Record().Rows, ToolBar.Height(), CaptionHeight());
   if (size.Width != Width() || size.Height != Height()) SetSize(size.Width, size.Height);
   PlaceControls();
 }
 
-void TRunVorlixForm1::SetupColors() {
-  FLineColor = clBlack;
-  FBackColor = clWhite;
-  GridBox.Font.Color = clNavy;
+void TRunVorlixForm1::SetupFonts() {
+  GridBox.Font.Color = LetterColour;
   GridBox.Font.Name = "Arial";
   GridBox.Font.Bold = true;
   AcrosticBox.Font = GridBox.Font;

@@ -1,0 +1,106 @@
+#include "view/painter.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::uint8_t NoFirstLetter = 255;
+constexpr TColor EmptyPositionColour = clSilver;
+constexpr TColor CrossColour = clRed;
+constexpr int CrossWidth = 2;
+constexpr int CrossInset = 6;
+constexpr int CrossOutset = 5;
+
+}  // namespace
+
+void TPainter::Letter(int squareLeft, int squareTop, std::uint8_t letter, TColor colour) {
+  const std::string text(1, static_cast<char>(letter));
+  surface_.ClearText(squareLeft + (metrics_.CellSize - surface_.TextWidth(text)) / 2,
+                     squareTop + metrics_.TextTop, text, colour);
+}
+
+void TPainter::SquareLetter(TSquare square, std::uint8_t letter, TColor colour) {
+  Letter((square.Col - 1) * metrics_.CellSize, (square.Row - 1) * metrics_.CellSize, letter,
+         colour);
+}
+
+void TPainter::Fill(TSquare square, TColor fill, std::uint8_t letter) {
+  const int s = metrics_.CellSize, x = (square.Col - 1) * s, y = (square.Row - 1) * s;
+  surface_.FramedRectangle(x, y, x + s + 1, y + s + 1, LineColour, fill);
+  if (letter != 0 && letter != ' ') Letter(x, y, letter, LetterColour);
+}
+
+void TPainter::Square(const TGame &game, TSquare square) {
+  const TPuzzleRecord &record = game.Record();
+  if (record.IsBlack(square.Col, square.Row)) {
+    Fill(square, LineColour, 0);
+    return;
+  }
+  const TColor fill = game.InCursorRun(square) ? HighlightColour : BackColour;
+  Fill(square, fill, record.EntryAt(square.Col, square.Row));
+}
+
+// Every square on its face, then the highlighted run over them.
+void TPainter::Diagram(const TGame &game) {
+  const TPuzzleRecord &record = game.Record();
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col) {
+      const bool black = record.IsBlack(col, row);
+      Fill({col, row}, black ? LineColour : BackColour, black ? 0 : record.EntryAt(col, row));
+    }
+  if (!game.GridCursor()) return;
+  TSquare square = *game.GridCursor();
+  while (game.InCursorRun(square)) {
+    Fill(square, HighlightColour, record.EntryAt(square.Col, square.Row));
+    if (++square.Col > record.Cols) square = {1, square.Row + 1};
+  }
+}
+
+void TPainter::AuthorStrip(const TGame &game) {
+  const TPuzzleRecord &record = game.Record();
+  const int s = metrics_.CellSize;
+  for (int word = 1; word <= game.WordCount(); ++word) {
+    const int x = (word - 1) * s;
+    const bool selected = game.CurrentWord() != 0 && game.CurrentWord() == word;
+    surface_.FramedRectangle(x, 0, x + s + 1, s + 1, LineColour,
+                             selected ? HighlightColour : BackColour);
+    const int key = WordKey(1, word);
+    if (record.WordCellOf(key) == 0) continue;
+    int col = 0, row = 0;
+    GetWordCell(record, key, col, row);
+    const std::uint8_t letter = record.EntryAt(col, row);
+    if (letter != 0 && letter != NoFirstLetter) Letter(x, 0, letter, LetterColour);
+  }
+}
+
+void TPainter::AnswerStrip(const TGame &game) {
+  const TPuzzleRecord &record = game.Record();
+  const int s = metrics_.CellSize;
+  for (int position = 1; position <= MaxWordLength; ++position) {
+    const int x = (position - 1) * s;
+    const int key = WordKey(position, game.CurrentWord());
+    const bool hasLetter = record.WordCellOf(key) != 0;
+    const TColor fill = !hasLetter                    ? EmptyPositionColour
+                        : position < game.AnswerPos() ? BackColour
+                                                      : HighlightColour;
+    surface_.FramedRectangle(x, 0, x + s + 1, s + 1, LineColour, fill);
+    if (!hasLetter) continue;
+    int col = 0, row = 0;
+    GetWordCell(record, key, col, row);
+    const std::uint8_t letter = record.EntryAt(col, row);
+    if (letter != 0) Letter(x, 0, letter, LetterColour);
+  }
+}
+
+void TPainter::Cross(TSquare square) {
+  const int s = metrics_.CellSize, x0 = (square.Col - 1) * s, y0 = (square.Row - 1) * s;
+  surface_.Line(x0 + CrossInset, y0 + CrossInset, x0 + s - CrossOutset, y0 + s - CrossOutset,
+                CrossColour, CrossWidth);
+  surface_.Line(x0 + s - CrossOutset, y0 + CrossInset, x0 + CrossInset, y0 + s - CrossOutset,
+                CrossColour, CrossWidth);
+}
+
+void TPainter::RevealedLetters(const std::vector<TRevealedLetter> &letters) {
+  for (const TRevealedLetter &revealed : letters)
+    SquareLetter(revealed.Square, revealed.Letter, RevealColour);
+}
