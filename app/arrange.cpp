@@ -18,7 +18,7 @@ class TResizeGuard {
   bool &active_;
 };
 
-void Place(TWinControl &control, const TBounds &bounds) {
+void Place(TControl &control, const TBounds &bounds) {
   control.SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 

@@ -3,6 +3,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/graphic.h"
 
 class THelpForm : public TForm {
  public:

@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/graphic.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolbar.h"
 #include "view/painter.h"

@@ -55,41 +55,35 @@ std::vector<double> TimeEach(int count, Action action) {
   return times;
 }
 
-// Counts the diagram's paint events from outside the product: the window
-// procedure is chained, the toolkit finds its control by a window property.
+// Counts the diagram's paints from outside the product: its paint handler is
+// chained.
 class PaintCounter {
  public:
-  explicit PaintCounter(HWND window) : window_(window) {
-    counter_ = this;
-    previous_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Count)));
+  explicit PaintCounter(TPaintBox &box) : box_(box), previous_(box.OnPaint) {
+    box.OnPaint = [this](TObject *sender) {
+      ++paints_;
+      previous_(sender);
+    };
   }
-  ~PaintCounter() {
-    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-    counter_ = nullptr;
-  }
+  ~PaintCounter() { box_.OnPaint = previous_; }
   long Paints() const { return paints_; }
 
  private:
-  static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) ++counter_->paints_;
-    return CallWindowProcA(counter_->previous_, window, message, wParam, lParam);
-  }
-  static PaintCounter *counter_;
-  HWND window_;
-  WNDPROC previous_ = nullptr;
+  TPaintBox &box_;
+  TNotifyEvent previous_;
   long paints_ = 0;
 };
-PaintCounter *PaintCounter::counter_ = nullptr;
 
+// In the window's coordinates: the diagram has no window of its own.
 LPARAM SquareCentre(const TRunVorlixForm1 &form, int col, int row) {
   const int size = form.CellSize();
-  return MAKELPARAM((col - 1) * size + size / 2, (row - 1) * size + size / 2);
+  return MAKELPARAM(form.GridBox.Left() + (col - 1) * size + size / 2,
+                    form.GridBox.Top() + (row - 1) * size + size / 2);
 }
 
 void ClickSquare(TRunVorlixForm1 &form, int col, int row) {
-  SendMessageA(form.GridBox.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, SquareCentre(form, col, row));
-  SendMessageA(form.GridBox.Handle(), WM_LBUTTONUP, 0, SquareCentre(form, col, row));
+  SendMessageA(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, SquareCentre(form, col, row));
+  SendMessageA(form.Handle(), WM_LBUTTONUP, 0, SquareCentre(form, col, row));
   Application.ProcessMessages();
 }
 
@@ -204,7 +198,7 @@ int main() {
     form.Show();
     Application.ProcessMessages();
     {
-      PaintCounter counter(form.GridBox.Handle());
+      PaintCounter counter(form.GridBox);
       RepaintFigure(form, counter);
       KeyFigure(form, counter);
     }

@@ -21,6 +21,7 @@
 #include "puzzle/record.h"
 #include "tests/common/process_window.h"
 #include "tests/common/puzzles.h"
+#include "view/layout.h"
 
 namespace {
 
@@ -90,21 +91,14 @@ bool MinimalPainted(HWND main, std::string &state) {
   return centre == MinimalFill && corner == MinimalFill;
 }
 
-// The diagram is the top one of the player's paint boxes.
-HWND DiagramOf(HWND main) {
-  HWND diagram = nullptr;
-  RECT top{};
-  for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    char className[64] = {};
-    GetClassNameA(child, className, sizeof className);
-    RECT rect;
-    GetWindowRect(child, &rect);
-    if (std::string(className) != "VorlixPaintBox") continue;
-    if (diagram && rect.top >= top.top) continue;
-    diagram = child;
-    top = rect;
-  }
-  return diagram;
+// Where the diagram lies in the window, from the square size its client
+// width gives: it is drawn on the window's face.
+TBounds DiagramOf(HWND main, const TPuzzleRecord &record) {
+  RECT client{};
+  GetClientRect(main, &client);
+  return PlaceControls(CellSizeForClientWidth(client.right), client.right, record.Cols, record.Rows,
+                       CountWords(record))
+      .Grid;
 }
 
 // The diagram's closing corner is a grid line, its last open square white and
@@ -120,17 +114,17 @@ PaintedTest PlayerPainted(const TPuzzleRecord &record) {
       lastRow = row;
     }
   return [=](HWND main, std::string &state) {
-    HWND diagram = DiagramOf(main);
-    if (!diagram) return state = "no diagram", false;
     if (PaintPending(main)) return state = "a paint pending", false;
-    RECT client;
-    GetClientRect(diagram, &client);
-    const int cell = (client.right - 1) / record.Cols;
+    const TBounds diagram = DiagramOf(main, record);
+    const int cell = (diagram.Width - 1) / record.Cols;
     if (cell <= 0) return state = "no room for the diagram", false;
-    const COLORREF corner = PixelAt(diagram, client.right - 1, client.bottom - 1);
-    const COLORREF open = PixelAt(diagram, (openCol - 1) * cell + 2, (openRow - 1) * cell + 2);
+    const auto pixel = [&](int x, int y) {
+      return PixelAt(main, diagram.Left + x, diagram.Top + y);
+    };
+    const COLORREF corner = pixel(diagram.Width - 1, diagram.Height - 1);
+    const COLORREF open = pixel((openCol - 1) * cell + 2, (openRow - 1) * cell + 2);
     const COLORREF black =
-        blackCol ? PixelAt(diagram, (blackCol - 1) * cell + 2, (blackRow - 1) * cell + 2) : Black;
+        blackCol ? pixel((blackCol - 1) * cell + 2, (blackRow - 1) * cell + 2) : Black;
     state = "closing corner " + Hex(corner) + ", open square " + Hex(open) + ", black square " +
             Hex(black);
     return corner == Black && open == White && black == Black;

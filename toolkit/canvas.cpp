@@ -96,6 +96,11 @@ void TCanvas::DropSurface() {
 HDC TCanvas::Surface() {
   if (!dc_ && window_) {
     dc_ = DcLent(GetDC(window_));
+    if (area_) {
+      const TArea area = area_();
+      SetViewportOrgEx(dc_, area.Left, area.Top, nullptr);
+      IntersectClipRect(dc_, 0, 0, area.Width, area.Height);
+    }
     applied_ = {};
     screenSurface_ = true;
     CanvasesOnScreen().push_back(this);
@@ -107,6 +112,9 @@ void TCanvas::ReleaseScreenSurface() {
   if (!screenSurface_) return;
   HDC dc = dc_;
   DropSurface();
+  // The window's surface goes back as it came.
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  SelectClipRgn(dc, nullptr);
   DcGiveBack(window_, dc);
   screenSurface_ = false;
   auto &canvases = CanvasesOnScreen();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "toolkit/types.h"
@@ -72,7 +73,13 @@ class TCanvas : public TSurface {
   // owner for a screen surface, held until ReleaseScreenSurfaces.
   void BindSurface(HDC dc);
   void UnbindSurface();
-  void SetScreenSurfaceSource(HWND window) { window_ = window; }
+  // Between paints the canvas draws on the window's client area, moved and
+  // clipped to the area the owner occupies at that moment (all of it when
+  // none is given).
+  void SetScreenSurfaceSource(HWND window, std::function<TArea()> area = {}) {
+    window_ = window;
+    area_ = std::move(area);
+  }
   static void ReleaseScreenSurfaces();
 
  private:
@@ -87,6 +94,7 @@ class TCanvas : public TSurface {
 
   HDC dc_ = nullptr;
   HWND window_ = nullptr;
+  std::function<TArea()> area_;
   bool screenSurface_ = false;
   // Each GDI object is made again only when its attributes change, and
   // dropped with the surface it was made for. Brushes and thin pens need

@@ -240,10 +240,6 @@ bool TWinControl::Visible() const { return handle_ && IsWindowVisible(handle_); 
 
 void TWinControl::Repaint() {
   RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  for (HWND child = GetWindow(handle_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    TWinControl *control = FromHandle(child);
-    if (control && control->IsGraphicControl()) control->Repaint();
-  }
 }
 
 void TWinControl::SetFocus() { ::SetFocus(handle_); }

@@ -18,7 +18,20 @@ struct TCreateArgs {
   HWND Parent = nullptr;
 };
 
-class TWinControl : public TObject {
+// Anything placed on a window: a window of its own, or drawn on its
+// parent's face.
+class TControl : public TObject {
+ public:
+  virtual void SetBounds(int left, int top, int width, int height) = 0;
+  virtual int Left() const = 0;
+  virtual int Top() const = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  // Draws the control now, not at some later paint.
+  virtual void Repaint() = 0;
+};
+
+class TWinControl : public TControl {
  public:
   TWinControl() = default;
   TWinControl(const TWinControl &) = delete;
@@ -29,22 +42,19 @@ class TWinControl : public TObject {
   // The control of ours behind a window, if any.
   static TWinControl *FromHandle(HWND window);
 
-  void SetBounds(int left, int top, int width, int height);
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
+  void SetBounds(int left, int top, int width, int height) override;
+  int Left() const override;
+  int Top() const override;
+  int Width() const override;
+  int Height() const override;
   int ClientWidth() const;
   int ClientHeight() const;
   bool Visible() const;
 
-  // Draws the control now, not at some later paint; a form draws its own
-  // surface and its drawn controls (paint boxes, labels), while windowed
-  // controls such as lists and tool bars draw themselves when they change.
-  void Repaint();
-  // Drawn on its parent's behalf, like a paint box, rather than a control
-  // with a life of its own.
-  virtual bool IsGraphicControl() const { return false; }
+  // A form draws its own face and its windowless controls (paint boxes,
+  // labels); windowed controls such as lists and tool bars draw themselves
+  // when they change.
+  void Repaint() override;
   void SetFocus();
   // Above its siblings, where it covers them.
   void BringToFront();

@@ -1,4 +1,4 @@
-// Paint boxes, the list box, the panel and the label over Win32.
+// The list box and the panel over Win32.
 #include "toolkit/controls.h"
 
 #include <windows.h>
@@ -17,14 +17,6 @@ TCreateArgs ChildArgs(const char *className, TWinControl &parent, unsigned long 
   return args;
 }
 
-TShiftState MouseShiftState(WPARAM flags) {
-  TShiftState shift = CurrentShiftState();
-  if (flags & MK_LBUTTON) shift |= ssLeft;
-  if (flags & MK_RBUTTON) shift |= ssRight;
-  if (flags & MK_MBUTTON) shift |= ssMiddle;
-  return shift;
-}
-
 // Answers a paint message of a control drawn in the button face colour;
 // draw adds what the control shows on it.
 template <typename Draw>
@@ -39,85 +31,6 @@ void PaintFace(HWND window, Draw draw) {
 }
 
 }  // namespace
-
-TPaintBox::TPaintBox(TWinControl &parent) : Color(GetSysColor(COLOR_BTNFACE)) {
-  CreateHandle(ChildArgs("VorlixPaintBox", parent));
-  Canvas.SetScreenSurfaceSource(Handle());
-}
-
-TPaintBox::~TPaintBox() {
-  Canvas.UnbindSurface();
-  DropImage();
-}
-
-HDC TPaintBox::Image(HDC screen, int width, int height) {
-  if (image_ && width == imageWidth_ && height == imageHeight_) return image_;
-  DropImage();
-  image_ = DcCreated(CreateCompatibleDC(screen));
-  imageBitmap_ = GdiCreated(CreateCompatibleBitmap(screen, width, height));
-  imageFirstBitmap_ = SelectObject(image_, static_cast<HGDIOBJ>(imageBitmap_));
-  imageWidth_ = width;
-  imageHeight_ = height;
-  return image_;
-}
-
-void TPaintBox::DropImage() {
-  if (!image_) return;
-  SelectObject(image_, static_cast<HGDIOBJ>(imageFirstBitmap_));
-  GdiDelete(static_cast<HGDIOBJ>(imageBitmap_));
-  DcDelete(image_);
-  image_ = nullptr;
-}
-
-void TPaintBox::Paint() {
-  PAINTSTRUCT paint;
-  HDC screen = BeginPaint(Handle(), &paint);
-  RECT client{};
-  GetClientRect(Handle(), &client);
-  // Drawn off screen in full, then copied, so a repaint never flickers.
-  HDC image = Image(screen, client.right, client.bottom);
-  FillRect(image, &client, GetSysColorBrush(COLOR_BTNFACE));
-  Canvas.BindSurface(image);
-  Canvas.Font = Font;
-  Canvas.Brush.SetColor(Color);
-  try {
-    if (OnPaint) OnPaint(this);
-  } catch (...) {
-    Canvas.UnbindSurface();
-    EndPaint(Handle(), &paint);
-    throw;
-  }
-  Canvas.UnbindSurface();
-  BitBlt(screen, 0, 0, client.right, client.bottom, image, 0, 0, SRCCOPY);
-  EndPaint(Handle(), &paint);
-}
-
-std::intptr_t TPaintBox::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-  switch (message) {
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      SetCapture(Handle());
-      if (OnMouseDown)
-        OnMouseDown(this, MouseButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
-                    GET_Y_LPARAM(lParam));
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-      if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
-      if (OnMouseUp)
-        OnMouseUp(this, MouseButtonOf(message), MouseShiftState(wParam), GET_X_LPARAM(lParam),
-                  GET_Y_LPARAM(lParam));
-      return 0;
-  }
-  return TWinControl::WndProc(message, wParam, lParam);
-}
 
 TListBox::TListBox(TWinControl &parent) {
   // The lines are ours: the system list holds only their number, so a line
@@ -271,38 +184,6 @@ std::intptr_t TPanel::WndProc(unsigned message, std::uintptr_t wParam, std::intp
   if (message == WM_PAINT) {
     PaintFace(Handle(),
               [](HDC dc, RECT &client) { DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT); });
-    return 0;
-  }
-  return TWinControl::WndProc(message, wParam, lParam);
-}
-
-TLabel::TLabel(TWinControl &parent, const std::string &text, const TFont &font)
-    : text_(text), font_(font) {
-  CreateHandle(ChildArgs("VorlixLabel", parent));
-  fontHandle_ = MakeFont(font_);
-  HDC dc = DcLent(GetDC(Handle()));
-  HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
-  SIZE size{};
-  GetTextExtentPoint32A(dc, text_.c_str(), static_cast<int>(text_.size()), &size);
-  SelectObject(dc, old);
-  DcGiveBack(Handle(), dc);
-  SetBounds(0, 0, size.cx, size.cy);
-}
-
-TLabel::~TLabel() {
-  DestroyHandle();
-  GdiDelete(static_cast<HGDIOBJ>(fontHandle_));
-}
-
-std::intptr_t TLabel::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-  if (message == WM_PAINT) {
-    PaintFace(Handle(), [this](HDC dc, RECT &) {
-      SetBkMode(dc, TRANSPARENT);
-      SetTextColor(dc, font_.Color);
-      HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
-      TextOutA(dc, 0, 0, text_.c_str(), static_cast<int>(text_.size()));
-      SelectObject(dc, old);
-    });
     return 0;
   }
   return TWinControl::WndProc(message, wParam, lParam);

@@ -1,4 +1,4 @@
-// Child controls: paint boxes, the list box, the panel and the label.
+// Windowed child controls: the list box and the panel.
 #pragma once
 
 #include <string>
@@ -6,38 +6,6 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/control.h"
-
-class TPaintBox : public TWinControl {
- public:
-  explicit TPaintBox(TWinControl &parent);
-  ~TPaintBox() override;
-  bool IsGraphicControl() const override { return true; }
-
-  // Drawing between paints goes straight to the screen.
-  TCanvas Canvas;
-  // Set on the canvas before every paint, with the brush in Color.
-  TFont Font;
-  TColor Color;
-
-  TNotifyEvent OnPaint;
-  // A release is reported to the box the button went down on, wherever the
-  // pointer is by then.
-  TMouseEvent OnMouseDown;
-  TMouseEvent OnMouseUp;
-
- protected:
-  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
-
- private:
-  void Paint();
-  // The off-screen image each paint is drawn on, kept while its size fits.
-  HDC Image(HDC screen, int width, int height);
-  void DropImage();
-  HDC image_ = nullptr;
-  void *imageBitmap_ = nullptr;
-  void *imageFirstBitmap_ = nullptr;
-  int imageWidth_ = 0, imageHeight_ = 0;
-};
 
 class TListBox : public TWinControl {
  public:
@@ -86,20 +54,4 @@ class TPanel : public TWinControl {
 
  protected:
   std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
-};
-
-// One line of text on the parent's face, sized to its text.
-class TLabel : public TWinControl {
- public:
-  TLabel(TWinControl &parent, const std::string &text, const TFont &font);
-  ~TLabel() override;
-  bool IsGraphicControl() const override { return true; }
-
- protected:
-  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
-
- private:
-  std::string text_;
-  TFont font_;
-  void *fontHandle_ = nullptr;
 };

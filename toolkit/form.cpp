@@ -2,9 +2,13 @@
 #include "toolkit/form.h"
 
 #include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
 
 #include "toolkit/application.h"
 #include "toolkit/gdi_count.h"
+#include "toolkit/graphic.h"
 
 namespace {
 
@@ -36,6 +40,7 @@ TForm::TForm(const TFormArgs &args) : owner_(args.Owner) {
 
 TForm::~TForm() {
   if (Application.MainForm == this) Application.MainForm = nullptr;
+  DropImage();
 }
 
 void TForm::SetCaption(const std::string &caption) { SetWindowTextA(Handle(), caption.c_str()); }
@@ -102,7 +107,7 @@ void TForm::Close() {
   if (Application.MainForm == this) Application.Terminate();
 }
 
-void TForm::Anchor(TWinControl &control, TAnchors anchors) {
+void TForm::Anchor(TControl &control, TAnchors anchors) {
   anchored_.push_back({&control, anchors});
 }
 
@@ -112,7 +117,7 @@ void TForm::FollowAnchors() {
   lastClientWidth_ = width;
   lastClientHeight_ = height;
   for (const TAnchored &anchored : anchored_) {
-    TWinControl &control = *anchored.Control;
+    TControl &control = *anchored.Control;
     const int left = control.Left() + (anchored.Anchors == TAnchors::RightBottom ? dx : 0);
     control.SetBounds(left, control.Top() + dy, control.Width(), control.Height());
   }
@@ -132,6 +137,15 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
   switch (message) {
     case WM_NCCALCSIZE:
       return ClientInsideMargin(wParam, lParam, BorderWidth);
+    case WM_ERASEBKGND:
+      // The paint draws the face itself, off screen with everything on it.
+      return 1;
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_CAPTURECHANGED:
+      mouseControl_ = nullptr;
+      break;
     case WM_NCPAINT: {
       LRESULT result = DefaultProc(message, wParam, lParam);
       if (BorderWidth > 0) PaintMargin();
@@ -157,6 +171,14 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
     case WM_CLOSE:
       Close();
       return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      if (MouseMessage(message, wParam, lParam)) return 0;
+      break;
     case WM_KEYDOWN: {
       std::uint16_t key = static_cast<std::uint16_t>(wParam);
       DoKeyDown(key, CurrentShiftState());
@@ -211,4 +233,107 @@ std::intptr_t TForm::ReflectTo(HWND child, unsigned message, std::uintptr_t wPar
   if (!control && message == WM_NOTIFY) control = FromHandle(GetWindow(child, GW_OWNER));
   if (control && control != this) return control->Reflected(message, wParam, lParam);
   return DefaultProc(message, wParam, lParam);
+}
+
+void TForm::AddGraphic(TGraphicControl &control) { graphics_.push_back(&control); }
+
+void TForm::RemoveGraphic(TGraphicControl &control) {
+  graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), &control), graphics_.end());
+  if (mouseControl_ == &control) mouseControl_ = nullptr;
+  InvalidateArea(control.Left(), control.Top(), control.Width(), control.Height());
+}
+
+void TForm::InvalidateArea(int left, int top, int width, int height) {
+  if (!Handle() || width <= 0 || height <= 0) return;
+  const RECT area{left, top, left + width, top + height};
+  InvalidateRect(Handle(), &area, FALSE);
+}
+
+void TForm::RepaintArea(int left, int top, int width, int height) {
+  if (!Handle() || width <= 0 || height <= 0) return;
+  const RECT area{left, top, left + width, top + height};
+  RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+HDC TForm::Image(HDC screen, int width, int height) {
+  if (image_ && width == imageWidth_ && height == imageHeight_) return image_;
+  DropImage();
+  image_ = DcCreated(CreateCompatibleDC(screen));
+  imageBitmap_ = GdiCreated(CreateCompatibleBitmap(screen, width, height));
+  imageFirstBitmap_ = SelectObject(image_, static_cast<HGDIOBJ>(imageBitmap_));
+  imageWidth_ = width;
+  imageHeight_ = height;
+  return image_;
+}
+
+void TForm::DropImage() {
+  if (!image_) return;
+  SelectObject(image_, static_cast<HGDIOBJ>(imageFirstBitmap_));
+  GdiDelete(static_cast<HGDIOBJ>(imageBitmap_));
+  DcDelete(image_);
+  image_ = nullptr;
+}
+
+// The face and every windowless control on the area owed, drawn off screen
+// in full and then copied, so a repaint never flickers.
+void TForm::Paint() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(Handle(), &paint);
+  const RECT owed = paint.rcPaint;
+  if (owed.right <= owed.left || owed.bottom <= owed.top) {
+    EndPaint(Handle(), &paint);
+    return;
+  }
+  HDC image = Image(screen, ClientWidth(), ClientHeight());
+  FillRect(image, &owed, GetSysColorBrush(COLOR_BTNFACE));
+  for (TGraphicControl *control : graphics_) {
+    const RECT bounds{control->Left(), control->Top(), control->Left() + control->Width(),
+                      control->Top() + control->Height()};
+    RECT drawn{};
+    if (!IntersectRect(&drawn, &bounds, &owed)) continue;
+    const int saved = SaveDC(image);
+    SetViewportOrgEx(image, bounds.left, bounds.top, nullptr);
+    IntersectClipRect(image, 0, 0, control->Width(), control->Height());
+    try {
+      control->Paint(image);
+    } catch (...) {
+      RestoreDC(image, saved);
+      EndPaint(Handle(), &paint);
+      throw;
+    }
+    RestoreDC(image, saved);
+  }
+  BitBlt(screen, owed.left, owed.top, owed.right - owed.left, owed.bottom - owed.top, image,
+         owed.left, owed.top, SRCCOPY);
+  EndPaint(Handle(), &paint);
+}
+
+TGraphicControl *TForm::GraphicAt(int x, int y) const {
+  for (auto control = graphics_.rbegin(); control != graphics_.rend(); ++control)
+    if ((*control)->Contains(x, y)) return *control;
+  return nullptr;
+}
+
+void TForm::CaptureMouseFor(TGraphicControl &control) {
+  SetCapture(Handle());
+  mouseControl_ = &control;
+}
+
+void TForm::ReleaseMouse() {
+  mouseControl_ = nullptr;
+  if (GetCapture() == Handle()) ReleaseCapture();
+}
+
+// A press goes to the control under the pointer; a release to the control
+// its button went down on, or else to the one under the pointer.
+bool TForm::MouseMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  const bool down =
+      message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+  TGraphicControl *control = down || !mouseControl_ ? GraphicAt(x, y) : mouseControl_;
+  if (!control) return false;
+  const LPARAM point = MAKELPARAM(static_cast<WORD>(static_cast<short>(x - control->Left())),
+                                  static_cast<WORD>(static_cast<short>(y - control->Top())));
+  control->Perform(message, wParam, point);
+  return true;
 }

@@ -5,6 +5,8 @@
 
 #include "toolkit/control.h"
 
+class TGraphicControl;
+
 // Which client edges a control keeps its distance to as the form resizes.
 enum class TAnchors { LeftBottom, RightBottom };
 
@@ -45,7 +47,19 @@ class TForm : public TWinControl {
   // Destroys the form once the messages already waiting for it are handled.
   void Release();
 
-  void Anchor(TWinControl &control, TAnchors anchors);
+  void Anchor(TControl &control, TAnchors anchors);
+
+  // The windowless controls on the form, bottom first, kept by themselves.
+  void AddGraphic(TGraphicControl &control);
+  void RemoveGraphic(TGraphicControl &control);
+  // An area of the client drawn later, or now, with the windowless controls
+  // on it.
+  void InvalidateArea(int left, int top, int width, int height);
+  void RepaintArea(int left, int top, int width, int height);
+  // Mouse messages go to the control a button went down on until every
+  // button is up again.
+  void CaptureMouseFor(TGraphicControl &control);
+  void ReleaseMouse();
 
   bool KeyPreview = false;
   int BorderWidth = 0;
@@ -72,6 +86,12 @@ class TForm : public TWinControl {
   void CentreOnOwnerOrScreen();
   void FollowAnchors();
   void PaintMargin();
+  void Paint();
+  bool MouseMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  TGraphicControl *GraphicAt(int x, int y) const;
+  // The off-screen image each paint is drawn on, kept while its size fits.
+  HDC Image(HDC screen, int width, int height);
+  void DropImage();
   std::intptr_t ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,
                           std::intptr_t lParam);
   TForm *owner_ = nullptr;
@@ -79,8 +99,14 @@ class TForm : public TWinControl {
   bool closing_ = false;
   // The client size last reported as a resize.
   int resizedWidth_ = -1, resizedHeight_ = -1;
+  std::vector<TGraphicControl *> graphics_;
+  TGraphicControl *mouseControl_ = nullptr;
+  HDC image_ = nullptr;
+  void *imageBitmap_ = nullptr;
+  void *imageFirstBitmap_ = nullptr;
+  int imageWidth_ = 0, imageHeight_ = 0;
   struct TAnchored {
-    TWinControl *Control;
+    TControl *Control;
     TAnchors Anchors;
   };
   std::vector<TAnchored> anchored_;

@@ -13,6 +13,11 @@ typedef HWND__ *HWND;
 struct HDC__;
 typedef HDC__ *HDC;
 
+// A rectangle in a window's client coordinates.
+struct TArea {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Modifier keys and mouse buttons held during an input event.

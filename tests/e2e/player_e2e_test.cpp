@@ -17,6 +17,7 @@
 #include "puzzle/record.h"
 #include "tests/common/process_window.h"
 #include "tests/common/puzzles.h"
+#include "view/layout.h"
 
 namespace {
 
@@ -98,21 +99,14 @@ class PlayerProcessTest : public ::testing::Test {
            WAIT_OBJECT_0;
   }
 
-  // The paint boxes in creation order: diagram, author-title strip, answer strip.
-  std::vector<HWND> PaintBoxes(HWND main) {
-    std::vector<HWND> boxes;
-    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      char className[64] = {};
-      GetClassNameA(child, className, sizeof className);
-      if (std::string(className) == "VorlixPaintBox") boxes.push_back(child);
-    }
-    std::sort(boxes.begin(), boxes.end(), [](HWND a, HWND b) {
-      RECT ra, rb;
-      GetWindowRect(a, &ra);
-      GetWindowRect(b, &rb);
-      return ra.top < rb.top;
-    });
-    return boxes;
+  // Where the diagram, the author-title strip and the answer strip lie in
+  // the window: drawn on its face, they have no windows of their own.
+  std::vector<TBounds> PaintBoxes(HWND main, const TPuzzleRecord &record) {
+    RECT client{};
+    GetClientRect(main, &client);
+    const TControlLayout layout =
+        PlaceControls(CellSize(), client.right, record.Cols, record.Rows, CountWords(record));
+    return {layout.Grid, layout.Acrostic, layout.Answer};
   }
 
   void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -120,11 +114,12 @@ class PlayerProcessTest : public ::testing::Test {
     SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result);
   }
 
-  void ClickSquare(HWND box, int col, int row) {
+  void ClickSquare(const TBounds &box, int col, int row) {
     const int size = CellSize();
-    const LPARAM point = MAKELPARAM((col - 1) * size + size / 2, (row - 1) * size + size / 2);
-    Send(box, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    Send(box, WM_LBUTTONUP, 0, point);
+    const LPARAM point =
+        MAKELPARAM(box.Left + (col - 1) * size + size / 2, box.Top + (row - 1) * size + size / 2);
+    Send(main_, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    Send(main_, WM_LBUTTONUP, 0, point);
   }
 
   // The small puzzle started as Small.exe, its window and its three paint boxes.
@@ -132,7 +127,7 @@ class PlayerProcessTest : public ::testing::Test {
     Start(Bind(fixture::SmallPuzzle(), "Small.exe"));
     main_ = WaitForWindow("VorlixForm");
     ASSERT_TRUE(main_) << "no window appeared";
-    boxes_ = PaintBoxes(main_);
+    boxes_ = PaintBoxes(main_, fixture::SmallPuzzle());
     ASSERT_EQ(3u, boxes_.size());
   }
 
@@ -170,7 +165,7 @@ class PlayerProcessTest : public ::testing::Test {
   std::string folder_;
   PROCESS_INFORMATION process_{};
   HWND main_ = nullptr;
-  std::vector<HWND> boxes_;
+  std::vector<TBounds> boxes_;
 };
 
 TEST_F(PlayerProcessTest, OpensCaptionedAndSizedThenSavesAtClose) {

@@ -1,5 +1,8 @@
 // Check Answers: the unfinished report, the error crosses after their
 // message, and the colour animation that ends in an empty selection.
+#include <windows.h>
+#include <windowsx.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -87,7 +90,12 @@ TEST_F(CheckTest, TypingIntoACrossedSquareRemovesThatCrossOnly) {
 // the test's thread is busy animating.
 class FlashWatcher {
  public:
-  explicit FlashWatcher(HWND window) : window_(window), thread_([this] { Watch(); }) {}
+  explicit FlashWatcher(const TControl &control)
+      : window_(WindowOf(control)),
+        origin_(PointIn(control, 0, 0)),
+        width_(control.Width()),
+        height_(control.Height()),
+        thread_([this] { Watch(); }) {}
   ~FlashWatcher() { Stop(); }
   std::set<TColor> Stop() {
     if (!stop_.exchange(true)) thread_.join();
@@ -103,16 +111,17 @@ class FlashWatcher {
     }
   }
   bool ShowsColour(TColor colour) {
-    RECT client{};
-    GetClientRect(window_, &client);
+    const int left = GET_X_LPARAM(origin_), top = GET_Y_LPARAM(origin_);
     HDC dc = GetDC(window_);
     bool found = false;
-    for (int y = 0; y < client.bottom && !found; ++y)
-      for (int x = 0; x < client.right && !found; ++x) found = GetPixel(dc, x, y) == colour;
+    for (int y = top; y < top + height_ && !found; ++y)
+      for (int x = left; x < left + width_ && !found; ++x) found = GetPixel(dc, x, y) == colour;
     ReleaseDC(window_, dc);
     return found;
   }
   HWND window_;
+  LPARAM origin_;
+  int width_, height_;
   std::set<TColor> seen_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
@@ -129,7 +138,7 @@ TEST_F(CheckTest, CorrectDiagramFlashesItsLettersForOverASecondThenClearsTheSele
     // The hyphen is left to the diagram's paint, which enters it.
     StartWith("SUN.D/O#SYA/W###L");
     c.select();
-    FlashWatcher flashes(form->GridBox.Handle());
+    FlashWatcher flashes(form->GridBox);
     const auto start = Clock::now();
     ClickToolButton(form->ScoreBtn);
     const auto took = Clock::now() - start;
@@ -156,9 +165,9 @@ LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 TEST_F(CheckTest, InputDuringTheAnimationIsHandledAtOnceASecondCheckIncluded) {
   StartWith("SUN-D/O#SYA/W###L");
   // Posted now, they wait for the animation's first pause.
-  const LPARAM square = Point(Centre(3), Centre(2));
-  PostMessageA(form->GridBox.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, square);
-  PostMessageA(form->GridBox.Handle(), WM_LBUTTONUP, 0, square);
+  const LPARAM square = PointIn(form->GridBox, Centre(3), Centre(2));
+  PostMessageA(WindowOf(form->GridBox), WM_LBUTTONDOWN, MK_LBUTTON, square);
+  PostMessageA(WindowOf(form->GridBox), WM_LBUTTONUP, 0, square);
   PostMessageA(form->Handle(), WM_CHAR, 'z', 1);
   int left = 0, top = 0, right = 0, bottom = 0;
   form->ToolBar.ButtonRect(form->ScoreBtn, left, top, right, bottom);
@@ -186,9 +195,9 @@ TEST_F(CheckTest, AClickDuringTheAnimationFillsItsRunAtOnce) {
   std::vector<TColor> seen;
   during.OnTimer = [&](TObject *) {
     during.SetEnabled(false);
-    const LPARAM square = Point(Centre(3), Centre(2));
-    SendMessageA(form->GridBox.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, square);
-    SendMessageA(form->GridBox.Handle(), WM_LBUTTONUP, 0, square);
+    const LPARAM square = PointIn(form->GridBox, Centre(3), Centre(2));
+    SendMessageA(WindowOf(form->GridBox), WM_LBUTTONDOWN, MK_LBUTTON, square);
+    SendMessageA(WindowOf(form->GridBox), WM_LBUTTONUP, 0, square);
     for (int col = 3; col <= 5; ++col) seen.push_back(SquareBackground(col, 2));
   };
   ClickToolButton(form->ScoreBtn);

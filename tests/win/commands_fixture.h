@@ -123,8 +123,7 @@ class CommandsTest : public PlayerTest {
   }
 
   // Squares of a box (row 1 for a strip) with a pixel of the colour.
-  std::vector<std::pair<int, int>> SquaresWith(TWinControl &box, int cols, int rows,
-                                               TColor colour) {
+  std::vector<std::pair<int, int>> SquaresWith(TControl &box, int cols, int rows, TColor colour) {
     std::vector<std::pair<int, int>> squares;
     for (int row = 1; row <= rows; ++row)
       for (int col = 1; col <= cols; ++col)

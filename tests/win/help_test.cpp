@@ -147,7 +147,7 @@ std::vector<std::pair<int, int>> RowBands(const TCapture &picture, COLORREF colo
 
 TEST_F(HelpTest, ThePictureShowsThreeHeadingsEachOverItsBulletedLines) {
   ClickToolButton(form->HelpBtn);
-  const TCapture picture = Capture(form->HelpForm->Image1.Handle());
+  const TCapture picture = Capture(WindowOf(form->HelpForm->Image1));
   ASSERT_EQ(296, picture.Width);
   ASSERT_EQ(305, picture.Height);
   // Headings and bullets in reading order: H for a heading, b for a bullet.

@@ -140,7 +140,7 @@ TEST_F(HintTest, FilledLettersShowInTheDiagramTheStripAndTheClueLines) {
 class ShowSolutionTest : public HintTest {
  protected:
   // The pixels of one colour inside a square, relative to its corner.
-  std::set<std::pair<int, int>> PixelsOf(TWinControl &box, int col, int row, TColor colour) {
+  std::set<std::pair<int, int>> PixelsOf(TControl &box, int col, int row, TColor colour) {
     std::set<std::pair<int, int>> pixels;
     for (int y = 1; y < CellSize(); ++y)
       for (int x = 1; x < CellSize(); ++x)

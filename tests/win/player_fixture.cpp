@@ -10,8 +10,35 @@
 
 namespace fixture {
 
-TBounds BoundsOf(const TWinControl &control) {
+TBounds BoundsOf(const TControl &control) {
   return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
+
+HWND WindowOf(const TControl &control) {
+  if (const auto *graphic = dynamic_cast<const TGraphicControl *>(&control))
+    return graphic->Parent().Handle();
+  return dynamic_cast<const TWinControl &>(control).Handle();
+}
+
+LPARAM PointIn(const TControl &control, int x, int y) {
+  if (dynamic_cast<const TGraphicControl *>(&control)) {
+    x += control.Left();
+    y += control.Top();
+  }
+  return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
+                    static_cast<WORD>(static_cast<short>(y)));
+}
+
+ControlDC::ControlDC(const TControl &control) : window_(WindowOf(control)), dc_(GetDC(window_)) {
+  if (!dynamic_cast<const TGraphicControl *>(&control)) return;
+  SetViewportOrgEx(dc_, control.Left(), control.Top(), nullptr);
+  IntersectClipRect(dc_, 0, 0, control.Width(), control.Height());
+}
+
+ControlDC::~ControlDC() {
+  SetViewportOrgEx(dc_, 0, 0, nullptr);
+  SelectClipRgn(dc_, nullptr);
+  ReleaseDC(window_, dc_);
 }
 
 std::string ReadFile(const std::string &path) {
@@ -98,18 +125,31 @@ LPARAM Point(int x, int y) {
 
 }  // namespace
 
-void PlayerTest::Press(TWinControl &control, int x, int y, TMouseButton button) {
-  SendMessageA(control.Handle(), DownMessage(button), ButtonFlag(button), Point(x, y));
+namespace {
+
+// A windowless control is handed the message as its form would hand it on,
+// wherever the point lies.
+void SendTo(TControl &control, UINT message, WPARAM wParam, int x, int y) {
+  if (auto *graphic = dynamic_cast<TGraphicControl *>(&control))
+    graphic->Perform(message, wParam, Point(x, y));
+  else
+    SendMessageA(WindowOf(control), message, wParam, Point(x, y));
+}
+
+}  // namespace
+
+void PlayerTest::Press(TControl &control, int x, int y, TMouseButton button) {
+  SendTo(control, DownMessage(button), ButtonFlag(button), x, y);
   Pump();
 }
 
-void PlayerTest::Release(TWinControl &control, int x, int y, TMouseButton button) {
+void PlayerTest::Release(TControl &control, int x, int y, TMouseButton button) {
   // The up message follows its down message in the message numbers.
-  SendMessageA(control.Handle(), DownMessage(button) + 1, 0, Point(x, y));
+  SendTo(control, DownMessage(button) + 1, 0, x, y);
   Pump();
 }
 
-void PlayerTest::Click(TWinControl &control, int x, int y, TMouseButton button) {
+void PlayerTest::Click(TControl &control, int x, int y, TMouseButton button) {
   Press(control, x, y, button);
   Release(control, x, y, button);
 }
@@ -137,11 +177,8 @@ void PlayerTest::KeyDown(WORD key, HWND target) {
   Pump();
 }
 
-TColor PlayerTest::PixelOf(TWinControl &control, int x, int y) {
-  HDC dc = GetDC(control.Handle());
-  const COLORREF colour = GetPixel(dc, x, y);
-  ReleaseDC(control.Handle(), dc);
-  return colour;
+TColor PlayerTest::PixelOf(TControl &control, int x, int y) {
+  return GetPixel(ControlDC(control).Handle(), x, y);
 }
 
 TColor PlayerTest::SquareBackground(int col, int row) {
@@ -149,20 +186,21 @@ TColor PlayerTest::SquareBackground(int col, int row) {
   return PixelOf(form->GridBox, (col - 1) * CellSize() + 2, (row - 1) * CellSize() + 2);
 }
 
-bool PlayerTest::SquareHasColour(TWinControl &box, int col, int row, TColor colour) {
-  HDC dc = GetDC(box.Handle());
+bool PlayerTest::SquareHasColour(TControl &box, int col, int row, TColor colour) {
+  const ControlDC boxDC(box);
+  HDC dc = boxDC.Handle();
   bool found = false;
   for (int y = (row - 1) * CellSize() + 1; y < row * CellSize() && !found; ++y)
     for (int x = (col - 1) * CellSize() + 1; x < col * CellSize() && !found; ++x)
       found = GetPixel(dc, x, y) == colour;
-  ReleaseDC(box.Handle(), dc);
   return found;
 }
 
-TInk PlayerTest::LetterInk(TWinControl &box, int col, int row) {
+TInk PlayerTest::LetterInk(TControl &box, int col, int row) {
   const int left = (col - 1) * CellSize() + 1, top = (row - 1) * CellSize() + 1;
   const int right = col * CellSize() - 1, bottom = row * CellSize() - 1;
-  HDC dc = GetDC(box.Handle());
+  const ControlDC boxDC(box);
+  HDC dc = boxDC.Handle();
   // No letter reaches the corner just inside the border lines.
   const COLORREF fill = GetPixel(dc, left, top);
   TInk ink{right + 1, bottom + 1, left - 1, top - 1, 0};
@@ -172,7 +210,6 @@ TInk PlayerTest::LetterInk(TWinControl &box, int col, int row) {
       ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x),
              std::max(ink.Bottom, y), ink.Count + 1};
     }
-  ReleaseDC(box.Handle(), dc);
   return ink;
 }
 

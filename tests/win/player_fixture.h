@@ -24,7 +24,26 @@ struct TInk {
   int Count = 0;
 };
 
-TBounds BoundsOf(const TWinControl &control);
+TBounds BoundsOf(const TControl &control);
+// The window that shows a control (a windowless one's form), and a point of
+// the control in that window's coordinates.
+HWND WindowOf(const TControl &control);
+LPARAM PointIn(const TControl &control, int x, int y);
+
+// A device context on a control's pixels, in the control's own coordinates:
+// a windowless control's are its form's, moved to its place and clipped to it.
+class ControlDC {
+ public:
+  explicit ControlDC(const TControl &control);
+  ~ControlDC();
+  ControlDC(const ControlDC &) = delete;
+  ControlDC &operator=(const ControlDC &) = delete;
+  HDC Handle() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
 
 std::string ReadFile(const std::string &path);
 void WriteFile(const std::string &path, const std::string &bytes);
@@ -47,20 +66,20 @@ class PlayerTest : public ::testing::Test {
   std::string TempFolder() const { return folder_ + "temp\\"; }
 
   // Real messages to the real controls.
-  void Press(TWinControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
-  void Release(TWinControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
-  void Click(TWinControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
+  void Press(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
+  void Release(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
+  void Click(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
   // A left click in the middle of a tool button, through the tool bar.
   void ClickToolButton(TToolButton &button);
   void TypeChars(const std::string &text, HWND target = nullptr);
   void KeyDown(WORD key, HWND target = nullptr);
-  TColor PixelOf(TWinControl &control, int x, int y);
+  TColor PixelOf(TControl &control, int x, int y);
   // Centre pixel of diagram square (col, row), on its background.
   TColor SquareBackground(int col, int row);
   // Whether any pixel inside square (col, row) of a box has the colour.
-  bool SquareHasColour(TWinControl &box, int col, int row, TColor colour);
+  bool SquareHasColour(TControl &box, int col, int row, TColor colour);
   // The letter drawn in square (col, row) of a box; strips have row 1.
-  TInk LetterInk(TWinControl &box, int col, int row);
+  TInk LetterInk(TControl &box, int col, int row);
   // Outer size, as a drag of the frame would leave it; the place stays.
   void ResizeWindow(int width, int height);
   // The whole window drawn again from the state, as after uncovering it.

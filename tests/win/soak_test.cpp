@@ -185,7 +185,7 @@ class SoakTest : public CommandsTest {
       static const std::string keys =
           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz    \r\r\b\b\b++++0123456789\x1b-'";
       const char key = keys[static_cast<size_t>(Pick(0, static_cast<int>(keys.size()) - 1))];
-      HWND targets[] = {form->Handle(), form->ClueList.Handle(), form->GridBox.Handle()};
+      HWND targets[] = {form->Handle(), form->ClueList.Handle(), WindowOf(form->GridBox)};
       what << "character " << static_cast<int>(static_cast<unsigned char>(key));
       changes = KeyChanges(before, key);
       TypeChars(std::string(1, key), targets[Pick(0, 2)]);

@@ -22,8 +22,8 @@ class ViewTest : public PlayerTest {
     Click(form->AcrosticBox, Centre(word), Centre(1));
     ASSERT_EQ(word, CurrentWord());
   }
-  bool HasLetter(TWinControl &box, int col, int row) { return LetterInk(box, col, row).Count > 0; }
-  TColor Fill(TWinControl &box, int col) { return PixelOf(box, (col - 1) * CellSize() + 2, 2); }
+  bool HasLetter(TControl &box, int col, int row) { return LetterInk(box, col, row).Count > 0; }
+  TColor Fill(TControl &box, int col) { return PixelOf(box, (col - 1) * CellSize() + 2, 2); }
 };
 
 // The text cell of a letter drawn in the letters' font: "Arial", bold, cell
@@ -144,7 +144,7 @@ TEST_F(ViewTest, LettersSitCentredByTheirWidthInEveryView) {
   SelectWord(1);
   struct Case {
     const char *view;
-    TWinControl &box;
+    TControl &box;
     int col, row;
     char letter;
   };
