@@ -32,18 +32,13 @@ void TRunVorlixForm1::Apply(const TRedraw &redraw) {
 
 void TRunVorlixForm1::FillClueList() {
   ClueList.Clear();
-  const TPuzzleRecord &record = FGame.Record();
-  for (int word = 1; word <= MaxWords; ++word)
-    if (!record.ClueText(word).empty()) ClueList.Add(ClueLine(record, word));
-  if (FGame.CurrentWord() != 0)
-    ClueList.SetItemIndex(FGame.CurrentWord() - 1);
-  else
-    ClueList.SetCaretIndex(-1);
+  for (int word : FGame.ClueWords()) ClueList.Add(ClueLine(FGame.Record(), word));
+  // Nothing is selected at the start: no focus line either.
+  ClueList.SetCaretIndex(-1);
 }
 
 // Replacing the line takes its selection with it; the game says what is
 // selected afterwards.
 void TRunVorlixForm1::RefreshClueLine(int Word) {
-  if (Word < 1 || Word > ClueList.Count()) return;
   ClueList.ReplaceItem(Word - 1, ClueLine(FGame.Record(), Word));
 }

@@ -25,13 +25,18 @@ ProgressResult TGame::SaveProgress(const std::string &path) {
 
 void TGame::Start() {
   wordCount_ = CountWords(record_);
-  clueLineCount_ = 0;
-  for (int word = 1; word <= MaxWords; ++word)
-    if (!record_.ClueText(word).empty()) ++clueLineCount_;
+  clueLineCount_ = static_cast<int>(ClueWords().size());
   gridCursor_.reset();
   currentWord_ = 0;
   answerPos_ = NoAnswerPos;
   selectedClueLine_ = -1;
+}
+
+std::vector<int> TGame::ClueWords() const {
+  std::vector<int> words;
+  for (int word = 1; word <= MaxWords; ++word)
+    if (!record_.ClueText(word).empty()) words.push_back(word);
+  return words;
 }
 
 bool TGame::Open(TSquare square) const {

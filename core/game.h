@@ -58,6 +58,8 @@ class TGame {
   // The clue list's lines are the words with a clue, in order; a line
   // outside them cannot be selected, and asking leaves the selection as it was.
   int ClueLineCount() const { return clueLineCount_; }
+  // The words the clue list shows a line for, in order.
+  std::vector<int> ClueWords() const;
   int SelectedClueLine() const { return selectedClueLine_; }
   // Whether a square lies in the highlighted run from the diagram cursor.
   bool InCursorRun(TSquare square) const;

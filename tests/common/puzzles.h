@@ -94,4 +94,31 @@ inline TPuzzleRecord FullPuzzle(int cols, int rows, int words) {
   return record;
 }
 
+// A player's letters as rows joined by '/': '.' empty, '#' black.
+inline std::string EntriesOf(const TPuzzleRecord &record) {
+  std::string rows;
+  for (int row = 1; row <= record.Rows; ++row) {
+    if (row > 1) rows += '/';
+    for (int col = 1; col <= record.Cols; ++col) {
+      const std::uint8_t entry = record.EntryAt(col, row);
+      rows += record.IsBlack(col, row) ? '#' : entry == 0 ? '.' : static_cast<char>(entry);
+    }
+  }
+  return rows;
+}
+
+// Sets the letters in the same notation.
+inline void SetEntries(TPuzzleRecord &record, const std::string &rows) {
+  int col = 1, row = 1;
+  for (char c : rows) {
+    if (c == '/') {
+      ++row;
+      col = 1;
+      continue;
+    }
+    record.Entry[col - 1][row - 1] = c == '.' || c == '#' ? 0 : static_cast<std::uint8_t>(c);
+    ++col;
+  }
+}
+
 }  // namespace fixture

@@ -1,7 +1,5 @@
 // Every key at the diagram cursor and at the answer-strip cursor, and the
 // plus key pressed by Fill Letter and Fill Word.
-#include <functional>
-
 #include "tests/native/game_fixture.h"
 
 namespace fixture {
@@ -199,49 +197,50 @@ TEST(GameEntry, KeysWithNothingSelectedChangeNothing) {
 TEST(GameEntry, FillLetterAndFillWord) {
   struct Case {
     const char *name;
-    std::function<void(TGame &)> select;
-    bool word;
+    TSquare pressed;  // (0, 0): a word instead, and a strip position if any
+    int word, position;
+    bool wholeWord;
     const char *after;
     TSquare cursor;
-    int position;
+    int answerPos;
   };
   for (const Case &c : {
            Case{"a letter at the cursor",
-                [](TGame &g) {
-                  g.PressDiagram({2, 1});
-                },
+                {2, 1},
+                0,
+                0,
                 false,
                 ".U.../.#.../.###.",
                 {3, 1},
                 NoAnswerPos},
            Case{"a word from the cursor to the end of its run",
-                [](TGame &g) {
-                  g.PressDiagram({2, 1});
-                },
+                {2, 1},
+                0,
+                0,
                 true,
                 ".UN-D/O#.../.###.",
                 {0, 0},
                 NoAnswerPos},
            Case{"a letter at the strip's cursor",
-                [](TGame &g) {
-                  g.ReleaseAuthorStrip(2);
-                  g.ReleaseAnswerStrip(2);
-                },
+                {0, 0},
+                2,
+                2,
                 false,
                 "...../.#..A/.###.",
                 {0, 0},
                 3},
            Case{"the rest of the word from the strip's cursor",
-                [](TGame &g) {
-                  g.ReleaseAuthorStrip(2);
-                  g.ReleaseAnswerStrip(2);
-                },
+                {0, 0},
+                2,
+                2,
                 true,
                 "...../.#SYA/.###.",
                 {0, 0},
                 NoAnswerPos},
            Case{"a word selected without a strip cursor",
-                [](TGame &g) { g.ReleaseAuthorStrip(3); },
+                {0, 0},
+                3,
+                0,
                 true,
                 "...../.#.../.###.",
                 {0, 0},
@@ -249,14 +248,16 @@ TEST(GameEntry, FillLetterAndFillWord) {
        }) {
     SCOPED_TRACE(c.name);
     TGame game = SmallGame();
-    c.select(game);
-    if (c.word)
+    if (c.pressed.Col != 0) game.PressDiagram(c.pressed);
+    if (c.word != 0) game.ReleaseAuthorStrip(c.word);
+    if (c.position != 0) game.ReleaseAnswerStrip(c.position);
+    if (c.wholeWord)
       game.FillWord();
     else
       game.FillLetter();
     EXPECT_EQ(c.after, Entries(game));
     EXPECT_EQ(c.cursor, Cursor(game));
-    EXPECT_EQ(c.position, game.AnswerPos());
+    EXPECT_EQ(c.answerPos, game.AnswerPos());
   }
 }
 

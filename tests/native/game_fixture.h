@@ -21,31 +21,12 @@ using Squares = std::vector<TSquare>;
 inline TGame SmallGame(const std::string &entries = "") {
   TGame game;
   game.Record() = SmallPuzzle();
-  int col = 1, row = 1;
-  for (char c : entries) {
-    if (c == '/') {
-      ++row;
-      col = 1;
-      continue;
-    }
-    game.Record().EntryAt(col++, row) = c == '.' || c == '#' ? 0 : static_cast<std::uint8_t>(c);
-  }
+  SetEntries(game.Record(), entries);
   game.Start();
   return game;
 }
 
-inline std::string Entries(const TGame &game) {
-  const TPuzzleRecord &record = game.Record();
-  std::string rows;
-  for (int row = 1; row <= record.Rows; ++row) {
-    if (row > 1) rows += '/';
-    for (int col = 1; col <= record.Cols; ++col) {
-      const std::uint8_t entry = record.EntryAt(col, row);
-      rows += record.IsBlack(col, row) ? '#' : entry == 0 ? '.' : static_cast<char>(entry);
-    }
-  }
-  return rows;
-}
+inline std::string Entries(const TGame &game) { return EntriesOf(game.Record()); }
 
 inline TSquare Cursor(const TGame &game) {
   return game.GridCursor() ? *game.GridCursor() : TSquare{0, 0};

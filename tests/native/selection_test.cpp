@@ -132,6 +132,7 @@ TEST(GameSelection, ALineTheListDoesNotHaveLeavesTheSelection) {
   game.Record().Clue[2][0] = 0;
   game.Start();
   ASSERT_EQ(2, game.ClueLineCount());
+  EXPECT_EQ((std::vector<int>{1, 2}), game.ClueWords());
   game.ReleaseAuthorStrip(2);
   game.LocateInAcrostic({1, 2});
   EXPECT_EQ(2, game.CurrentWord());

@@ -97,29 +97,9 @@ class CommandsTest : public PlayerTest {
   void ReleaseToolButton(TToolButton &button) { SendToButton(button, WM_LBUTTONUP, 0); }
 
   // The player's letters, rows joined by '/': '.' empty, '#' black.
-  std::string Entries() {
-    std::string rows;
-    for (int row = 1; row <= Puzzle().Rows; ++row) {
-      if (row > 1) rows += '/';
-      for (int col = 1; col <= Puzzle().Cols; ++col) {
-        const std::uint8_t entry = Puzzle().EntryAt(col, row);
-        rows += Puzzle().IsBlack(col, row) ? '#' : entry == 0 ? '.' : static_cast<char>(entry);
-      }
-    }
-    return rows;
-  }
-  // Sets the letters in the same notation.
+  std::string Entries() const { return EntriesOf(Puzzle()); }
   static void SetEntries(TPuzzleRecord &record, const std::string &rows) {
-    int col = 1, row = 1;
-    for (char c : rows) {
-      if (c == '/') {
-        ++row;
-        col = 1;
-        continue;
-      }
-      record.Entry[col - 1][row - 1] = c == '.' || c == '#' ? 0 : static_cast<std::uint8_t>(c);
-      ++col;
-    }
+    fixture::SetEntries(record, rows);
   }
 
   // Squares of a box (row 1 for a strip) with a pixel of the colour.
