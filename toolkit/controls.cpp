@@ -2,7 +2,6 @@
 #include "toolkit/controls.h"
 
 #include <windows.h>
-#include <windowsx.h>
 
 #include "toolkit/gdi_count.h"
 #include "toolkit/gdi_font.h"
