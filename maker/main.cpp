@@ -123,7 +123,7 @@ TPuzzleRecord AnyPuzzle(const std::string &path) {
   if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) return ReadRecord(path);
   if (maker::DetectFormat(input) == maker::SourceFormat::Text &&
       input.find('\0') != std::string::npos)
-    throw Failure(path + ": neither a puzzle source, a record nor a puzzle program");
+    throw Failure(path + ": neither a puzzle text, a record nor a puzzle program");
   return CompileSource(path, input);
 }
 
