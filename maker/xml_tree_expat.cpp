@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "maker/import.h"
+#include "maker/text_util.h"
 #include "maker/xml_tree.h"
 
 namespace maker {
@@ -44,6 +45,19 @@ void OnDoctype(void *data, const XML_Char *, const XML_Char *, const XML_Char *,
   static_cast<Builder *>(data)->Refuse("a document type declaration, which puzzles do not use");
 }
 
+// Windows' own XmlLite reads files declared in windows-1252, which Windows
+// tools write; expat learns the code page from the maker's table of it.
+int OnUnknownEncoding(void *, const XML_Char *name, XML_Encoding *encoding) {
+  if (ToLower(name) != "windows-1252") return XML_STATUS_ERROR;
+  for (int byte = 0; byte < 256; ++byte)
+    encoding->map[byte] = static_cast<int>(
+        DecodeUtf8(Windows1252ToUtf8(std::string(1, static_cast<char>(byte))))->front());
+  encoding->data = nullptr;
+  encoding->convert = nullptr;
+  encoding->release = nullptr;
+  return XML_STATUS_OK;
+}
+
 }  // namespace
 
 XmlElement ParseXml(const std::string &bytes) {
@@ -55,6 +69,7 @@ XmlElement ParseXml(const std::string &bytes) {
   XML_SetElementHandler(parser.get(), OnStart, OnEnd);
   XML_SetCharacterDataHandler(parser.get(), OnText);
   XML_SetStartDoctypeDeclHandler(parser.get(), OnDoctype);
+  XML_SetUnknownEncodingHandler(parser.get(), OnUnknownEncoding, nullptr);
   const auto status =
       XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
   if (status == XML_STATUS_OK) return std::move(builder.root);

@@ -41,6 +41,10 @@ std::string Hex(HRESULT result) {
   return hex;
 }
 
+// XmlLite's own code for a document type declaration it was told to refuse.
+constexpr HRESULT kDtdProhibited = static_cast<HRESULT>(0xC00CEE4FL);
+constexpr const char *kDoctypeRefusal = "a document type declaration, which puzzles do not use";
+
 using CreateXmlReaderFunction = HRESULT(WINAPI *)(REFIID, void **, IMalloc *);
 
 ComPtr<IXmlReader> CreateReader() {
@@ -133,13 +137,14 @@ XmlElement ParseXml(const std::string &bytes) {
   HRESULT result = S_OK;
   while ((result = reader->Read(&type)) == S_OK) {
     if (type == XmlNodeType_DocumentType) {
-      builder.refusal = "a document type declaration, which puzzles do not use";
+      builder.refusal = kDoctypeRefusal;
       result = E_FAIL;
     }
     if (SUCCEEDED(result)) result = builder.Node(type);
     if (FAILED(result)) break;
   }
   if (SUCCEEDED(result) && !builder.root.name.empty()) return std::move(builder.root);
+  if (result == kDtdProhibited) builder.refusal = kDoctypeRefusal;
   UINT line = 0;
   reader->GetLineNumber(&line);
   const std::string reason = !builder.refusal.empty() ? builder.refusal

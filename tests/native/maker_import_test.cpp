@@ -258,6 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "the quotation needs 24 rows of 31 columns; at most 21 fit"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Windows' XmlLite reads such files itself; Wine's knows UTF-8 and UTF-16 only.
+#ifndef _WIN32
+TEST(MakerImport, XmlDeclaredInWindows1252ReadsAsWindowsReadsIt) {
+  std::string apz = Replaced(Fixture("ed.apz"), "UTF-8", "windows-1252");
+  apz = Replaced(apz, "Cul-de-sac", "Cul-de-sac \x96 caf\xE9");
+  const TPuzzleRecord record = ImportOrDie(apz);
+  EXPECT_EQ(record.ClueText(2), "Cul-de-sac \x96 caf\xE9");
+}
+#endif
+
 TEST(MakerImport, ColumnsGoWithFilesOfOtherToolsOnly) {
   EXPECT_NE(Problems(maker_test::kFixture, 9).find("--columns is for files of other tools"),
             std::string::npos);
