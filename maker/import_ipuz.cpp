@@ -51,7 +51,7 @@ std::string CellText(const Json &cell, const std::string &block) {
   const Json &value = cell.is_object() && cell.contains("value") ? cell["value"] : cell;
   if (!value.is_string()) throw ImportError("a solution square holds no letter");
   const std::string text = value.get<std::string>();
-  return text == block || text == "#" ? "." : GridCell(text);
+  return text.empty() || text == block || text == "#" ? "." : GridCell(text);
 }
 
 IpuzGrid ReadGrid(const Json &puzzle) {

@@ -22,6 +22,9 @@ struct Cell {
 
 using CellKey = std::pair<int, int>;  // x, y
 
+// Far beyond any acrostic's grid, and what keeps a hostile file's grid small.
+constexpr int MaxGridSide = 200;
+
 int Coordinate(const std::string &value, const std::string &what) {
   const auto number = ReadNumber(Trim(value));
   if (!number || *number < 1) throw ImportError(what + " '" + value + "' is no grid coordinate");
@@ -67,6 +70,8 @@ class JpzGrid {
       Cell cell{Coordinate(element->Attribute("x").value_or(""), "a cell's x"),
                 Coordinate(element->Attribute("y").value_or(""), "a cell's y"), element};
       if (cell.x > width_) throw ImportError("a cell lies beyond the grid's width");
+      if (cell.x > MaxGridSide || cell.y > MaxGridSide)
+        throw ImportError("the grid is larger than any acrostic's (200 squares a side)");
       cells_[{cell.x, cell.y}] = cell;
       if (!cell.Get("top-right-number").empty() && cell.y > quotationRows_) quotationRows_ = cell.y;
     }

@@ -76,6 +76,29 @@ Json QuoteClue(const TPuzzleRecord &record) {
   return {{"label", "[QUOTE]"}, {"cells", cells}};
 }
 
+// One line for each field, grid row and clue, so that the file reads like the
+// puzzle it holds.
+std::string Lines(const Json &list, const std::string &indent) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < list.size(); ++i)
+    text += (i ? ",\n" : "\n") + indent + "  " + list[i].dump();
+  return text + "\n" + indent + "]";
+}
+
+std::string Written(const Json &ipuz) {
+  std::string text = "{";
+  for (auto field = ipuz.begin(); field != ipuz.end(); ++field) {
+    text += (field == ipuz.begin() ? "\n  " : ",\n  ") + Json(field.key()).dump() + ": ";
+    if (field.key() == "puzzle" || field.key() == "solution")
+      text += Lines(field.value(), "  ");
+    else if (field.key() == "clues")
+      text += "{\"Clues\": " + Lines(field.value()["Clues"], "  ") + "}";
+    else
+      text += field.value().dump();
+  }
+  return text + "\n}\n";
+}
+
 }  // namespace
 
 std::string ExportIpuz(const TPuzzleRecord &record) {
@@ -92,7 +115,7 @@ std::string ExportIpuz(const TPuzzleRecord &record) {
     clues.push_back(Clue(record, word));
   clues.push_back(QuoteClue(record));
   ipuz["clues"] = {{"Clues", clues}};
-  return ipuz.dump(1) + "\n";
+  return Written(ipuz);
 }
 
 bool IpuzRoundTrips(const TPuzzleRecord &record) {

@@ -62,6 +62,8 @@ SourceFormat DetectFormat(const std::string &bytes) {
 }
 
 CompileResult CompilePuzzleSource(const std::string &bytes, const ImportOptions &options) {
+  // Puzzles take kilobytes; the readers need not meet gigabytes.
+  if (bytes.size() > MaxSourceSize) throw ImportError("too large for a puzzle (over 16 MiB)");
   const SourceFormat format = DetectFormat(bytes);
   if (format != SourceFormat::Text) return CompileImported(Read(format, bytes), options);
   if (options.columns == 0) return CompilePuzzleText(bytes);

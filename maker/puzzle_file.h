@@ -9,6 +9,8 @@
 
 namespace maker {
 
+constexpr std::size_t MaxSourceSize = 16u << 20;
+
 enum class SourceFormat { Text, Apz, Jpz, Ipuz, XWordInfo };
 
 const char *FormatName(SourceFormat format);
