@@ -120,7 +120,11 @@ bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ
 // puzzle source: a zip archive, or text, which holds no zero bytes.
 TPuzzleRecord AnyPuzzle(const std::string &path) {
   const std::string input = ReadFile(path);
-  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) return ReadRecord(path);
+  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
+    if (importOptions.columns != 0)
+      throw Failure(path + ": a record keeps its diagram; --columns is for files of other tools");
+    return ReadRecord(path);
+  }
   if (maker::DetectFormat(input) == maker::SourceFormat::Text &&
       input.find('\0') != std::string::npos)
     throw Failure(path + ": neither a puzzle text, a record nor a puzzle program");
