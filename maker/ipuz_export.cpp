@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "maker/dump.h"
 #include "maker/import.h"
 #include "maker/json_input.h"
 #include "maker/text_util.h"
@@ -53,13 +54,9 @@ void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
 Json Clue(const TPuzzleRecord &record, int word) {
   Json cells = Json::array();
   std::string answer;
-  for (int position = 1; position <= MaxWordLength; ++position) {
-    int col = 0;
-    int row = 0;
-    GetWordCell(record, WordKey(position, word), col, row);
-    if (col == 0) break;
-    answer += static_cast<char>(record.SolutionAt(col, row));
-    cells.push_back(CellAt(col, row));
+  for (const Square &square : WordSquares(record, word)) {
+    answer += static_cast<char>(record.SolutionAt(square.col, square.row));
+    cells.push_back(CellAt(square.col, square.row));
   }
   return {{"label", ClueLetter(static_cast<std::size_t>(word - 1))},
           {"clue", Windows1252ToUtf8(record.ClueText(word))},
