@@ -54,6 +54,11 @@ std::string CellText(const Json &cell, const std::string &block) {
   return text.empty() || text == block || text == "#" ? "." : GridCell(text);
 }
 
+// Letters beyond A to Z count too: the diagram's checks name them and their square.
+bool IsLetterCell(const std::string &cell) {
+  return cell != std::string(1, BlackCell) && !(cell.size() == 1 && IsPunctuationCell(cell[0]));
+}
+
 IpuzGrid ReadGrid(const Json &puzzle) {
   const auto solution = puzzle.find("solution");
   if (solution == puzzle.end() || !solution->is_array() || solution->empty())
@@ -69,7 +74,7 @@ IpuzGrid ReadGrid(const Json &puzzle) {
   }
   int count = 0;
   for (const std::string &cell : grid.cells)
-    grid.letters.push_back(cell.size() == 1 && IsLetter(cell[0]) ? ++count : 0);
+    grid.letters.push_back(IsLetterCell(cell) ? ++count : 0);
   return grid;
 }
 

@@ -116,7 +116,8 @@ class JpzGrid {
     for (int y = 1; y <= quotationRows_; ++y)
       for (int x = 1; x <= width_; ++x) {
         const std::string text = CellText({x, y});
-        if (text.size() != 1 || !IsLetter(text[0])) continue;
+        // Letters beyond A to Z count too: the diagram's checks name them.
+        if (text == "." || (text.size() == 1 && IsPunctuationCell(text[0]))) continue;
         ++count;
         const std::string number = At({x, y})->Get("number");
         letters_[number.empty() ? std::to_string(count) : number] = count;

@@ -242,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
             " \"solution\": [[\"A\", \"A\"], [\"A\", \"A\"]],"
             " \"clues\": {\"Clues\": [{\"label\": \"A\", \"clue\": \"a\", \"cells\": [[1, 1]]}]}}",
             "fit coordinates counted from 0 and from 1 alike"},
+        FaultCase{"IpuzSquareBeyondAToZ", IpuzWith("\"N\", \"D\"", "\"\u00d1\", \"D\""),
+                  "not '\u00d1' (U+00D1) (square 2,3)"},
         FaultCase{"JsonMalformed", JsonWith("\"clues\": {", "\"clues\": {{"),
                   "not well-formed JSON"},
         FaultCase{"JsonWithoutQuotation", JsonWith("\"answer\": \"Ed", "\"quote\": \"Ed"),
