@@ -68,7 +68,7 @@ class TreeBuilder {
       case XmlNodeType_Element:
         return Begin();
       case XmlNodeType_EndElement:
-        open_.pop_back();
+        if (!open_.empty()) open_.pop_back();
         return S_OK;
       case XmlNodeType_Text:
       case XmlNodeType_CDATA:
