@@ -25,8 +25,16 @@ std::string ListLetters(const LetterCounts &counts, int sign) {
   return list;
 }
 
-std::string SquareName(Square square) {
-  return std::to_string(square.col) + "," + std::to_string(square.row);
+// A file from another tool numbers its squares; its author knows them by that number.
+std::string SquareName(const SourceWord &word, std::size_t letter) {
+  const Square square = word.squares[letter];
+  const std::string place = std::to_string(square.col) + "," + std::to_string(square.row);
+  if (letter >= word.numbers.size()) return "square " + place;
+  return "square " + std::to_string(word.numbers[letter]) + " (" + place + ")";
+}
+
+std::string WordName(const SourceWord &word) {
+  return word.item.empty() ? "the word on line " + std::to_string(word.line) : word.item;
 }
 
 bool Inside(const Diagram &diagram, Square square) {
@@ -65,15 +73,15 @@ void CheckFirstLetters(const PuzzleSource &source, Diagnostics &diagnostics) {
     const SourceWord &word = source.words[i];
     const char first = ToUpper(word.answer.empty() ? ' ' : word.answer[0]);
     if (first == spelling[i]) continue;
-    diagnostics.push_back({word.line, "word " + std::to_string(i + 1) + " (" + word.answer +
-                                          ") should begin with " + spelling[i] +
-                                          " to spell the author-title text " + spelling});
+    diagnostics.push_back(At(word.Where(), "word " + std::to_string(i + 1) + " (" + word.answer +
+                                               ") should begin with " + spelling[i] +
+                                               " to spell the author-title text " + spelling));
     return;
   }
   if (words > spelling.size())
-    diagnostics.push_back({source.words[spelling.size()].line,
-                           "more words than the " + std::to_string(spelling.size()) +
-                               " letters of the author-title text " + spelling});
+    diagnostics.push_back(At(source.words[spelling.size()].Where(),
+                             "more words than the " + std::to_string(spelling.size()) +
+                                 " letters of the author-title text " + spelling));
   else if (words < spelling.size())
     diagnostics.push_back(
         {source.authorLine, "the author-title text has " + std::to_string(spelling.size()) +
@@ -82,25 +90,25 @@ void CheckFirstLetters(const PuzzleSource &source, Diagnostics &diagnostics) {
 
 void CheckWrittenSquares(const Diagram &diagram, const PuzzleSource &source,
                          Diagnostics &diagnostics) {
-  std::vector<int> owners(diagram.cols * diagram.RowCount(), 0);
+  std::vector<const SourceWord *> owners(diagram.cols * diagram.RowCount(), nullptr);
   for (const SourceWord &word : source.words) {
     if (word.squares.empty()) continue;
     auto error = [&](std::string message) {
-      diagnostics.push_back({word.line, std::move(message)});
+      diagnostics.push_back(At(word.Where(), std::move(message)));
     };
     if (word.squares.size() != word.answer.size())
       error(word.answer + " has " + std::to_string(word.answer.size()) + " letters but " +
             std::to_string(word.squares.size()) + " squares");
     for (std::size_t i = 0; i < word.squares.size(); ++i) {
       const Square square = word.squares[i];
-      const std::string name = "square " + SquareName(square);
+      const std::string name = SquareName(word, i);
       if (!Inside(diagram, square)) {
         error(name + " lies outside the diagram");
         continue;
       }
-      int &owner = owners[(square.row - 1) * diagram.cols + square.col - 1];
-      if (owner != 0) error(name + " already serves the word on line " + std::to_string(owner));
-      owner = word.line;
+      const SourceWord *&owner = owners[(square.row - 1) * diagram.cols + square.col - 1];
+      if (owner != nullptr) error(name + " already serves " + WordName(*owner));
+      owner = &word;
       if (i < word.answer.size() && diagram.At(square) != word.answer[i])
         error(name + " holds '" + diagram.At(square) + "', not the " + word.answer[i] + " of " +
               word.answer);

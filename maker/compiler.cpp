@@ -6,8 +6,6 @@
 
 #include "maker/assign.h"
 #include "maker/checks.h"
-#include "maker/diagram.h"
-#include "maker/text_parser.h"
 #include "puzzle/validate.h"
 
 namespace maker {
@@ -63,29 +61,37 @@ TPuzzleRecord BuildRecord(const PuzzleSource &source, const Diagram &diagram) {
 
 }  // namespace
 
-CompileResult CompilePuzzleText(const std::string &text) {
+CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diagram> &diagram,
+                            Diagnostics diagnostics) {
   CompileResult result;
-  Diagnostics &diagnostics = result.diagnostics;
-  const PuzzleSource source = ParsePuzzleText(text, diagnostics);
-  CheckPresence(source, diagnostics);
-  const std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
   if (diagram && !source.words.empty()) {
     CheckLetterBalance(*diagram, source, diagnostics);
     CheckWrittenSquares(*diagram, source, diagnostics);
   }
-  if (source.authorLine != 0 && !source.words.empty()) CheckFirstLetters(source, diagnostics);
+  // A text without 'Author:' has been reported already.
+  const bool hasAuthor = source.authorLine != 0 || !source.author.empty();
+  if (hasAuthor && !source.words.empty()) CheckFirstLetters(source, diagnostics);
   std::stable_sort(diagnostics.begin(), diagnostics.end(),
                    [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
-  if (!diagnostics.empty() || !diagram) return result;
+  result.diagnostics = std::move(diagnostics);
+  if (!result.diagnostics.empty() || !diagram) return result;
 
   result.record = BuildRecord(source, *diagram);
   const auto fault = ValidateRecord(*result.record);
-  assert(!fault && "every text that passes the checks compiles to a valid record");
+  assert(!fault && "every source that passes the checks compiles to a valid record");
   if (fault) {
     result.record.reset();
-    diagnostics.push_back({0, "internal error: the compiled record is invalid: " + *fault});
+    result.diagnostics.push_back({0, "internal error: the compiled record is invalid: " + *fault});
   }
   return result;
+}
+
+CompileResult CompilePuzzleText(const std::string &text) {
+  Diagnostics diagnostics;
+  const PuzzleSource source = ParsePuzzleText(text, diagnostics);
+  CheckPresence(source, diagnostics);
+  const std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
+  return CompileSource(source, diagram, std::move(diagnostics));
 }
 
 }  // namespace maker

@@ -1,10 +1,12 @@
-// Puzzle text in, puzzle record out: the maker's one entry point for texts.
+// Puzzle source in, puzzle record out.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "maker/diagnostic.h"
+#include "maker/diagram.h"
+#include "maker/text_parser.h"
 #include "puzzle/record.h"
 
 namespace maker {
@@ -16,5 +18,11 @@ struct CompileResult {
 
 // A record that comes out passes ValidateRecord and has an all-zero Entry.
 CompileResult CompilePuzzleText(const std::string &text);
+
+// The checks across the parts and the record, for every kind of source: the
+// fields have been checked one by one, the diagram built (nothing when it
+// could not be), and what was found so far is in diagnostics.
+CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diagram> &diagram,
+                            Diagnostics diagnostics);
 
 }  // namespace maker

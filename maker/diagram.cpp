@@ -39,13 +39,16 @@ bool IsDiagramCell(char cell) {
   return IsLetter(cell) || IsPunctuationCell(cell) || cell == BlackCell;
 }
 
-void CheckRow(const SourceLine &row, std::size_t width, Diagnostics &diagnostics) {
+void CheckRow(const SourceLine &row, int rowNumber, std::size_t width, Diagnostics &diagnostics) {
   const std::u32string cells = DecodeUtf8(row.text).value();
-  for (const char32_t cell : cells)
+  for (std::size_t col = 0; col < cells.size(); ++col) {
+    const char32_t cell = cells[col];
     if (cell >= 0x80 || !IsDiagramCell(static_cast<char>(cell)))
       return Error(diagnostics, row.line,
                    "a diagram row holds letters, '-', '\\'' and '.' only, not " +
-                       DescribeCharacter(std::u32string(1, cell)));
+                       DescribeCharacter(std::u32string(1, cell)) + " (square " +
+                       std::to_string(col + 1) + "," + std::to_string(rowNumber) + ")");
+  }
   if (cells.size() != width)
     Error(diagnostics, row.line,
           "this row has " + std::to_string(cells.size()) + " squares; the first has " +
@@ -67,7 +70,8 @@ std::optional<Diagram> FromRows(const PuzzleSource &source, Diagnostics &diagnos
     Error(diagnostics, source.columnsLine,
           "Columns says " + std::to_string(source.columns) + " but the diagram rows have " +
               std::to_string(width) + " squares");
-  for (const SourceLine &row : rows) CheckRow(row, width, diagnostics);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    CheckRow(rows[i], static_cast<int>(i) + 1, width, diagnostics);
   if (rows.size() > MaxRows) Error(diagnostics, rows[MaxRows].line, "more than 21 rows");
   if (diagnostics.size() != before) return std::nullopt;
   Diagram diagram{static_cast<int>(width), {}};

@@ -36,18 +36,25 @@ std::string DiagramRow(const TPuzzleRecord &record, int row) {
 std::string WordLine(const TPuzzleRecord &record, int word) {
   std::string answer;
   std::string squares;
-  for (int position = 1; position <= MaxWordLength; ++position) {
-    int col = 0;
-    int row = 0;
-    GetWordCell(record, WordKey(position, word), col, row);
-    if (col == 0) break;
-    answer += CellOf(record.SolutionAt(col, row));
-    squares += ' ' + std::to_string(col) + ',' + std::to_string(row);
+  for (const Square &square : WordSquares(record, word)) {
+    answer += CellOf(record.SolutionAt(square.col, square.row));
+    squares += ' ' + std::to_string(square.col) + ',' + std::to_string(square.row);
   }
   return answer + " = " + TextLine(record.ClueText(word)) + " @" + squares + "\n";
 }
 
 }  // namespace
+
+std::vector<Square> WordSquares(const TPuzzleRecord &record, int word) {
+  std::vector<Square> squares;
+  for (int position = 1; position <= MaxWordLength; ++position) {
+    Square square;
+    GetWordCell(record, WordKey(position, word), square.col, square.row);
+    if (square.col == 0) break;
+    squares.push_back(square);
+  }
+  return squares;
+}
 
 std::string DumpPuzzleText(const TPuzzleRecord &record) {
   std::string text =

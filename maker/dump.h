@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "maker/text_parser.h"
 #include "puzzle/record.h"
 
 namespace maker {
+
+// The squares of a word's letters, in letter order.
+std::vector<Square> WordSquares(const TPuzzleRecord &record, int word);
 
 // The record must be valid. The text writes out the diagram row by row and the
 // square of every letter, so that it compiles back to the same record.

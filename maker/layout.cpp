@@ -64,6 +64,13 @@ std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines) 
   return words;
 }
 
+std::string GridCell(const std::string &solution) {
+  const auto characters = DecodeUtf8(solution);
+  if (!characters || characters->size() != 1) return solution;
+  const auto cell = CellOf((*characters)[0]);
+  return cell ? std::string(1, *cell) : solution;
+}
+
 QuotationLayout LayOutQuotation(const std::vector<QuotationWord> &words, int cols) {
   QuotationLayout layout;
   layout.diagram.cols = cols;

@@ -22,6 +22,11 @@ struct QuotationWord {
 // "...") vanishes with its black square.
 std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines);
 
+// A square of a diagram that another tool drew: its one character as the
+// text's diagram writes it, typographic apostrophes and hyphens taking the
+// ASCII ones; anything else comes back as it is, for the diagram's checks.
+std::string GridCell(const std::string &solution);
+
 struct QuotationLayout {
   Diagram diagram;            // may hold more rows than a record can
   std::vector<int> lastRows;  // per word, the row of its last square

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,9 @@
 #include "maker/binding.h"
 #include "maker/compiler.h"
 #include "maker/dump.h"
+#include "maker/ipuz_export.h"
+#include "maker/puzzle_file.h"
+#include "maker/text_util.h"
 #include "puzzle/validate.h"
 
 namespace {
@@ -75,8 +79,17 @@ void FinishOutput() {
   if (!std::cout) throw Failure("standard output: cannot write");
 }
 
-TPuzzleRecord CompileText(const std::string &path, const std::string &text) {
-  maker::CompileResult result = maker::CompilePuzzleText(text);
+// Set from the command line's options before a command runs.
+maker::ImportOptions importOptions;
+
+// A puzzle text or a file of another tool.
+TPuzzleRecord CompileSource(const std::string &path, const std::string &bytes) {
+  maker::CompileResult result;
+  try {
+    result = maker::CompilePuzzleSource(bytes, importOptions);
+  } catch (const maker::ImportError &error) {
+    throw Failure(path + ": " + error.what());
+  }
   for (const maker::Diagnostic &diagnostic : result.diagnostics) {
     const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
     std::cerr << path << line << ": " << diagnostic.message << '\n';
@@ -97,20 +110,25 @@ TPuzzleRecord ReadRecord(const std::string &path) {
 
 int Compile(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  WriteFile(args[1], maker::RecordBytes(CompileText(args[0], ReadFile(args[0]))));
+  WriteFile(args[1], maker::RecordBytes(CompileSource(args[0], ReadFile(args[0]))));
   return 0;
 }
 
 bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ") == 0; }
 
 // A record file or a puzzle program gives its record; anything else must be a
-// puzzle text, and text holds no zero bytes.
-TPuzzleRecord RecordOrText(const std::string &path) {
+// puzzle source: a zip archive, or text, which holds no zero bytes.
+TPuzzleRecord AnyPuzzle(const std::string &path) {
   const std::string input = ReadFile(path);
-  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) return ReadRecord(path);
-  if (input.find('\0') != std::string::npos)
+  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
+    if (importOptions.columns != 0)
+      throw Failure(path + ": a record keeps its diagram; --columns is for files of other tools");
+    return ReadRecord(path);
+  }
+  if (maker::DetectFormat(input) == maker::SourceFormat::Text &&
+      input.find('\0') != std::string::npos)
     throw Failure(path + ": neither a puzzle text, a record nor a puzzle program");
-  return CompileText(path, input);
+  return CompileSource(path, input);
 }
 
 int Bind(const Args &args) {
@@ -118,7 +136,7 @@ int Bind(const Args &args) {
   const std::string player = ReadFile(args[0]);
   if (!IsWindowsProgram(player))
     throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
-  const TPuzzleRecord record = RecordOrText(args[1]);
+  const TPuzzleRecord record = AnyPuzzle(args[1]);
   WriteFile(args[2], maker::BindPuzzle(player, record));
   return 0;
 }
@@ -137,12 +155,22 @@ int Extract(const Args &args) {
 }
 
 int Dump(const Args &args) {
-  const TPuzzleRecord record = ReadRecord(args[0]);
+  const TPuzzleRecord record = AnyPuzzle(args[0]);
   std::cout << maker::DumpPuzzleText(record);
   FinishOutput();
   if (!maker::DumpRoundTrips(record))
     std::cerr << args[0] << ": warning: the record holds what a puzzle text cannot say;"
               << " this text will not compile back to the same record\n";
+  return 0;
+}
+
+int Export(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const TPuzzleRecord record = AnyPuzzle(args[0]);
+  WriteFile(args[1], maker::ExportIpuz(record));
+  if (!maker::IpuzRoundTrips(record))
+    std::cerr << args[0] << ": warning: the record holds what an iPuz file cannot say;"
+              << " the file will not read back as the same record\n";
   return 0;
 }
 
@@ -160,10 +188,11 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"compile", "PUZZLE.txt RECORD.bin", Compile},
-    {"bind", "PLAYER.exe PUZZLE.txt|RECORD.bin OUT.exe", Bind},
+    {"compile", "PUZZLE RECORD.bin", Compile},
+    {"bind", "PLAYER.exe PUZZLE|RECORD.bin OUT.exe", Bind},
     {"extract", "PUZZLE.exe RECORD.bin", Extract},
-    {"dump", "RECORD.bin|PUZZLE.exe", Dump},
+    {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump},
+    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz", Export},
     {"validate", "RECORD.bin|PUZZLE.exe", Validate},
 };
 
@@ -178,14 +207,33 @@ int Usage() {
   std::cerr << "usage:\n";
   for (const Command &command : kCommands)
     std::cerr << "  vorlix-make " << command.name << ' ' << command.operands << '\n';
+  std::cerr << "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
+               "--columns N (1 to 31) lays the quotation of such a file out N squares wide\n";
   return 2;
+}
+
+// "--columns N" anywhere among the operands; nothing when it is malformed.
+std::optional<Args> TakeOptions(const Args &args) {
+  Args operands;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--columns") {
+      operands.push_back(args[i]);
+      continue;
+    }
+    const auto columns = i + 1 < args.size() ? maker::ReadNumber(args[i + 1]) : std::nullopt;
+    if (!columns || *columns < 1 || *columns > MaxCols) return std::nullopt;
+    importOptions.columns = *columns;
+    ++i;
+  }
+  return operands;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 2) return Usage();
-  const Args args(argv + 1, argv + argc);
+  const std::optional<Args> operands = TakeOptions(Args(argv + 1, argv + argc));
+  if (!operands || operands->empty()) return Usage();
+  const Args &args = *operands;
   for (const Command &command : kCommands) {
     if (args[0] != command.name) continue;
     if (args.size() - 1 != OperandCount(command)) return Usage();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <string_view>
 
+#include "maker/field_checks.h"
 #include "maker/text_util.h"
 #include "puzzle/record.h"
 
@@ -26,13 +26,6 @@ const char *SectionName(Section section) {
   }
   return "settings";
 }
-
-// The quotation's letters stand in the diagram and the author-title text's
-// are spelled by the words, so both take A to Z only; the clues and the
-// author-title text go into the record, which takes what Windows-1252 writes.
-// A tab parts the quotation's words like a space; in a record's text it has
-// no place.
-enum class TextKind { Quotation, Author, Clue };
 
 struct Header {
   std::string key;  // lower case
@@ -64,18 +57,6 @@ std::optional<Square> ReadSquare(std::string_view token) {
   if (!col || !row) return std::nullopt;
   return Square{*col, *row};
 }
-
-// Each character with the accents written after it, as a reader sees it.
-std::vector<std::u32string> Characters(std::u32string_view text) {
-  std::vector<std::u32string> characters;
-  for (const char32_t c : text) {
-    if (characters.empty() || !IsCombiningMark(c)) characters.emplace_back();
-    characters.back() += c;
-  }
-  return characters;
-}
-
-bool HasWindows1252Form(char32_t c) { return ToWindows1252(c).has_value(); }
 
 class Parser {
  public:
@@ -168,7 +149,9 @@ class Parser {
   void WordLine(int number, const std::string &line) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) return Error(number, "expected 'WORD = clue'");
-    SourceWord word{number, ToUpper(Trim(std::string_view(line).substr(0, equals))), {}, {}};
+    SourceWord word;
+    word.line = number;
+    word.answer = ToUpper(Trim(std::string_view(line).substr(0, equals)));
     std::string_view clue = std::string_view(line).substr(equals + 1);
     const auto at = clue.rfind('@');
     // A digit after the '@' shows that squares were meant, so a typo in
@@ -181,7 +164,7 @@ class Parser {
       }
     }
     word.clue = Trim(clue);
-    CheckWord(word);
+    CheckWord(word, source_.words.size(), diagnostics_);
     if (!word.clue.empty())
       word.clue = RecordText(number, word.clue, TextKind::Clue, "the clue of " + word.answer);
     source_.words.push_back(std::move(word));
@@ -201,59 +184,15 @@ class Parser {
     return squares;
   }
 
-  void CheckWord(const SourceWord &word) {
-    const int number = word.line;
-    if (source_.words.size() == MaxWords) Error(number, "more than 30 words");
-    if (word.answer.empty()) Error(number, "a word line needs a word before '='");
-    if (!AllLetters(word.answer))
-      Error(number, "the word '" + word.answer + "' may hold only the letters A to Z");
-    if (word.answer.size() > MaxWordLength)
-      Error(number, "the word " + word.answer + " has " + std::to_string(word.answer.size()) +
-                        " letters; at most 31 fit");
-    if (word.clue.empty()) Error(number, "the word " + word.answer + " has no clue");
-  }
-
-  // The text in the record's code page. Where a character has no place in
-  // the record, the text stays UTF-8: it goes no further than the messages.
   std::string RecordText(int number, const std::string &text, TextKind kind,
                          const std::string &what) {
-    const std::u32string characters = *DecodeUtf8(text);
-    CheckCharacters(number, characters, kind, what);
-    const auto converted = Utf8ToWindows1252(text);
-    const std::size_t length = converted ? converted->size() : characters.size();
-    if (length > MaxTextLength)
-      Error(number, what + " has " + std::to_string(length) + " characters; at most 80 fit");
-    return converted.value_or(text);
+    return maker::RecordText({number, {}}, text, kind, what, diagnostics_);
   }
 
   void QuotationLine(int number, const std::string &text) {
-    CheckCharacters(number, *DecodeUtf8(text), TextKind::Quotation, "the quotation");
+    CheckCharacters({number, {}}, *DecodeUtf8(text), TextKind::Quotation, "the quotation",
+                    diagnostics_);
     source_.quotation.push_back({number, text});
-  }
-
-  // Each character is reported once a line, however often it occurs.
-  void CheckCharacters(int number, std::u32string_view text, TextKind kind,
-                       const std::string &what) {
-    std::set<std::u32string> reported;
-    for (const std::u32string &character : Characters(text)) {
-      if (reported.count(character) != 0) continue;
-      const std::string name = DescribeCharacter(character);
-      const char32_t base = character[0];
-      const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
-      if (IsControl(base) && !(kind == TextKind::Quotation && base == '\t')) {
-        Error(number, what + " holds the control character " + name);
-      } else if (kind != TextKind::Clue && accented) {
-        Error(number, what + " holds the letter " + name +
-                          ", not one of A to Z; write it without its accent");
-      } else if (kind != TextKind::Quotation &&
-                 !std::all_of(character.begin(), character.end(), HasWindows1252Form)) {
-        Error(number,
-              what + " holds " + name + ", which has no Windows-1252 form for the player to show");
-      } else {
-        continue;
-      }
-      reported.insert(character);
-    }
   }
 
   void Error(int number, std::string message) {

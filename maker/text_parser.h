@@ -24,6 +24,10 @@ struct SourceWord {
   std::string answer;           // upper-case letters
   std::string clue;             // Windows-1252, as the record holds it
   std::vector<Square> squares;  // written squares of the letters; empty: assign them
+  std::string item;             // a file from another tool names the word by its clue
+  std::vector<int> numbers;     // that file's own numbers of the squares, when it has them
+
+  Place Where() const { return {line, item}; }
 };
 
 struct PuzzleSource {

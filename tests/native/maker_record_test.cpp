@@ -305,4 +305,44 @@ TEST_F(MakerCommand, ValidateNamesTheFault) {
   EXPECT_NE(errors_.find("40 columns"), std::string::npos) << errors_;
 }
 
+std::string Acrostic(const std::string &name) {
+  return VORLIX_SOURCE_DIR "/tests/native/acrostics/" + name;
+}
+
+TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
+  WriteFile(Path("player.exe"), "MZ player");
+  ASSERT_EQ(Run("compile " + Acrostic("ed.apz") + " " + Path("ed.rec")), 0) << errors_;
+  const std::string record = ReadFile(Path("ed.rec"));
+  ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Acrostic("ed.ipuz") + " " + Path("ed.exe")), 0)
+      << errors_;
+  EXPECT_EQ(ReadFile(Path("ed.exe")).substr(MinPlayerFileSize - PuzzleRecordSize), record);
+  ASSERT_EQ(Run("export " + Path("ed.exe") + " " + Path("ed.ipuz")), 0) << errors_;
+  EXPECT_EQ(errors_, "");
+  ASSERT_EQ(Run("compile " + Path("ed.ipuz") + " " + Path("back.rec")), 0) << errors_;
+  EXPECT_EQ(ReadFile(Path("back.rec")), record);
+  // The width asked for goes before or after the operands.
+  ASSERT_EQ(Run("dump --columns 5 " + Acrostic("ed.json")), 0) << errors_;
+  EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record)));
+  ASSERT_EQ(Run("compile " + Acrostic("ed.json") + " " + Path("json.rec") + " --columns 5"), 0)
+      << errors_;
+  EXPECT_EQ(ReadFile(Path("json.rec")), record);
+}
+
+TEST_F(MakerCommand, NamesTheFileAndTheClueOfAnImportFault) {
+  std::string apz = ReadFile(Acrostic("ed.apz"));
+  apz.replace(apz.find("5 10 3"), 6, "5 10 4");
+  WriteFile(Path("bad.apz"), apz);
+  EXPECT_NE(Run("compile " + Path("bad.apz") + " " + Path("bad.rec")), 0);
+  EXPECT_NE(errors_.find(Path("bad.apz") + ": clue A: square 4 (1,2) holds 'D'"), std::string::npos)
+      << errors_;
+  WriteFile(Path("broken.jpz"), "<rectangular-puzzle>");
+  EXPECT_NE(Run("dump " + Path("broken.jpz")), 0);
+  EXPECT_NE(errors_.find(Path("broken.jpz") + ": not well-formed XML at line 1"), std::string::npos)
+      << errors_;
+  EXPECT_FALSE(std::filesystem::exists(Path("bad.rec")));
+  for (const std::string wrong : {"--columns 0", "--columns 32", "--columns x", "--columns"}) {
+    EXPECT_EQ(Run("dump " + Acrostic("ed.json") + " " + wrong), 2 << 8) << wrong;
+  }
+}
+
 }  // namespace

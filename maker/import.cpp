@@ -1,0 +1,131 @@
+#include "maker/import.h"
+
+#include "maker/field_checks.h"
+#include "maker/layout.h"
+#include "maker/text_util.h"
+#include "puzzle/record.h"
+
+namespace maker {
+namespace {
+
+std::size_t Width(const std::vector<std::string> &rows) {
+  const auto cells = DecodeUtf8(rows.front());
+  return cells ? cells->size() : rows.front().size();
+}
+
+bool OwnRowsFit(const ImportedPuzzle &puzzle, const ImportOptions &options) {
+  if (puzzle.rows.empty() || options.columns != 0) return false;
+  const std::size_t width = Width(puzzle.rows);
+  return width >= 1 && width <= MaxCols && puzzle.rows.size() <= static_cast<std::size_t>(MaxRows);
+}
+
+// The file's diagram read in reading order: a word runs on at a row's end,
+// as it does in the maker's own layout.
+std::string QuotationOfRows(const std::vector<std::string> &rows) {
+  std::string text;
+  for (const std::string &row : rows)
+    for (const char cell : row) text += cell == BlackCell ? ' ' : cell;
+  return text;
+}
+
+int ChooseColumns(const std::vector<SourceLine> &quotation, int fileColumns,
+                  const ImportOptions &options) {
+  if (options.columns != 0) return options.columns;
+  if (fileColumns >= 1 && fileColumns <= MaxCols) return fileColumns;
+  const std::vector<QuotationWord> words = SplitQuotation(quotation);
+  for (int cols = DefaultColumns; cols < MaxCols; ++cols)
+    if (LayOutQuotation(words, cols).diagram.RowCount() <= MaxRows) return cols;
+  return MaxCols;
+}
+
+void SetDiagram(const ImportedPuzzle &puzzle, const ImportOptions &options, PuzzleSource &source,
+                Diagnostics &diagnostics) {
+  if (OwnRowsFit(puzzle, options)) {
+    source.diagramLine = 1;
+    for (const std::string &row : puzzle.rows) source.diagram.push_back({0, row});
+    return;
+  }
+  const std::string text = puzzle.rows.empty() ? puzzle.quotation : QuotationOfRows(puzzle.rows);
+  const auto characters = DecodeUtf8(text);
+  if (!characters) {
+    diagnostics.push_back({0, "the quotation is not UTF-8"});
+    return;
+  }
+  CheckCharacters({}, *characters, TextKind::Quotation, "the quotation", diagnostics);
+  source.quotationLine = 1;
+  source.quotation.push_back({0, text});
+  source.columns = ChooseColumns(source.quotation, puzzle.columns, options);
+}
+
+std::vector<Square> LetterSquares(const Diagram &diagram) {
+  std::vector<Square> squares;
+  for (int row = 1; row <= diagram.RowCount(); ++row)
+    for (int col = 1; col <= diagram.cols; ++col)
+      if (IsLetter(diagram.At({col, row}))) squares.push_back({col, row});
+  return squares;
+}
+
+SourceWord WordOf(const ImportedWord &imported, std::size_t index, Diagnostics &diagnostics) {
+  SourceWord word;
+  word.item = "clue " + imported.label;
+  word.answer = ToUpper(Trim(imported.answer));
+  word.clue = Trim(imported.clue);
+  CheckWord(word, index, diagnostics);
+  if (!word.clue.empty())
+    word.clue = RecordText(word.Where(), word.clue, TextKind::Clue, "the clue of " + word.answer,
+                           diagnostics);
+  word.numbers = imported.letters;
+  return word;
+}
+
+// The file's numbers become squares of the diagram the record gets.
+void PlaceLetters(const std::vector<Square> &letters, SourceWord &word, Diagnostics &diagnostics) {
+  for (const int number : word.numbers) {
+    if (number < 1 || static_cast<std::size_t>(number) > letters.size()) {
+      diagnostics.push_back(At(word.Where(), "square " + std::to_string(number) +
+                                                 " lies outside the quotation's " +
+                                                 std::to_string(letters.size()) + " letters"));
+      word.squares.clear();
+      return;
+    }
+    word.squares.push_back(letters[static_cast<std::size_t>(number - 1)]);
+  }
+}
+
+std::string FirstLetters(const std::vector<ImportedWord> &words) {
+  std::string letters;
+  for (const ImportedWord &word : words) {
+    const std::string answer = Trim(word.answer);
+    if (!answer.empty() && IsLetter(answer[0])) letters += ToUpper(answer[0]);
+  }
+  return letters;
+}
+
+}  // namespace
+
+std::string ClueLetter(std::size_t index) {
+  const char letter = static_cast<char>('A' + index % 26);
+  return std::string(index / 26 + 1, letter);
+}
+
+CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions &options) {
+  Diagnostics diagnostics;
+  PuzzleSource source;
+  const std::string author = Trim(puzzle.author.value_or(FirstLetters(puzzle.words)));
+  if (author.empty()) diagnostics.push_back({0, "the file has no author-title text"});
+  source.author = RecordText({}, author, TextKind::Author, "the author-title text", diagnostics);
+  if (puzzle.words.empty()) diagnostics.push_back({0, "the file has no clues"});
+  for (std::size_t i = 0; i < puzzle.words.size(); ++i)
+    source.words.push_back(WordOf(puzzle.words[i], i, diagnostics));
+  SetDiagram(puzzle, options, source, diagnostics);
+  std::optional<Diagram> diagram;
+  if (source.diagramLine != 0 || source.quotationLine != 0)
+    diagram = BuildDiagram(source, diagnostics);
+  if (diagram) {
+    const std::vector<Square> letters = LetterSquares(*diagram);
+    for (SourceWord &word : source.words) PlaceLetters(letters, word, diagnostics);
+  }
+  return CompileSource(source, diagram, std::move(diagnostics));
+}
+
+}  // namespace maker

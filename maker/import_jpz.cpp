@@ -1,0 +1,182 @@
+// JPZ acrostics (Crossword Compiler): one grid with the quotation rows above
+// the answer rows. Quotation cells carry their square number; each answer
+// cell carries the number of the quotation square its letter goes to.
+#include <map>
+
+#include "maker/import.h"
+#include "maker/layout.h"
+#include "maker/text_util.h"
+#include "maker/unzip.h"
+#include "maker/xml_tree.h"
+
+namespace maker {
+namespace {
+
+struct Cell {
+  int x = 0;
+  int y = 0;
+  const XmlElement *element = nullptr;
+
+  std::string Get(const char *name) const { return Trim(element->Attribute(name).value_or("")); }
+};
+
+using CellKey = std::pair<int, int>;  // x, y
+
+// Far beyond any acrostic's grid, and what keeps a hostile file's grid small.
+constexpr int MaxGridSide = 200;
+
+int Coordinate(const std::string &value, const std::string &what) {
+  const auto number = ReadNumber(Trim(value));
+  if (!number || *number < 1) throw ImportError(what + " '" + value + "' is no grid coordinate");
+  return *number;
+}
+
+// "3" or "1-5".
+std::pair<int, int> Range(const std::string &value) {
+  const auto dash = value.find('-');
+  if (dash == std::string::npos) {
+    const int at = Coordinate(value, "the word cell");
+    return {at, at};
+  }
+  return {Coordinate(value.substr(0, dash), "the word cell"),
+          Coordinate(value.substr(dash + 1), "the word cell")};
+}
+
+void AddRange(const XmlElement &element, std::vector<CellKey> &cells) {
+  const auto x = Range(element.Attribute("x").value_or(""));
+  const auto y = Range(element.Attribute("y").value_or(""));
+  if (x.second < x.first || y.second < y.first || (x.second - x.first) + (y.second - y.first) > 64)
+    throw ImportError("a word's cells run backwards or too far");
+  for (int row = y.first; row <= y.second; ++row)
+    for (int col = x.first; col <= x.second; ++col) cells.push_back({col, row});
+}
+
+// A word's cells, in their order: on the word itself or in its <cells>.
+std::map<std::string, std::vector<CellKey>> Words(const XmlElement &acrostic) {
+  std::map<std::string, std::vector<CellKey>> words;
+  for (const XmlElement *word : acrostic.Children("word")) {
+    std::vector<CellKey> &cells = words[word->Attribute("id").value_or("")];
+    if (word->Attribute("x")) AddRange(*word, cells);
+    for (const XmlElement *part : word->Children("cells")) AddRange(*part, cells);
+  }
+  return words;
+}
+
+class JpzGrid {
+ public:
+  explicit JpzGrid(const XmlElement &grid) {
+    width_ = Coordinate(grid.Attribute("width").value_or(""), "the grid width");
+    for (const XmlElement *element : grid.Children("cell")) {
+      Cell cell{Coordinate(element->Attribute("x").value_or(""), "a cell's x"),
+                Coordinate(element->Attribute("y").value_or(""), "a cell's y"), element};
+      if (cell.x > width_) throw ImportError("a cell lies beyond the grid's width");
+      if (cell.x > MaxGridSide || cell.y > MaxGridSide)
+        throw ImportError("the grid is larger than any acrostic's (200 squares a side)");
+      cells_[{cell.x, cell.y}] = cell;
+      if (!cell.Get("top-right-number").empty() && cell.y > quotationRows_) quotationRows_ = cell.y;
+    }
+    if (quotationRows_ == 0) throw ImportError("the grid has no quotation cells");
+    NumberLetters();
+  }
+
+  int Width() const { return width_; }
+
+  std::vector<std::string> QuotationRows() const {
+    std::vector<std::string> rows;
+    for (int y = 1; y <= quotationRows_; ++y) {
+      std::string &row = rows.emplace_back();
+      for (int x = 1; x <= width_; ++x) row += CellText({x, y});
+    }
+    return rows;
+  }
+
+  const Cell *At(CellKey key) const {
+    const auto found = cells_.find(key);
+    return found == cells_.end() ? nullptr : &found->second;
+  }
+
+  // The reading-order number of the quotation letter the file numbers so.
+  int LetterOf(const std::string &number, const std::string &label) const {
+    const auto found = letters_.find(number);
+    if (found == letters_.end())
+      throw ImportError("clue " + label + ": square " + number + " is no letter of the quotation");
+    return found->second;
+  }
+
+ private:
+  std::string CellText(CellKey key) const {
+    const Cell *cell = At(key);
+    if (!cell || cell->Get("type") == "block") return std::string(1, '.');
+    const std::string solution = cell->Get("solution");
+    return solution.empty() ? "." : GridCell(solution);
+  }
+
+  void NumberLetters() {
+    int count = 0;
+    for (int y = 1; y <= quotationRows_; ++y)
+      for (int x = 1; x <= width_; ++x) {
+        const std::string text = CellText({x, y});
+        // Letters beyond A to Z count too: the diagram's checks name them.
+        if (text == "." || (text.size() == 1 && IsPunctuationCell(text[0]))) continue;
+        ++count;
+        const std::string number = At({x, y})->Get("number");
+        letters_[number.empty() ? std::to_string(count) : number] = count;
+      }
+  }
+
+  int width_ = 0;
+  int quotationRows_ = 0;
+  std::map<CellKey, Cell> cells_;
+  std::map<std::string, int> letters_;
+};
+
+bool IsPseudoWord(const std::string &clue) { return clue == "[QUOTE]" || clue == "[ATTRIBUTION]"; }
+
+ImportedWord WordOf(const XmlElement &clue, const std::vector<CellKey> &cells,
+                    const JpzGrid &grid) {
+  ImportedWord word{Trim(clue.Attribute("number").value_or("")), {}, clue.text, {}};
+  if (word.label.empty()) word.label = "with word " + clue.Attribute("word").value_or("?");
+  for (const CellKey &key : cells) {
+    const Cell *cell = grid.At(key);
+    if (!cell)
+      throw ImportError("clue " + word.label + ": its word has no cell at " +
+                        std::to_string(key.first) + "," + std::to_string(key.second));
+    word.answer += cell->Get("solution");
+    word.letters.push_back(grid.LetterOf(cell->Get("number"), word.label));
+  }
+  return word;
+}
+
+const XmlElement &Acrostic(const XmlElement &root) {
+  const XmlElement *puzzle =
+      root.name == "rectangular-puzzle" ? &root : root.Find("rectangular-puzzle");
+  if (!puzzle) throw ImportError("not a JPZ file: it has no <rectangular-puzzle>");
+  const XmlElement *acrostic = puzzle->Child("acrostic");
+  if (!acrostic) throw ImportError("the JPZ file holds no <acrostic> (a crossword?)");
+  return *acrostic;
+}
+
+}  // namespace
+
+ImportedPuzzle ReadJpz(const std::string &bytes) {
+  const XmlElement root = ParseXml(IsZip(bytes) ? UnzipFirstFile(bytes) : bytes);
+  const XmlElement &acrostic = Acrostic(root);
+  const XmlElement *gridElement = acrostic.Child("grid");
+  if (!gridElement) throw ImportError("the JPZ acrostic has no <grid>");
+  const JpzGrid grid(*gridElement);
+  const auto words = Words(acrostic);
+  ImportedPuzzle puzzle;
+  puzzle.columns = grid.Width();
+  puzzle.rows = grid.QuotationRows();
+  for (const XmlElement *clues : acrostic.Children("clues"))
+    for (const XmlElement *clue : clues->Children("clue")) {
+      if (IsPseudoWord(Trim(clue->text))) continue;
+      const auto cells = words.find(clue->Attribute("word").value_or(""));
+      if (cells == words.end())
+        throw ImportError("the clue '" + Trim(clue->text) + "' refers to no word");
+      puzzle.words.push_back(WordOf(*clue, cells->second, grid));
+    }
+  return puzzle;
+}
+
+}  // namespace maker

@@ -1,0 +1,127 @@
+#include "maker/ipuz_export.h"
+
+#include <cstring>
+
+#include "maker/dump.h"
+#include "maker/import.h"
+#include "maker/json_input.h"
+#include "maker/text_util.h"
+
+namespace maker {
+namespace {
+
+Json CellAt(int col, int row) { return Json::array({col - 1, row - 1}); }
+
+// Reading order, as the maker numbers the letters of a quotation.
+std::vector<std::vector<int>> LetterNumbers(const TPuzzleRecord &record) {
+  std::vector<std::vector<int>> numbers(static_cast<std::size_t>(record.Rows),
+                                        std::vector<int>(static_cast<std::size_t>(record.Cols)));
+  int count = 0;
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      if (record.CellWordAt(col, row) != 0 && !record.IsBlack(col, row))
+        numbers[row - 1][col - 1] = ++count;
+  return numbers;
+}
+
+void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
+  const auto numbers = LetterNumbers(record);
+  Json puzzle = Json::array();
+  Json solution = Json::array();
+  for (int row = 1; row <= record.Rows; ++row) {
+    Json puzzleRow = Json::array();
+    Json solutionRow = Json::array();
+    for (int col = 1; col <= record.Cols; ++col) {
+      const std::string cell(1, static_cast<char>(record.SolutionAt(col, row)));
+      if (record.IsBlack(col, row)) {
+        puzzleRow.push_back("#");
+        solutionRow.push_back("#");
+      } else if (record.IsPunctuation(col, row)) {
+        puzzleRow.push_back({{"cell", 0}, {"value", cell}});
+        solutionRow.push_back(cell);
+      } else {
+        puzzleRow.push_back(numbers[row - 1][col - 1]);
+        solutionRow.push_back(cell);
+      }
+    }
+    puzzle.push_back(puzzleRow);
+    solution.push_back(solutionRow);
+  }
+  ipuz["puzzle"] = puzzle;
+  ipuz["solution"] = solution;
+}
+
+Json Clue(const TPuzzleRecord &record, int word) {
+  Json cells = Json::array();
+  std::string answer;
+  for (const Square &square : WordSquares(record, word)) {
+    answer += static_cast<char>(record.SolutionAt(square.col, square.row));
+    cells.push_back(CellAt(square.col, square.row));
+  }
+  return {{"label", ClueLetter(static_cast<std::size_t>(word - 1))},
+          {"clue", Windows1252ToUtf8(record.ClueText(word))},
+          {"answer", answer},
+          {"cells", cells}};
+}
+
+Json QuoteClue(const TPuzzleRecord &record) {
+  Json cells = Json::array();
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      if (record.CellWordAt(col, row) != 0 && !record.IsBlack(col, row))
+        cells.push_back(CellAt(col, row));
+  return {{"label", "[QUOTE]"}, {"cells", cells}};
+}
+
+// One line for each field, grid row and clue, so that the file reads like the
+// puzzle it holds.
+std::string Lines(const Json &list, const std::string &indent) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < list.size(); ++i)
+    text += (i ? ",\n" : "\n") + indent + "  " + list[i].dump();
+  return text + "\n" + indent + "]";
+}
+
+std::string Written(const Json &ipuz) {
+  std::string text = "{";
+  for (auto field = ipuz.begin(); field != ipuz.end(); ++field) {
+    text += (field == ipuz.begin() ? "\n  " : ",\n  ") + Json(field.key()).dump() + ": ";
+    if (field.key() == "puzzle" || field.key() == "solution")
+      text += Lines(field.value(), "  ");
+    else if (field.key() == "clues")
+      text += "{\"Clues\": " + Lines(field.value()["Clues"], "  ") + "}";
+    else
+      text += field.value().dump();
+  }
+  return text + "\n}\n";
+}
+
+}  // namespace
+
+std::string ExportIpuz(const TPuzzleRecord &record) {
+  Json ipuz;
+  ipuz["version"] = "http://ipuz.org/v2";
+  ipuz["kind"] = {"http://ipuz.org/acrostic#1", "http://ipuz.org/crossword#1"};
+  ipuz["title"] = Windows1252ToUtf8(record.AuthorText());
+  ipuz["block"] = "#";
+  ipuz["empty"] = 0;
+  ipuz["dimensions"] = {{"width", record.Cols}, {"height", record.Rows}};
+  AddGrids(record, ipuz);
+  Json clues = Json::array();
+  for (int word = 1, count = CountWords(record); word <= count; ++word)
+    clues.push_back(Clue(record, word));
+  clues.push_back(QuoteClue(record));
+  ipuz["clues"] = {{"Clues", clues}};
+  return Written(ipuz);
+}
+
+bool IpuzRoundTrips(const TPuzzleRecord &record) {
+  try {
+    const CompileResult result = CompileImported(ReadIpuz(ExportIpuz(record)), {});
+    return result.record && std::memcmp(&*result.record, &record, sizeof record) == 0;
+  } catch (const ImportError &) {
+    return false;
+  }
+}
+
+}  // namespace maker

@@ -1,0 +1,298 @@
+// Acrostics from other tools: each format with a square mapping of its own,
+// the faults each names, and the round trips through the text and iPuz.
+// Portable: the Windows build runs it too, against vorlix-make.exe's readers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "maker/dump.h"
+#include "maker/import.h"
+#include "maker/ipuz_export.h"
+#include "maker/puzzle_file.h"
+#include "maker_fixture.h"
+#include "puzzle/validate.h"
+
+namespace {
+
+using maker::ImportError;
+using maker::SourceFormat;
+using maker_test::CompileOrDie;
+
+std::string Fixture(const std::string &name) {
+  std::ifstream in(VORLIX_SOURCE_DIR "/tests/native/acrostics/" + name, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+bool SameBytes(const TPuzzleRecord &a, const TPuzzleRecord &b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::string Report(const maker::Diagnostics &diagnostics) {
+  std::string report;
+  for (const auto &d : diagnostics) report += std::to_string(d.line) + ": " + d.message + "\n";
+  return report;
+}
+
+TPuzzleRecord ImportOrDie(const std::string &bytes, int columns = 0) {
+  const maker::CompileResult result = maker::CompilePuzzleSource(bytes, {columns});
+  if (!result.record) throw std::runtime_error("not imported:\n" + Report(result.diagnostics));
+  return *result.record;
+}
+
+// The fixtures hold "Ed's dead-end." with the words EDS (squares 5 10 3 of the
+// quotation's letters) and DEADEND (2 1 6 4 8 9 7), which the maker's own
+// assignment would not choose.
+const std::string kEdWords =
+    "Words:\n"
+    "  EDS = Short names @ 2,2 3,3 4,1\n"
+    "  DEADEND = Cul-de-sac @ 2,1 1,1 3,2 1,2 1,3 2,3 4,2\n";
+const std::string kEdInFiveColumns = "Author: Ed\nDiagram:\nED'S.\nDEAD-\nEND..\n" + kEdWords;
+
+struct FormatCase {
+  const char *file;
+  SourceFormat format;
+  std::string text;  // the puzzle text of the same record
+};
+
+void PrintTo(const FormatCase &param, std::ostream *out) { *out << param.file; }
+
+class ImportedFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(ImportedFormat, KeepsTheFilesOwnSquaresAndDiagram) {
+  const std::string bytes = Fixture(GetParam().file);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(maker::DetectFormat(bytes), GetParam().format);
+  const TPuzzleRecord record = ImportOrDie(bytes);
+  EXPECT_EQ(ValidateRecord(record), std::nullopt);
+  EXPECT_TRUE(SameBytes(record, CompileOrDie(GetParam().text)));
+}
+
+TEST_P(ImportedFormat, DumpsToATextThatCompilesBack) {
+  const TPuzzleRecord record = ImportOrDie(Fixture(GetParam().file));
+  EXPECT_TRUE(SameBytes(CompileOrDie(maker::DumpPuzzleText(record)), record));
+}
+
+TEST_P(ImportedFormat, ExportsToAnIpuzThatImportsBackByteForByte) {
+  const TPuzzleRecord record = ImportOrDie(Fixture(GetParam().file));
+  const std::string ipuz = maker::ExportIpuz(record);
+  EXPECT_EQ(maker::DetectFormat(ipuz), SourceFormat::Ipuz);
+  EXPECT_TRUE(SameBytes(ImportOrDie(ipuz), record));
+  EXPECT_TRUE(maker::IpuzRoundTrips(record));
+}
+
+const std::string kJpzText =
+    "Author: ED\nDiagram:\nED'S...\nDEAD-EN\nD......\nWords:\n"
+    "  EDS = Short names @ 2,2 1,3 4,1\n"
+    "  DEADEND = Cul-de-sac @ 2,1 1,1 3,2 1,2 6,2 7,2 4,2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, ImportedFormat,
+    testing::Values(FormatCase{"ed.apz", SourceFormat::Apz, kEdInFiveColumns},
+                    FormatCase{"ed.jpz", SourceFormat::Jpz, kJpzText},
+                    FormatCase{"ed.ipuz", SourceFormat::Ipuz, kEdInFiveColumns},
+                    // No width of its own: 17 columns hold it in one row.
+                    FormatCase{"ed.json", SourceFormat::XWordInfo,
+                               "Author: Ed\nDiagram:\nED'S.DEAD-END....\nWords:\n"
+                               "  EDS = Short names @ 7,1 13,1 4,1\n"
+                               "  DEADEND = Cul-de-sac @ 2,1 1,1 8,1 6,1 11,1 12,1 9,1\n"}),
+    [](const auto &info) {
+      std::string name = info.param.file;
+      for (char &c : name)
+        if (c == '.' || c == '-') c = '_';
+      return name;
+    });
+
+TEST(MakerImport, ColumnsAskedForLayTheQuotationOutAnew) {
+  EXPECT_TRUE(SameBytes(ImportOrDie(Fixture("ed.json"), 5), CompileOrDie(kEdInFiveColumns)));
+  // A file's own diagram gives way too; the letters keep their squares.
+  EXPECT_TRUE(SameBytes(ImportOrDie(Fixture("ed.jpz"), 5),
+                        CompileOrDie("Author: ED\nDiagram:\nED'S.\nDEAD-\nEND..\n" + kEdWords)));
+}
+
+TEST(MakerImport, AFileWithoutSquaresGetsThemAsATextWould) {
+  std::string apz = Fixture("ed.apz");
+  apz.erase(apz.find("<gridkey>"), apz.find("</gridkey>") + 10 - apz.find("<gridkey>"));
+  EXPECT_TRUE(SameBytes(ImportOrDie(apz),
+                        CompileOrDie("Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end.\nWords:\n"
+                                     "EDS = Short names\nDEADEND = Cul-de-sac\n")));
+}
+
+TEST(MakerImport, AQuotationWithoutWidthGetsTheNarrowestThatFits21Rows) {
+  maker::ImportedPuzzle puzzle;
+  for (int i = 0; i < 60; ++i) puzzle.quotation += "abcdefgh ";
+  for (std::size_t i = 0; i < 30; ++i)
+    puzzle.words.push_back({maker::ClueLetter(i), "ABCDEFGHABCDEFGH", "A clue", {}});
+  const maker::CompileResult result = maker::CompileImported(puzzle, {});
+  ASSERT_TRUE(result.record) << Report(result.diagnostics);
+  // 540 squares with their black ones: 25 columns take 22 rows, 26 take 20.
+  EXPECT_EQ(result.record->Cols, 26);
+  EXPECT_EQ(result.record->Rows, 20);
+}
+
+// Every problem with a file, whether it stops the reading or is one of the
+// checks a text gets too, as the command line would print it.
+std::string Problems(const std::string &bytes, int columns = 0) {
+  try {
+    const maker::CompileResult result = maker::CompilePuzzleSource(bytes, {columns});
+    if (result.record) return "imported without a problem";
+    return Report(result.diagnostics);
+  } catch (const ImportError &error) {
+    return error.what();
+  }
+}
+
+std::string Replaced(std::string text, const std::string &from, const std::string &to) {
+  const auto at = text.find(from);
+  if (at == std::string::npos) throw std::runtime_error("no '" + from + "' in the fixture");
+  return text.replace(at, from.size(), to);
+}
+
+struct FaultCase {
+  const char *name;
+  std::string bytes;
+  std::string fragment;
+};
+
+void PrintTo(const FaultCase &param, std::ostream *out) { *out << param.name; }
+
+class ImportFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ImportFaults, NameTheItem) {
+  const std::string problems = Problems(GetParam().bytes);
+  EXPECT_NE(problems.find(GetParam().fragment), std::string::npos) << problems;
+}
+
+const std::string kLongClue(81, 'c');
+
+std::string ApzWith(const std::string &from, const std::string &to) {
+  return Replaced(Fixture("ed.apz"), from, to);
+}
+std::string JpzWith(const std::string &from, const std::string &to) {
+  return Replaced(Fixture("ed.jpz"), from, to);
+}
+std::string IpuzWith(const std::string &from, const std::string &to) {
+  return Replaced(Fixture("ed.ipuz"), from, to);
+}
+std::string JsonWith(const std::string &from, const std::string &to) {
+  return Replaced(Fixture("ed.json"), from, to);
+}
+
+std::string ManyClues(int count) {
+  std::string clues;
+  for (int i = 0; i < count; ++i)
+    clues += std::string(i ? "," : "") + "\"K" + std::to_string(i) +
+             "\": {\"hint\": \"h\", \"answer\": \"E\"}";
+  return "{\"author\": \"" + std::string(static_cast<std::size_t>(count), 'E') +
+         "\", \"answer\": \"" + std::string(static_cast<std::size_t>(count), 'e') +
+         "\", \"clues\": {" + clues + "}}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, ImportFaults,
+    testing::Values(
+        FaultCase{"ApzWithoutAnswers",
+                  Replaced(ApzWith("<answers>", "<answer>"), "</answers>", "</answer>"),
+                  "has no <answers>"},
+        FaultCase{"ApzClueMissing", ApzWith("Cul-de-sac", ""), "2 answers but 1 clues"},
+        FaultCase{"ApzWrongLetter", ApzWith("5 10 3", "5 10 4"),
+                  "clue A: square 4 (1,2) holds 'D', not the S of EDS"},
+        FaultCase{"ApzSquareUsedTwice", ApzWith("9 7", "9 3"),
+                  "clue B: square 3 (4,1) already serves clue A"},
+        FaultCase{"ApzSquareOutsideQuotation", ApzWith("5 10 3", "5 11 3"),
+                  "clue A: square 11 lies outside the quotation's 10 letters"},
+        FaultCase{"ApzSquareNotANumber", ApzWith("5 10 3", "5 ten 3"),
+                  "clue A: 'ten' in the grid key is no square number"},
+        FaultCase{"ApzClueTooLong", ApzWith("Cul-de-sac", kLongClue),
+                  "clue B: the clue of DEADEND has 81 characters; at most 80 fit"},
+        FaultCase{"ApzAnswerBeyondAToZ", ApzWith("    EDS\n", "    EDß\n"),
+                  "clue A: the word 'EDß' may hold only the letters A to Z"},
+        FaultCase{"ApzAuthorNotSpelled", ApzWith("<source>Ed</source>", "<source>Al</source>"),
+                  "clue A: word 1 (EDS) should begin with A"},
+        FaultCase{"ApzSquareNeverUsed", ApzWith("2 1 6 4 8 9 7", "2 1 6 4 8 9"),
+                  "clue B: DEADEND has 7 letters but 6 squares"},
+        FaultCase{"XmlMalformed", ApzWith("</solution>", "</solutio>"),
+                  "not well-formed XML at line 9"},
+        FaultCase{"XmlDocumentTypeRefused",
+                  Replaced(Fixture("ed.apz"), "<puzzle", "<!DOCTYPE p [<!ENTITY e \"x\">]><puzzle"),
+                  "document type declaration"},
+        FaultCase{"JpzCrossword",
+                  Replaced(JpzWith("<acrostic>", "<crossword>"), "</acrostic>", "</crossword>"),
+                  "holds no <acrostic>"},
+        FaultCase{"JpzAnswerToNoSquare",
+                  JpzWith("solution=\"S\" number=\"3\"/>", "solution=\"S\" number=\"33\"/>"),
+                  "clue A: square 33 is no letter of the quotation"},
+        FaultCase{"JpzClueWithoutWord", JpzWith("word=\"3\" number", "word=\"9\" number"),
+                  "the clue 'Cul-de-sac' refers to no word"},
+        FaultCase{"IpuzNotAcrostic", IpuzWith("acrostic#1", "crossword#1"), "not an iPuz acrostic"},
+        FaultCase{
+            "IpuzCellsFitNeitherBase", IpuzWith("[[2, 2], [3, 3]", "[[2, 2], [9, 9]"),
+            "fit neither coordinates counted from 0 (clue A: cell [9,9] is no letter square)"},
+        FaultCase{
+            "IpuzAnswerDisagrees",
+            IpuzWith("\"clue\": \"Short names\"", "\"clue\": \"Short names\", \"answer\": \"EDT\""),
+            "clue A: cell [4,1] holds S, not the T of EDT"},
+        FaultCase{
+            "IpuzCellsFitBothBases",
+            "{\"version\": \"http://ipuz.org/v2\", \"kind\": [\"http://ipuz.org/acrostic#1\"],"
+            " \"solution\": [[\"A\", \"A\"], [\"A\", \"A\"]],"
+            " \"clues\": {\"Clues\": [{\"label\": \"A\", \"clue\": \"a\", \"cells\": [[1, 1]]}]}}",
+            "fit coordinates counted from 0 and from 1 alike"},
+        FaultCase{"IpuzSquareBeyondAToZ", IpuzWith("\"N\", \"D\"", "\"\u00d1\", \"D\""),
+                  "not '\u00d1' (U+00D1) (square 2,3)"},
+        FaultCase{"JsonMalformed", JsonWith("\"clues\": {", "\"clues\": {{"),
+                  "not well-formed JSON"},
+        FaultCase{"JsonWithoutQuotation", JsonWith("\"answer\": \"Ed", "\"quote\": \"Ed"),
+                  "it needs 'answer' and 'clues'"},
+        FaultCase{
+            "JsonWordTooLong",
+            JsonWith("\"answer\": \"EDS\"", "\"answer\": \"" + std::string(32, 'E') + "\""),
+            "clue A: the word EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE has 32 letters; at most 31 fit"},
+        FaultCase{"JsonMoreThan30Words", ManyClues(31), "clue K30: more than 30 words"},
+        FaultCase{"JsonQuotationBeyondAToZ", JsonWith("dead-end", "d\u00e9ad-end"),
+                  "the quotation holds the letter '\u00e9'"},
+        FaultCase{"JsonQuotationTooLong",
+                  JsonWith("Ed\\u2019s dead-end.", std::string(700, 'e') + " Ed's dead-end."),
+                  "the quotation needs 24 rows of 31 columns; at most 21 fit"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Windows' XmlLite reads such files itself; Wine's knows UTF-8 and UTF-16 only.
+#ifndef _WIN32
+TEST(MakerImport, XmlDeclaredInWindows1252ReadsAsWindowsReadsIt) {
+  std::string apz = Replaced(Fixture("ed.apz"), "UTF-8", "windows-1252");
+  apz = Replaced(apz, "Cul-de-sac", "Cul-de-sac \x96 caf\xE9");
+  const TPuzzleRecord record = ImportOrDie(apz);
+  EXPECT_EQ(record.ClueText(2), "Cul-de-sac \x96 caf\xE9");
+}
+#endif
+
+TEST(MakerImport, ColumnsGoWithFilesOfOtherToolsOnly) {
+  EXPECT_NE(Problems(maker_test::kFixture, 9).find("--columns is for files of other tools"),
+            std::string::npos);
+}
+
+TEST(MakerImport, ZippedJpzReadsAsTheJpzInside) {
+  const std::string zipped = Fixture("ed-zipped.jpz");
+  EXPECT_EQ(maker::DetectFormat(zipped), SourceFormat::Jpz);
+#ifdef _WIN32
+  EXPECT_NE(Problems(zipped).find("unzip it first"), std::string::npos) << Problems(zipped);
+#else
+  EXPECT_TRUE(SameBytes(ImportOrDie(zipped), ImportOrDie(Fixture("ed.jpz"))));
+  EXPECT_NE(Problems(zipped.substr(0, zipped.size() / 2)).find("zip archive"), std::string::npos)
+      << Problems(zipped.substr(0, zipped.size() / 2));
+#endif
+}
+
+TEST(MakerImport, TheSampleExportsAndImportsBackByteForByte) {
+  std::ifstream in(VORLIX_SOURCE_DIR "/samples/sample.txt", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const TPuzzleRecord record = CompileOrDie(text.str());
+  EXPECT_TRUE(SameBytes(ImportOrDie(maker::ExportIpuz(record)), record));
+}
+
+}  // namespace
