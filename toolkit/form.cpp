@@ -200,6 +200,10 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
     case WM_RELEASE_FORM:
       DestroyHandle();
       return 0;
+    case WM_DESTROY:
+      // A released form may outlive its window; its image goes with the window.
+      DropImage();
+      break;
     case WM_COMMAND:
       if (lParam) return ReflectTo(reinterpret_cast<HWND>(lParam), message, wParam, lParam);
       break;
