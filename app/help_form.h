@@ -7,7 +7,8 @@
 
 class THelpForm : public TForm {
  public:
-  explicit THelpForm(TForm &owner);
+  // The picture is drawn for `dpi`, its owner's.
+  THelpForm(TForm &owner, int dpi);
 
   // The help picture, filling the client area.
   TPaintBox Image1;

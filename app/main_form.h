@@ -13,6 +13,7 @@
 #include "toolkit/graphic.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolbar.h"
+#include "view/layout.h"
 #include "view/painter.h"
 
 class THelpForm;
@@ -50,6 +51,7 @@ class TRunVorlixForm1 : public TForm {
   void AcrosticBoxPaint(TObject *Sender);
   void AnswerBoxPaint(TObject *Sender);
   void FormResize(TObject *Sender);
+  void FormDpiChanged(TObject *Sender, int Dpi);
   // Selection and letter entry.
   void GridBoxMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void AcrosticBoxMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -83,6 +85,8 @@ class TRunVorlixForm1 : public TForm {
   // The square size at start-up, from the screen; and the current one.
   int BaseCellSize() const { return FBaseCellSize; }
   int CellSize() const { return FCellSize; }
+  // The DPI the window is laid out for.
+  int LayoutDpi() const { return FDpi; }
 
   void RefreshClueLine(int Word);
 
@@ -95,11 +99,19 @@ class TRunVorlixForm1 : public TForm {
   void ArrangeControls();
   void PlaceControls();
   void SetupFonts();
+  void ScaleToDpi(int dpi);
+  int Scaled(int pixels) const { return ScaledToDpi(pixels, FDpi); }
+  void PlaceToolBarAndCredit();
+  void FitClientToSquares();
   void FillClueList();
   void WireEvents();
   void WireSolving();
   void WireCommands();
   void Apply(const TRedraw &redraw);
+  // Tool bar sizes at 96 DPI.
+  static constexpr int ToolButtonWidth = 33;
+  static constexpr int ToolButtonHeight = 32;
+  static constexpr int SeparatorWidth = 8;
   TSquareMetrics Metrics() const { return {FCellSize, FTextTop}; }
   void Celebrate();
   void MarkErrors();
@@ -113,6 +125,7 @@ class TRunVorlixForm1 : public TForm {
   int FBaseCellSize = 0;
   int FCellSize = 0;
   int FTextTop = 0;
+  int FDpi = BaseDpi;
 };
 
 extern TRunVorlixForm1 *RunVorlixForm1;

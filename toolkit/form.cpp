@@ -43,6 +43,12 @@ TForm::~TForm() {
   DropImage();
 }
 
+void TForm::SetBorderWidth(int width) {
+  BorderWidth = width;
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 void TForm::SetCaption(const std::string &caption) { SetWindowTextA(Handle(), caption.c_str()); }
 
 std::string TForm::Caption() const {
@@ -200,6 +206,13 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
     case WM_RELEASE_FORM:
       DestroyHandle();
       return 0;
+    case WM_DPICHANGED: {
+      if (OnDpiChanged) OnDpiChanged(this, HIWORD(wParam));
+      const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+      SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_DESTROY:
       // A released form may outlive its window; its image goes with the window.
       DropImage();

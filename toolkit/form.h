@@ -63,6 +63,8 @@ class TForm : public TWinControl {
 
   bool KeyPreview = false;
   int BorderWidth = 0;
+  // A margin of another width, the frame measured again at once.
+  void SetBorderWidth(int width);
   TSizeConstraints Constraints;
 
   TNotifyEvent OnShow;
@@ -74,6 +76,10 @@ class TForm : public TWinControl {
   TNotifyEvent OnQueryEndSession;
   // The session ends while the form is open.
   TNotifyEvent OnEndSession;
+  // The window was moved to a screen of another DPI (or the screen's DPI
+  // changed); the handler lays the window out for it, and the window then
+  // goes where the system suggested.
+  TDpiEvent OnDpiChanged;
 
   TForm *ParentForm() override { return this; }
   void DoKeyDown(std::uint16_t &key, TShiftState shift);

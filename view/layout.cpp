@@ -1,8 +1,12 @@
 #include "view/layout.h"
 
+TOuterSize ClientSizeFor(int cellSize, int rows, int toolBarHeight) {
+  return {DiagramWidthInSquares * cellSize + 1, (rows + 7) * (cellSize + 1) + toolBarHeight + 10};
+}
+
 TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight) {
-  return {DiagramWidthInSquares * cellSize + 25,
-          captionHeight + (rows + 7) * (cellSize + 1) + toolBarHeight + 34};
+  const TOuterSize client = ClientSizeFor(cellSize, rows, toolBarHeight);
+  return {client.Width + StandardFrame.Width, client.Height + StandardFrame.Height + captionHeight};
 }
 
 int StartCellSize(int baseCellSize, int rows, int toolBarHeight, int captionHeight,

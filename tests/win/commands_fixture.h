@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/pictures.h"
@@ -167,5 +168,20 @@ class CommandsTest : public PlayerTest {
     Pump();
   }
 };
+
+// The y ranges of rows holding a colour, as [first, last] pairs.
+inline std::vector<std::pair<int, int>> RowBands(const TCapture &picture, COLORREF colour) {
+  std::vector<std::pair<int, int>> bands;
+  for (int y = 0; y < picture.Height; ++y) {
+    bool found = false;
+    for (int x = 0; x < picture.Width && !found; ++x) found = picture.At(x, y) == colour;
+    if (!found) continue;
+    if (!bands.empty() && bands.back().second == y - 1)
+      bands.back().second = y;
+    else
+      bands.emplace_back(y, y);
+  }
+  return bands;
+}
 
 }  // namespace fixture

@@ -130,21 +130,6 @@ TEST_F(HelpTest, OpeningAndClosingAgainLeavesNoObjectsBehind) {
   EXPECT_EQ(once.User, thrice.User);
 }
 
-// The y ranges of rows holding a colour, as [first, last] pairs.
-std::vector<std::pair<int, int>> RowBands(const TCapture &picture, COLORREF colour) {
-  std::vector<std::pair<int, int>> bands;
-  for (int y = 0; y < picture.Height; ++y) {
-    bool found = false;
-    for (int x = 0; x < picture.Width && !found; ++x) found = picture.At(x, y) == colour;
-    if (!found) continue;
-    if (!bands.empty() && bands.back().second == y - 1)
-      bands.back().second = y;
-    else
-      bands.emplace_back(y, y);
-  }
-  return bands;
-}
-
 TEST_F(HelpTest, ThePictureShowsThreeHeadingsEachOverItsBulletedLines) {
   ClickToolButton(form->HelpBtn);
   const TCapture picture = Capture(WindowOf(form->HelpForm->Image1));
