@@ -54,11 +54,14 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
   Anchor(ToolBar, TAnchors::LeftBottom);
   Anchor(Label1, TAnchors::RightBottom);
   ClueList.BringToFront();
+  SetAccessibleGroups({&FDiagramSquares, &FAuthorSquares, &FAnswerSquares});
   WireEvents();
   FormCreate(this);
 }
 
 TRunVorlixForm1::~TRunVorlixForm1() {
+  // Screen readers holding our objects find them disconnected from here on.
+  SetAccessibleGroups({});
   if (RunVorlixForm1 == this) RunVorlixForm1 = nullptr;
 }
 
@@ -133,6 +136,7 @@ void TRunVorlixForm1::StartPuzzle() {
       Application.ShowException(std::runtime_error(restored.error));
   }
   FillClueList();
+  Announce();
 }
 
 void TRunVorlixForm1::CloseBtnClick(TObject *) { Close(); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/square_groups.h"
 #include "core/game.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -108,6 +109,7 @@ class TRunVorlixForm1 : public TForm {
   void WireSolving();
   void WireCommands();
   void Apply(const TRedraw &redraw);
+  void Announce();
   // Tool bar sizes at 96 DPI.
   static constexpr int ToolButtonWidth = 33;
   static constexpr int ToolButtonHeight = 32;
@@ -126,6 +128,11 @@ class TRunVorlixForm1 : public TForm {
   int FCellSize = 0;
   int FTextTop = 0;
   int FDpi = BaseDpi;
+  // The squares as screen readers see them, and what they were last told.
+  TSquareGroup FDiagramSquares{*this, TSquareArea::Diagram};
+  TSquareGroup FAuthorSquares{*this, TSquareArea::AuthorStrip};
+  TSquareGroup FAnswerSquares{*this, TSquareArea::AnswerStrip};
+  TSquareAnnouncer FAnnouncer;
 };
 
 extern TRunVorlixForm1 *RunVorlixForm1;

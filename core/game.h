@@ -64,6 +64,8 @@ class TGame {
   // The words the clue list shows a line for, in order.
   std::vector<int> ClueWords() const;
   int SelectedClueLine() const { return selectedClueLine_; }
+  // How many letters a word has: its answer strip's length.
+  int WordLength(int word) const;
   // Whether a square lies in the highlighted run from the diagram cursor.
   bool InCursorRun(TSquare square) const;
 
@@ -129,7 +131,6 @@ class TGame {
   std::optional<TSquare> NextOpenSquare(TSquare from, TDirection direction) const;
   TRedraw MoveAnswerCursor(TDirection direction);
   TRedraw SelectWordBy(int lines);
-  int WordLength(int word) const;
   TRedraw TypeInGrid(char key);
   TRedraw TypeInAnswer(char key);
   TRedraw StepBackInGrid();

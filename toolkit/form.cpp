@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "toolkit/accessible.h"
 #include "toolkit/application.h"
 #include "toolkit/gdi_count.h"
 #include "toolkit/graphic.h"
@@ -41,6 +42,11 @@ TForm::TForm(const TFormArgs &args) : owner_(args.Owner) {
 TForm::~TForm() {
   if (Application.MainForm == this) Application.MainForm = nullptr;
   DropImage();
+}
+
+void TForm::SetAccessibleGroups(std::vector<const TAccessibleGroupSource *> groups) {
+  accessible_.reset();
+  if (!groups.empty()) accessible_ = std::make_unique<TAccessibleTree>(Handle(), std::move(groups));
 }
 
 void TForm::SetBorderWidth(int width) {
@@ -214,8 +220,16 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
       return 0;
     }
     case WM_DESTROY:
-      // A released form may outlive its window; its image goes with the window.
+      // A released form may outlive its window; its image and its
+      // accessible objects go with the window.
       DropImage();
+      accessible_.reset();
+      break;
+    case WM_GETOBJECT:
+      if (accessible_) {
+        const LRESULT answer = accessible_->Answer(wParam, lParam);
+        if (answer != 0) return answer;
+      }
       break;
     case WM_COMMAND:
       if (lParam) return ReflectTo(reinterpret_cast<HWND>(lParam), message, wParam, lParam);
