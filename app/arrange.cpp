@@ -63,15 +63,13 @@ void TRunVorlixForm1::ScaleToDpi(int dpi) {
 
 void TRunVorlixForm1::ArrangeControls() {
   // A tall diagram on a wide but short screen would put the tool bar out of
-  // reach, in a window that cannot be made smaller than it starts. The
-  // caption is taken with whatever frame and margin exceed the standard ones.
+  // reach, in a window that cannot be made smaller than it starts.
   FBaseCellSize = BaseCellSizeFor(FullScreenWidth());
-  const int captionHeight = Height() - ClientHeight() - StandardFrame.Height;
-  FCellSize = StartCellSize(FBaseCellSize, FGame.Record().Rows, ToolBar.Height(), captionHeight,
-                            WorkAreaHeight());
+  FCellSize = StartCellSize(FBaseCellSize, FGame.Record().Rows, ToolBar.Height(), CaptionHeight(),
+                            WorkAreaHeight(), FDpi);
   PlaceToolBarAndCredit();
-  // A change of size runs FormResize before the size is set.
-  FitClientToSquares();
+  // A change of size runs FormResize before SetSize returns.
+  FitWindowToSquares();
   PlaceControls();
   Constraints.MinWidth = Width();
   Constraints.MinHeight = Height();
@@ -85,10 +83,10 @@ void TRunVorlixForm1::PlaceToolBarAndCredit() {
                     ToolBar.Height());
 }
 
-void TRunVorlixForm1::FitClientToSquares() {
-  const TOuterSize client = ClientSizeFor(FCellSize, FGame.Record().Rows, ToolBar.Height());
-  if (client.Width != ClientWidth() || client.Height != ClientHeight())
-    SetClientSize(client.Width, client.Height);
+void TRunVorlixForm1::FitWindowToSquares() {
+  const TOuterSize size =
+      WindowSizeFor(FCellSize, FGame.Record().Rows, ToolBar.Height(), CaptionHeight(), FDpi);
+  if (size.Width != Width() || size.Height != Height()) SetSize(size.Width, size.Height);
 }
 
 void TRunVorlixForm1::PlaceControls() {
@@ -111,24 +109,27 @@ void TRunVorlixForm1::FormResize(TObject *) {
   TResizeGuard guard(FActive);
   Apply(FGame.DropGridCursor());
   FCellSize = CellSizeForClientWidth(ClientWidth());
-  FitClientToSquares();
+  FitWindowToSquares();
   PlaceControls();
 }
 
-// Laid out again at the same square size, the minimum size following.
-void TRunVorlixForm1::FormDpiChanged(TObject *, int Dpi) {
+// Sized again for the square size, which then follows from the client width
+// as after any resize; the minimum size follows.
+void TRunVorlixForm1::FormDpiChanged(TObject *Sender, int Dpi) {
   if (!FActive || FCellSize == 0) {
     ScaleToDpi(Dpi);
     return;
   }
-  // The new margin alone resizes the client area: no square size from that.
-  TResizeGuard guard(FActive);
-  ScaleToDpi(Dpi);
-  Constraints = {};
-  ToolBar.SetBounds(Scaled(FormBorderWidth), ToolBar.Top(), ToolBar.Width(), ToolBar.Height());
-  PlaceToolBarAndCredit();
-  FitClientToSquares();
-  PlaceControls();
+  {
+    // The new margin alone resizes the client area: no square size from that.
+    TResizeGuard guard(FActive);
+    ScaleToDpi(Dpi);
+    Constraints = {};
+    ToolBar.SetBounds(Scaled(FormBorderWidth), ToolBar.Top(), ToolBar.Width(), ToolBar.Height());
+    PlaceToolBarAndCredit();
+    FitWindowToSquares();
+  }
+  FormResize(Sender);
   Constraints.MinWidth = Width();
   Constraints.MinHeight = Height();
   Repaint();

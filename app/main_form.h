@@ -103,7 +103,7 @@ class TRunVorlixForm1 : public TForm {
   void ScaleToDpi(int dpi);
   int Scaled(int pixels) const { return ScaledToDpi(pixels, FDpi); }
   void PlaceToolBarAndCredit();
-  void FitClientToSquares();
+  void FitWindowToSquares();
   void FillClueList();
   void WireEvents();
   void WireSolving();

@@ -32,8 +32,8 @@ constexpr int ScaledToDpi(int pixels, int dpi) {
 }
 
 // What the window's frame and margin add to the client area at 96 DPI,
-// besides the caption.
-constexpr TOuterSize StandardFrame = {24, 24};
+// besides the caption; at more DPI, scaled.
+constexpr int StandardFrameWidth = 24;
 
 // The client area that holds the squares, the strips, the clue list and
 // the tool bar; the window adds its frame to it.
@@ -46,7 +46,10 @@ constexpr int CellSizeForClientWidth(int clientWidth) {
 }
 
 // The client size in the standard frame under a caption of `captionHeight`.
-TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight);
+// A frame wider than that leaves a narrower client area, whose width then
+// gives a smaller square size.
+TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight,
+                         int dpi = BaseDpi);
 
 // The smallest square size the window is ever started with: letters below it
 // are hard to read.
@@ -55,7 +58,7 @@ constexpr int SmallestStartCellSize = 10;
 // a tall diagram the largest that keeps the whole window, tool bar included,
 // within the work area's height (never below SmallestStartCellSize).
 int StartCellSize(int baseCellSize, int rows, int toolBarHeight, int captionHeight,
-                  int workAreaHeight);
+                  int workAreaHeight, int dpi = BaseDpi);
 TControlLayout PlaceControls(int cellSize, int clientWidth, int cols, int rows, int wordCount);
 
 // Which square of the diagram a pixel lies in; negative pixels lie in none (0).

@@ -103,11 +103,6 @@ class AccessibleTest : public PlayerTest {
     PlayerTest::TearDown();
   }
   IAccessible *Group(long id) { return form->Accessible()->Object(id); }
-  void PressSquare(int col, int row) {
-    const int half = CellSize() / 2;
-    Press(form->GridBox, (col - 1) * CellSize() + half, (row - 1) * CellSize() + half);
-    Release(form->GridBox, (col - 1) * CellSize() + half, (row - 1) * CellSize() + half);
-  }
   HWINEVENTHOOK hook_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,7 +87,6 @@ class CommandsTest : public PlayerTest {
   // A pixel inside square `index` of a row or column, away from its borders.
   int Centre(int index) const { return (index - 1) * CellSize() + CellSize() / 2; }
 
-  void PressSquare(int col, int row) { Click(form->GridBox, Centre(col), Centre(row)); }
   // Selects a word by its author-title square, then an answer position.
   void SelectWord(int word, int position = 0) {
     Click(form->AcrosticBox, Centre(word), CellSize() / 2);
@@ -182,6 +182,18 @@ inline std::vector<std::pair<int, int>> RowBands(const TCapture &picture, COLORR
       bands.emplace_back(y, y);
   }
   return bands;
+}
+
+// The help picture's headings and bullets in reading order: H for a
+// heading, b for a bullet.
+inline std::string HelpMarks(const TCapture &picture) {
+  std::vector<std::pair<int, char>> marks;
+  for (auto [top, bottom] : RowBands(picture, RGB(0, 0, 127))) marks.emplace_back(top, 'H');
+  for (auto [top, bottom] : RowBands(picture, RGB(255, 0, 0))) marks.emplace_back(top, 'b');
+  std::sort(marks.begin(), marks.end());
+  std::string order;
+  for (auto [top, mark] : marks) order += mark;
+  return order;
 }
 
 }  // namespace fixture

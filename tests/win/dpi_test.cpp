@@ -72,9 +72,11 @@ class DpiTest : public CommandsTest {
     EXPECT_EQ(form->ClientHeight(), form->Label1.Top() + form->Label1.Height());
     // The squares keep their size, and the window is no smaller than it was laid out.
     EXPECT_EQ(BaseCellSize(), CellSize());
-    EXPECT_EQ(31 * CellSize() + 1, form->ClientWidth());
-    const TOuterSize client = ClientSizeFor(CellSize(), Puzzle().Rows, form->ToolBar.Height());
-    EXPECT_EQ(client.Height, form->ClientHeight());
+    EXPECT_EQ(CellSize(), CellSizeForClientWidth(form->ClientWidth()));
+    const TOuterSize size = WindowSizeFor(CellSize(), Puzzle().Rows, form->ToolBar.Height(),
+                                          GetSystemMetrics(SM_CYCAPTION), dpi);
+    EXPECT_EQ(size.Width, form->Width());
+    EXPECT_EQ(size.Height, form->Height());
     EXPECT_EQ(form->Width(), form->Constraints.MinWidth);
     EXPECT_EQ(form->Height(), form->Constraints.MinHeight);
     // Every picture drawn at its size, not stretched from another.
@@ -124,13 +126,7 @@ TEST_F(HighDpiTest, TheHelpPictureIsDrawnAtTheDpi) {
   const TCapture picture = Capture(WindowOf(form->HelpForm->Image1));
   ASSERT_EQ(444, picture.Width);
   ASSERT_EQ(458, picture.Height);
-  std::vector<std::pair<int, char>> marks;
-  for (auto [top, bottom] : RowBands(picture, RGB(0, 0, 127))) marks.emplace_back(top, 'H');
-  for (auto [top, bottom] : RowBands(picture, RGB(255, 0, 0))) marks.emplace_back(top, 'b');
-  std::sort(marks.begin(), marks.end());
-  std::string order;
-  for (auto [top, mark] : marks) order += mark;
-  EXPECT_EQ("HbbbbbHbbbbbbHbbbbbb", order);
+  EXPECT_EQ("HbbbbbHbbbbbbHbbbbbb", HelpMarks(picture));
   EXPECT_EQ(17u, RowBands(picture, RGB(0, 0, 0)).size());
   // Each heading where it is at 96 DPI (rows 8-16, 99-107, 204-212), half as
   // far down again and half as tall again: drawn at the size, not stretched.

@@ -135,14 +135,7 @@ TEST_F(HelpTest, ThePictureShowsThreeHeadingsEachOverItsBulletedLines) {
   const TCapture picture = Capture(WindowOf(form->HelpForm->Image1));
   ASSERT_EQ(296, picture.Width);
   ASSERT_EQ(305, picture.Height);
-  // Headings and bullets in reading order: H for a heading, b for a bullet.
-  std::vector<std::pair<int, char>> marks;
-  for (auto [top, bottom] : RowBands(picture, RGB(0, 0, 127))) marks.emplace_back(top, 'H');
-  for (auto [top, bottom] : RowBands(picture, RGB(255, 0, 0))) marks.emplace_back(top, 'b');
-  std::sort(marks.begin(), marks.end());
-  std::string order;
-  for (auto [top, mark] : marks) order += mark;
-  EXPECT_EQ("HbbbbbHbbbbbbHbbbbbb", order);
+  EXPECT_EQ("HbbbbbHbbbbbbHbbbbbb", HelpMarks(picture));
   EXPECT_EQ(17u, RowBands(picture, RGB(0, 0, 0)).size());
   // White all round: no line runs off the picture.
   for (int x = 0; x < picture.Width; ++x) {

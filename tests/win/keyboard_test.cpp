@@ -16,11 +16,6 @@ class KeyboardTest : public PlayerTest {
     StartPlayer(SmallPuzzle());
     ASSERT_EQ(21, CellSize());
   }
-  int Centre(int index) { return (index - 1) * CellSize() + CellSize() / 2; }
-  void PressSquare(int col, int row) {
-    Press(form->GridBox, Centre(col), Centre(row));
-    Release(form->GridBox, Centre(col), Centre(row));
-  }
   void ClickClueLine(int line) {
     Click(form->ClueList, 20, form->ClueList.ItemHeight() * line + 3);
   }

@@ -165,6 +165,13 @@ void PlayerTest::ClickToolButton(TToolButton &button) {
   Pump();
 }
 
+void PlayerTest::PressSquare(int col, int row, TMouseButton button) {
+  const int x = (col - 1) * CellSize() + CellSize() / 2,
+            y = (row - 1) * CellSize() + CellSize() / 2;
+  Press(form->GridBox, x, y, button);
+  Release(form->GridBox, x, y, button);
+}
+
 void PlayerTest::TypeChars(const std::string &text, HWND target) {
   for (char character : text)
     SendMessageA(target ? target : form->Handle(), WM_CHAR, static_cast<unsigned char>(character),

@@ -69,6 +69,8 @@ class PlayerTest : public ::testing::Test {
   void Press(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void Release(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void Click(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
+  // A press and release in the middle of diagram square (col, row).
+  void PressSquare(int col, int row, TMouseButton button = TMouseButton::mbLeft);
   // A left click in the middle of a tool button, through the tool bar.
   void ClickToolButton(TToolButton &button);
   void TypeChars(const std::string &text, HWND target = nullptr);
