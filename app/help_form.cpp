@@ -2,6 +2,7 @@
 // and the next click releases it. Only the button's hint says which.
 #include "app/help_form.h"
 
+#include "app/keys.h"
 #include "app/main_form.h"
 #include "resources/help_text.h"
 #include "view/layout.h"
@@ -68,6 +69,12 @@ THelpForm::THelpForm(TForm &owner, int dpi) : TForm(HelpFormArgs(owner)), Image1
 void TRunVorlixForm1::HelpBtnClick(TObject *) {
   if (HelpBtn.Hint() == OpenHelpHint) {
     HelpForm = std::make_unique<THelpForm>(*this, FDpi);
+    // The help window takes the focus as it opens; F1 there closes it too.
+    HelpForm->OnKeyDown = [this](TObject *, std::uint16_t &key, TShiftState) {
+      if (key != F1Key) return;
+      key = 0;
+      HelpBtnClick(this);
+    };
     HelpForm->Show();
     HelpBtn.SetHint(CloseHelpHint);
     return;

@@ -1,12 +1,9 @@
 // Presses, releases and keys, turned into game calls.
+#include "app/keys.h"
 #include "app/main_form.h"
 #include "view/layout.h"
 
 namespace {
-
-// Virtual-key codes, as Windows numbers them.
-constexpr std::uint16_t TabKey = 9, LeftKey = 37, UpKey = 38, RightKey = 39, DownKey = 40,
-                        DeleteKey = 46, F1Key = 112;
 
 std::optional<TDirection> ArrowDirection(std::uint16_t key) {
   switch (key) {

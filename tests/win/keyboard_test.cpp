@@ -107,6 +107,13 @@ TEST_F(KeyboardTest, F1OpensAndClosesHelpAsItsButtonDoes) {
   KeyDown(VK_F1, form->ClueList.Handle());
   EXPECT_FALSE(IsWindow(help));
   EXPECT_EQ("Open Help", form->HelpBtn.Hint());
+  // Opened, the help window has the focus: F1 there closes it as well.
+  KeyDown(VK_F1);
+  help = Help();
+  ASSERT_EQ(help, GetActiveWindow());
+  KeyDown(VK_F1, help);
+  EXPECT_FALSE(IsWindow(help));
+  EXPECT_EQ("Open Help", form->HelpBtn.Hint());
 }
 
 TEST_F(KeyboardTest, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoesEachStep) {
