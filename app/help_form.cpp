@@ -59,11 +59,18 @@ void DrawHelpPicture(TCanvas &canvas, int dpi) {
 
 THelpForm::THelpForm(TForm &owner, int dpi) : TForm(HelpFormArgs(owner)), Image1(*this) {
   SetCaption("Vorlix Player Help");
-  const int width = ScaledToDpi(HelpPictureWidth, dpi),
-            height = ScaledToDpi(HelpPictureHeight, dpi);
+  Image1.OnPaint = [this](TObject *) { DrawHelpPicture(Image1.Canvas, dpi_); };
+  OnDpiChanged = [this](TObject *, int newDpi) { ScaleToDpi(newDpi); };
+  ScaleToDpi(dpi);
+}
+
+void THelpForm::ScaleToDpi(int dpi) {
+  dpi_ = dpi;
+  const int width = ScaledToDpi(HelpPictureWidth, dpi);
+  const int height = ScaledToDpi(HelpPictureHeight, dpi);
   SetClientSize(width, height);
   Image1.SetBounds(0, 0, width, height);
-  Image1.OnPaint = [this, dpi](TObject *) { DrawHelpPicture(Image1.Canvas, dpi); };
+  Repaint();
 }
 
 void TRunVorlixForm1::HelpBtnClick(TObject *) {

@@ -4,6 +4,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/graphic.h"
+#include "view/layout.h"
 
 class THelpForm : public TForm {
  public:
@@ -12,4 +13,9 @@ class THelpForm : public TForm {
 
   // The help picture, filling the client area.
   TPaintBox Image1;
+
+ private:
+  // Sized and drawn again for another DPI, as on a move to another screen.
+  void ScaleToDpi(int dpi);
+  int dpi_ = BaseDpi;
 };

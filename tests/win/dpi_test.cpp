@@ -107,6 +107,22 @@ TEST_F(DpiTest, AMoveToAScreenOfAnotherDpiLaysTheWindowOutAgainAndBack) {
   EXPECT_EQ(before.bottom - before.top, after.bottom - after.top);
 }
 
+TEST_F(DpiTest, AnOpenHelpWindowIsDrawnAgainForAnotherDpi) {
+  ClickToolButton(form->HelpBtn);
+  HWND help = form->HelpForm->Handle();
+  RECT suggested{};
+  GetWindowRect(help, &suggested);
+  // 144 DPI keeps the taller window within the virtual screen, where its
+  // pixels can be read back.
+  SendMessageA(help, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  const TCapture picture = Capture(WindowOf(form->HelpForm->Image1));
+  EXPECT_EQ(444, picture.Width);
+  EXPECT_EQ(458, picture.Height);
+  EXPECT_EQ("HbbbbbHbbbbbbHbbbbbb", HelpMarks(picture));
+  EXPECT_EQ(17u, RowBands(picture, RGB(0, 0, 0)).size());
+}
+
 class HighDpiTest : public DpiTest {
  protected:
   void SetUp() override {
