@@ -25,8 +25,6 @@ constexpr int CrossPauseMs = 5;
 }  // namespace
 
 void TRunVorlixForm1::WireCommands() {
-  for (const TPixels &picture : ToolPictures()) ImageList1.Add(picture);
-  ToolBar.SetImages(ImageList1);
   ToolBar.OnCustomDraw = [this](TObject *sender, int left, int top, int right, int bottom,
                                 bool &defaultDraw) {
     ToolBarCustomDraw(sender, left, top, right, bottom, defaultDraw);

@@ -1,10 +1,26 @@
 // Presses, releases and keys, turned into game calls.
+#include "app/keys.h"
 #include "app/main_form.h"
 #include "view/layout.h"
 
 namespace {
-constexpr std::uint16_t DeleteKey = 46;
+
+std::optional<TDirection> ArrowDirection(std::uint16_t key) {
+  switch (key) {
+    case LeftKey:
+      return TDirection::Left;
+    case RightKey:
+      return TDirection::Right;
+    case UpKey:
+      return TDirection::Up;
+    case DownKey:
+      return TDirection::Down;
+    default:
+      return std::nullopt;
+  }
 }
+
+}  // namespace
 
 void TRunVorlixForm1::WireSolving() {
   GridBox.OnMouseDown = [this](TObject *sender, TMouseButton button, TShiftState shift, int x,
@@ -41,7 +57,8 @@ void TRunVorlixForm1::ClueListClick(TObject *) {
   Apply(FGame.ChooseClueLine(ClueList.ItemIndex()));
 }
 
-// The list never moves or scrolls by keyboard: its selection is the word's.
+// The list never moves or scrolls by keyboard: its selection is the word's,
+// and the keys the window knows reach the window first.
 void TRunVorlixForm1::ClueListKeyDown(TObject *, std::uint16_t &Key, TShiftState) { Key = 0; }
 
 void TRunVorlixForm1::FormKeyPress(TObject *, char &Key) {
@@ -51,6 +68,23 @@ void TRunVorlixForm1::FormKeyPress(TObject *, char &Key) {
   Apply(FGame.TypeChar(key));
 }
 
-void TRunVorlixForm1::FormKeyDown(TObject *, std::uint16_t &Key, TShiftState) {
-  if (Key == DeleteKey) Apply(FGame.PressDelete());
+void TRunVorlixForm1::FormKeyDown(TObject *, std::uint16_t &Key, TShiftState Shift) {
+  const std::uint16_t key = Key;
+  Key = 0;
+  const bool control = (Shift & ssCtrl) != 0, shift = (Shift & ssShift) != 0;
+  if (const std::optional<TDirection> direction = ArrowDirection(key)) {
+    Apply(FGame.MoveCursor(*direction));
+  } else if (key == DeleteKey) {
+    Apply(FGame.PressDelete());
+  } else if (key == TabKey) {
+    Apply(shift ? FGame.SelectPreviousWord() : FGame.SelectNextWord());
+  } else if (key == F1Key) {
+    HelpBtnClick(this);
+  } else if (control && key == 'Z') {
+    Apply(shift ? FGame.Redo() : FGame.Undo());
+  } else if (control && key == 'Y') {
+    Apply(FGame.Redo());
+  } else {
+    Key = key;
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "app/help_form.h"
 #include "app/title.h"
+#include "resources/pictures.h"
 #include "toolkit/application.h"
 #include "view/layout.h"
 
@@ -12,10 +13,6 @@ TRunVorlixForm1 *RunVorlixForm1 = nullptr;
 
 namespace {
 
-constexpr int ToolButtonWidth = 33;
-constexpr int ToolButtonHeight = 32;
-constexpr int SeparatorWidth = 8;
-constexpr int PictureSize = 24;
 constexpr const char *CreditText = "Vorlix Player 1.0";
 
 TFormArgs MainFormArgs() {
@@ -24,26 +21,11 @@ TFormArgs MainFormArgs() {
   return args;
 }
 
-TFont CreditFont() {
-  TFont font;
-  font.Name = "Arial";
-  font.Height = -11;
-  font.Color = clGray;
-  return font;
-}
-
-TFont ClueFont() {
-  TFont font;
-  font.Name = "Arial";
-  font.Height = -12;
-  font.CharSet = 0;
-  return font;
-}
-
 }  // namespace
 
 TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
     : TForm(MainFormArgs()),
+      // Scaled, like the pictures and fonts, by ScaleToDpi.
       ToolBar(*this, ToolButtonWidth, ToolButtonHeight),
       HelpBtn(0, "Open Help"),
       ScoreBtn(1, "Check Answers"),
@@ -52,33 +34,34 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
       RevealBtn(4, "Show Solution"),
       ToolButton3(SeparatorWidth, "", true),
       CloseBtn(6, "Close"),
-      ImageList1(PictureSize, PictureSize),
+      ImageList1(ToolPictureSize, ToolPictureSize),
       ClueList(*this),
       GridBox(*this),
       AcrosticBox(*this),
       CluePanel(*this),
       AnswerBox(*this),
-      Label1(*this, CreditText, CreditFont()),
+      Label1(*this, CreditText, TFont()),
       FProgramPath(std::move(programPath)) {
   RunVorlixForm1 = this;
-  BorderWidth = FormBorderWidth;
   KeyPreview = true;
-  SetClientSize(666, 446);
   for (TToolButton *button :
        {&HelpBtn, &ScoreBtn, &LetterBtn, &WordBtn, &RevealBtn, &ToolButton3, &CloseBtn})
     ToolBar.AddButton(*button);
-  ToolBar.AutoSize();
-  ToolBar.SetBounds(FormBorderWidth, ClientHeight() - ToolBar.Height(), ToolBar.Width(),
+  ScaleToDpi(Dpi());
+  SetClientSize(666, 446);
+  ToolBar.SetBounds(Scaled(FormBorderWidth), ClientHeight() - ToolBar.Height(), ToolBar.Width(),
                     ToolBar.Height());
   Anchor(ToolBar, TAnchors::LeftBottom);
   Anchor(Label1, TAnchors::RightBottom);
-  ClueList.SetFont(ClueFont());
   ClueList.BringToFront();
+  SetAccessibleGroups({&FDiagramSquares, &FAuthorSquares, &FAnswerSquares});
   WireEvents();
   FormCreate(this);
 }
 
 TRunVorlixForm1::~TRunVorlixForm1() {
+  // Screen readers holding our objects find them disconnected from here on.
+  SetAccessibleGroups({});
   if (RunVorlixForm1 == this) RunVorlixForm1 = nullptr;
 }
 
@@ -86,6 +69,7 @@ void TRunVorlixForm1::WireEvents() {
   OnShow = [this](TObject *sender) { FormShow(sender); };
   OnClose = [this](TObject *sender, TCloseAction &action) { FormClose(sender, action); };
   OnResize = [this](TObject *sender) { FormResize(sender); };
+  OnDpiChanged = [this](TObject *sender, int dpi) { FormDpiChanged(sender, dpi); };
   // Logging off must not lose the letters: save as a close would when
   // Windows asks, so that a save that fails refuses the log-off with its box.
   OnQueryEndSession = [this](TObject *sender) {
@@ -152,6 +136,7 @@ void TRunVorlixForm1::StartPuzzle() {
       Application.ShowException(std::runtime_error(restored.error));
   }
   FillClueList();
+  Announce();
 }
 
 void TRunVorlixForm1::CloseBtnClick(TObject *) { Close(); }

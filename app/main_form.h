@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "app/square_groups.h"
 #include "core/game.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/graphic.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolbar.h"
+#include "view/layout.h"
 #include "view/painter.h"
 
 class THelpForm;
@@ -50,6 +52,7 @@ class TRunVorlixForm1 : public TForm {
   void AcrosticBoxPaint(TObject *Sender);
   void AnswerBoxPaint(TObject *Sender);
   void FormResize(TObject *Sender);
+  void FormDpiChanged(TObject *Sender, int Dpi);
   // Selection and letter entry.
   void GridBoxMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void AcrosticBoxMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -83,6 +86,8 @@ class TRunVorlixForm1 : public TForm {
   // The square size at start-up, from the screen; and the current one.
   int BaseCellSize() const { return FBaseCellSize; }
   int CellSize() const { return FCellSize; }
+  // The DPI the window is laid out for.
+  int LayoutDpi() const { return FDpi; }
 
   void RefreshClueLine(int Word);
 
@@ -95,11 +100,20 @@ class TRunVorlixForm1 : public TForm {
   void ArrangeControls();
   void PlaceControls();
   void SetupFonts();
+  void ScaleToDpi(int dpi);
+  int Scaled(int pixels) const { return ScaledToDpi(pixels, FDpi); }
+  void PlaceToolBarAndCredit();
+  void FitWindowToSquares();
   void FillClueList();
   void WireEvents();
   void WireSolving();
   void WireCommands();
   void Apply(const TRedraw &redraw);
+  void Announce();
+  // Tool bar sizes at 96 DPI.
+  static constexpr int ToolButtonWidth = 33;
+  static constexpr int ToolButtonHeight = 32;
+  static constexpr int SeparatorWidth = 8;
   TSquareMetrics Metrics() const { return {FCellSize, FTextTop}; }
   void Celebrate();
   void MarkErrors();
@@ -113,6 +127,12 @@ class TRunVorlixForm1 : public TForm {
   int FBaseCellSize = 0;
   int FCellSize = 0;
   int FTextTop = 0;
+  int FDpi = BaseDpi;
+  // The squares as screen readers see them, and what they were last told.
+  TSquareGroup FDiagramSquares{*this, TSquareArea::Diagram};
+  TSquareGroup FAuthorSquares{*this, TSquareArea::AuthorStrip};
+  TSquareGroup FAnswerSquares{*this, TSquareArea::AnswerStrip};
+  TSquareAnnouncer FAnnouncer;
 };
 
 extern TRunVorlixForm1 *RunVorlixForm1;

@@ -1,6 +1,7 @@
 // Drawing: the paint of each box, and what the game reports changed drawn at
 // once where it lies.
 #include "app/main_form.h"
+#include "toolkit/accessible.h"
 #include "view/clue_line.h"
 
 void TRunVorlixForm1::GridBoxPaint(TObject *) {
@@ -28,6 +29,11 @@ void TRunVorlixForm1::Apply(const TRedraw &redraw) {
   for (int word : redraw.ClueLines) RefreshClueLine(word);
   if (redraw.SelectClueLine) ClueList.SetItemIndex(*redraw.SelectClueLine);
   if (redraw.HideClueCaret) ClueList.SetCaretIndex(-1);
+  Announce();
+}
+
+void TRunVorlixForm1::Announce() {
+  if (Accessible()) FAnnouncer.Announce(FGame, *Accessible());
 }
 
 void TRunVorlixForm1::FillClueList() {

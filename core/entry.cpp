@@ -30,10 +30,10 @@ char UpperCase(char key) {
 TRedraw TGame::TypeChar(char key) {
   const char upper = UpperCase(key);
   if (!AcceptedKeys().test(static_cast<unsigned char>(upper))) return {};
-  return TypeKey(upper);
+  return AsOneStep(TypeKey(upper));
 }
 
-TRedraw TGame::PressDelete() { return TypeKey(Space); }
+TRedraw TGame::PressDelete() { return AsOneStep(TypeKey(Space)); }
 
 TRedraw TGame::TypeKey(char key) {
   if (gridCursor_) return TypeInGrid(key);
@@ -43,19 +43,19 @@ TRedraw TGame::TypeKey(char key) {
 
 bool TGame::AnswerCursorSet() const { return answerPos_ >= 1 && answerPos_ <= MaxWordLength; }
 
-TRedraw TGame::FillLetter() { return TypeKey(Plus); }
+TRedraw TGame::FillLetter() { return AsOneStep(TypeKey(Plus)); }
 
 TRedraw TGame::FillWord() {
   TRedraw redraw;
   if (currentWord_ == 0) {
     do redraw.Add(TypeKey(Plus));
     while (gridCursor_);
-    return redraw;
+    return AsOneStep(redraw);
   }
   if (!AnswerCursorSet()) return redraw;
   do redraw.Add(TypeKey(Plus));
   while (AnswerCursorSet());
-  return redraw;
+  return AsOneStep(redraw);
 }
 
 // Backspace never erases: the cursor steps back and shows where it is.
@@ -73,11 +73,11 @@ TRedraw TGame::StepBackInGrid() {
 TRedraw TGame::TypeInGrid(char key) {
   if (key == Backspace) return StepBackInGrid();
   const TSquare at = *gridCursor_;
-  std::uint8_t &entry = record_.EntryAt(at.Col, at.Row);
+  const std::uint8_t entry = record_.EntryAt(at.Col, at.Row);
   std::uint8_t applied = static_cast<std::uint8_t>(key);
   if (key == Enter) applied = entry != 0 ? entry : Space;
   if (key == Plus) applied = record_.SolutionAt(at.Col, at.Row);
-  entry = applied == Space ? 0 : applied;
+  SetEntry(at, applied == Space ? 0 : applied);
 
   if (at.Col < record_.Cols && !record_.IsBlack(at.Col + 1, at.Row))
     gridCursor_ = TSquare{at.Col + 1, at.Row};
@@ -101,13 +101,12 @@ TRedraw TGame::TypeInAnswer(char key) {
   if (record_.WordCellOf(wordKey) != 0) {
     int col = 0, row = 0;
     GetWordCell(record_, wordKey, col, row);
-    std::uint8_t &entry = record_.EntryAt(col, row);
     if (key == Plus)
-      entry = record_.SolutionAt(col, row);
+      SetEntry({col, row}, record_.SolutionAt(col, row));
     else if (key == Space)
-      entry = 0;
+      SetEntry({col, row}, 0);
     else if (key >= 'A' && key <= 'Z')
-      entry = static_cast<std::uint8_t>(key);
+      SetEntry({col, row}, static_cast<std::uint8_t>(key));
   }
   const bool ends = next > MaxWordLength || record_.WordCellOf(WordKey(next, word)) == 0;
   answerPos_ = ends ? NoAnswerPos : next;

@@ -30,6 +30,8 @@ void TGame::Start() {
   currentWord_ = 0;
   answerPos_ = NoAnswerPos;
   selectedClueLine_ = -1;
+  done_.clear();
+  undone_.clear();
 }
 
 std::vector<int> TGame::ClueWords() const {

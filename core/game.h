@@ -30,6 +30,9 @@ struct TRevealedLetter {
   std::uint8_t Letter = 0;
 };
 
+// Where an arrow key moves a cursor.
+enum class TDirection { Left, Right, Up, Down };
+
 struct TReveal {
   std::vector<TRevealedLetter> Diagram;
   std::vector<TRevealedLetter> AuthorStrip;
@@ -61,6 +64,8 @@ class TGame {
   // The words the clue list shows a line for, in order.
   std::vector<int> ClueWords() const;
   int SelectedClueLine() const { return selectedClueLine_; }
+  // How many letters a word has: its answer strip's length.
+  int WordLength(int word) const;
   // Whether a square lies in the highlighted run from the diagram cursor.
   bool InCursorRun(TSquare square) const;
 
@@ -80,6 +85,25 @@ class TGame {
   TRedraw FillLetter();
   TRedraw FillWord();
 
+  // Keyboard moves. The arrows move the diagram cursor to the neighbouring
+  // open square (Left and Right in reading order, Up and Down in the column),
+  // as a left press there would; with a word selected, Left and Right move
+  // the answer-strip cursor within it; with neither, Right and Down start
+  // at the first open square. Where there is nowhere to go, nothing changes.
+  TRedraw MoveCursor(TDirection direction);
+  // Tab and Shift+Tab: the next or previous clue line's word, as a click on
+  // the line selects it, with the answer-strip cursor on its first letter.
+  TRedraw SelectNextWord();
+  TRedraw SelectPreviousWord();
+
+  // Each letter-entry call above that changed letters is one step; undoing
+  // it puts its letters back and the cursor where it was typed, on the
+  // first square it changed. The history lasts as long as the game.
+  bool CanUndo() const { return !done_.empty(); }
+  bool CanRedo() const { return !undone_.empty(); }
+  TRedraw Undo();
+  TRedraw Redo();
+
   TCheckResult Check() const;
   // The open squares whose letter is not the solution's, empty ones too.
   std::vector<TSquare> WrongSquares() const;
@@ -89,7 +113,24 @@ class TGame {
   void EnterPunctuation();
 
  private:
+  struct TLetterChange {
+    TSquare Square;
+    std::uint8_t Before = 0, After = 0;
+  };
+  struct TStep {
+    std::vector<TLetterChange> Changes;
+    // The word whose answer strip took the keys; 0: the diagram cursor did.
+    int Word = 0;
+  };
+
   TRedraw TypeKey(char key);
+  void SetEntry(TSquare square, std::uint8_t entry);
+  TRedraw AsOneStep(const TRedraw &redraw);
+  TRedraw Replay(std::vector<TStep> &from, std::vector<TStep> &to, bool backwards);
+  TRedraw ReturnTo(const TStep &step);
+  std::optional<TSquare> NextOpenSquare(TSquare from, TDirection direction) const;
+  TRedraw MoveAnswerCursor(TDirection direction);
+  TRedraw SelectWordBy(int lines);
   TRedraw TypeInGrid(char key);
   TRedraw TypeInAnswer(char key);
   TRedraw StepBackInGrid();
@@ -108,4 +149,6 @@ class TGame {
   int currentWord_ = 0;
   int answerPos_ = NoAnswerPos;
   int selectedClueLine_ = -1;
+  std::vector<TStep> done_, undone_;
+  TStep typing_;
 };

@@ -141,10 +141,10 @@ TPixels DrawTile(TSymbol symbol, int size) {
   return pixels;
 }
 
-std::vector<TPixels> ToolPictures() {
+std::vector<TPixels> ToolPictures(int size) {
   std::vector<TPixels> pictures;
   for (TSymbol symbol : {TSymbol::Question, TSymbol::Check, TSymbol::LetterA, TSymbol::Quotes,
                          TSymbol::Magnifier, TSymbol::Cross, TSymbol::Cross})
-    pictures.push_back(DrawTile(symbol, ToolPictureSize));
+    pictures.push_back(DrawTile(symbol, size));
   return pictures;
 }

@@ -17,8 +17,9 @@ constexpr int ToolPictureSize = 24;
 // `size` pixels square; the geometry scales with the size.
 TPixels DrawTile(TSymbol symbol, int size);
 
-// The seven tool bar pictures, index 0..6 as the buttons use them.
-std::vector<TPixels> ToolPictures();
+// The seven tool bar pictures, index 0..6 as the buttons use them, drawn
+// `size` pixels square.
+std::vector<TPixels> ToolPictures(int size = ToolPictureSize);
 
 // The program icon's symbol, in the sizes an icon file carries.
 constexpr int IconSizes[] = {16, 32, 48};

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <vector>
 
@@ -46,6 +47,9 @@ int ShowBox(const std::string &text, const std::string &caption, UINT style) {
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
+  // Screen readers reach the windows' accessible objects through COM, whose
+  // marshalling needs this thread in a single-threaded apartment.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 }
 
 bool TApplication::ProcessMessage() {

@@ -8,6 +8,7 @@ class TForm;
 
 class TApplication {
  public:
+  // Common controls, and COM for the accessible objects.
   void Initialize();
   std::string Title;
   TForm *MainForm = nullptr;

@@ -238,6 +238,19 @@ int TWinControl::ClientHeight() const {
 }
 bool TWinControl::Visible() const { return handle_ && IsWindowVisible(handle_); }
 
+// Asked by name: systems before Windows 10 have only the screen's one DPI.
+int TWinControl::Dpi() const {
+  using TGetDpiForWindow = UINT(WINAPI *)(HWND);
+  static const auto getDpiForWindow =
+      reinterpret_cast<TGetDpiForWindow>(reinterpret_cast<void (*)()>(
+          GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow && handle_) return static_cast<int>(getDpiForWindow(handle_));
+  HDC screen = DcLent(GetDC(nullptr));
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  DcGiveBack(nullptr, screen);
+  return dpi;
+}
+
 void TWinControl::Repaint() {
   RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

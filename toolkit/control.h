@@ -50,6 +50,8 @@ class TWinControl : public TControl {
   int ClientWidth() const;
   int ClientHeight() const;
   bool Visible() const;
+  // Dots per inch of the screen the window is on (96 without scaling).
+  int Dpi() const;
 
   // A form draws its own face and its windowless controls (paint boxes,
   // labels); windowed controls such as lists and tool bars draw themselves

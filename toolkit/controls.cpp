@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "toolkit/gdi_count.h"
 #include "toolkit/gdi_font.h"
 
@@ -32,11 +34,12 @@ void PaintFace(HWND window, Draw draw) {
 }  // namespace
 
 TListBox::TListBox(TWinControl &parent) {
-  // The lines are ours: the system list holds only their number, so a line
-  // can change without the list recounting and redrawing its scroll bar.
-  CreateHandle(
-      ChildArgs("LISTBOX", parent,
-                WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT));
+  // The lines are ours, kept beside the system list's copies, so a line can
+  // change without the list recounting and redrawing its scroll bar; asked
+  // for a line's text (by a screen reader, say), the list answers with ours.
+  CreateHandle(ChildArgs("LISTBOX", parent,
+                         WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT));
   SetItemHeight(13);
 }
 
@@ -51,7 +54,7 @@ void TListBox::Clear() {
 }
 void TListBox::Add(const std::string &line) {
   lines_.push_back(line);
-  SendMessageA(Handle(), LB_ADDSTRING, 0, 0);
+  SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
 void TListBox::ReplaceItem(int index, const std::string &line) {
@@ -103,6 +106,13 @@ void TListBox::RedrawLine(int index) {
 }
 
 std::intptr_t TListBox::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (message == LB_GETTEXT || message == LB_GETTEXTLEN) {
+    if (wParam >= lines_.size()) return LB_ERR;
+    const std::string &line = lines_[wParam];
+    if (message == LB_GETTEXT)
+      std::memcpy(reinterpret_cast<char *>(lParam), line.c_str(), line.size() + 1);
+    return static_cast<std::intptr_t>(line.size());
+  }
   if (!caretHidden_) return TWinControl::WndProc(message, wParam, lParam);
   switch (message) {
     case WM_LBUTTONDOWN:

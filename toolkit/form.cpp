@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "toolkit/accessible.h"
 #include "toolkit/application.h"
 #include "toolkit/gdi_count.h"
 #include "toolkit/graphic.h"
@@ -41,6 +42,17 @@ TForm::TForm(const TFormArgs &args) : owner_(args.Owner) {
 TForm::~TForm() {
   if (Application.MainForm == this) Application.MainForm = nullptr;
   DropImage();
+}
+
+void TForm::SetAccessibleGroups(std::vector<const TAccessibleGroupSource *> groups) {
+  accessible_.reset();
+  if (!groups.empty()) accessible_ = std::make_unique<TAccessibleTree>(Handle(), std::move(groups));
+}
+
+void TForm::SetBorderWidth(int width) {
+  BorderWidth = width;
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void TForm::SetCaption(const std::string &caption) { SetWindowTextA(Handle(), caption.c_str()); }
@@ -200,6 +212,25 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
     case WM_RELEASE_FORM:
       DestroyHandle();
       return 0;
+    case WM_DPICHANGED: {
+      if (OnDpiChanged) OnDpiChanged(this, HIWORD(wParam));
+      const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+      SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_DESTROY:
+      // A released form may outlive its window; its image and its
+      // accessible objects go with the window.
+      DropImage();
+      accessible_.reset();
+      break;
+    case WM_GETOBJECT:
+      if (accessible_) {
+        const LRESULT answer = accessible_->Answer(wParam, lParam);
+        if (answer != 0) return answer;
+      }
+      break;
     case WM_COMMAND:
       if (lParam) return ReflectTo(reinterpret_cast<HWND>(lParam), message, wParam, lParam);
       break;

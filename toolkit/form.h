@@ -1,10 +1,13 @@
 // Top-level windows.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "toolkit/control.h"
 
+class TAccessibleGroupSource;
+class TAccessibleTree;
 class TGraphicControl;
 
 // Which client edges a control keeps its distance to as the form resizes.
@@ -61,8 +64,15 @@ class TForm : public TWinControl {
   void CaptureMouseFor(TGraphicControl &control);
   void ReleaseMouse();
 
+  // What the form shows screen readers of its own drawing (none: only the
+  // system's view of the window).
+  void SetAccessibleGroups(std::vector<const TAccessibleGroupSource *> groups);
+  TAccessibleTree *Accessible() const { return accessible_.get(); }
+
   bool KeyPreview = false;
   int BorderWidth = 0;
+  // A margin of another width, the frame measured again at once.
+  void SetBorderWidth(int width);
   TSizeConstraints Constraints;
 
   TNotifyEvent OnShow;
@@ -74,6 +84,10 @@ class TForm : public TWinControl {
   TNotifyEvent OnQueryEndSession;
   // The session ends while the form is open.
   TNotifyEvent OnEndSession;
+  // The window was moved to a screen of another DPI (or the screen's DPI
+  // changed); the handler lays the window out for it, and the window then
+  // goes where the system suggested.
+  TDpiEvent OnDpiChanged;
 
   TForm *ParentForm() override { return this; }
   void DoKeyDown(std::uint16_t &key, TShiftState shift);
@@ -95,6 +109,7 @@ class TForm : public TWinControl {
   std::intptr_t ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,
                           std::intptr_t lParam);
   TForm *owner_ = nullptr;
+  std::unique_ptr<TAccessibleTree> accessible_;
   bool shown_ = false;
   bool closing_ = false;
   // The client size last reported as a resize.

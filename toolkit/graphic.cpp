@@ -93,15 +93,22 @@ void TPaintBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 TLabel::TLabel(TForm &parent, const std::string &text, const TFont &font)
-    : TGraphicControl(parent), text_(text), font_(font) {
+    : TGraphicControl(parent), text_(text) {
+  SetFont(font);
+}
+
+void TLabel::SetFont(const TFont &font) {
+  if (fontHandle_) GdiDelete(static_cast<HGDIOBJ>(fontHandle_));
+  font_ = font;
   fontHandle_ = MakeFont(font_);
-  HDC dc = DcLent(GetDC(parent.Handle()));
+  HWND window = Parent().Handle();
+  HDC dc = DcLent(GetDC(window));
   HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
   SIZE size{};
   GetTextExtentPoint32A(dc, text_.c_str(), static_cast<int>(text_.size()), &size);
   SelectObject(dc, old);
-  DcGiveBack(parent.Handle(), dc);
-  SetBounds(0, 0, size.cx, size.cy);
+  DcGiveBack(window, dc);
+  SetBounds(Left(), Top(), size.cx, size.cy);
 }
 
 TLabel::~TLabel() { GdiDelete(static_cast<HGDIOBJ>(fontHandle_)); }

@@ -76,6 +76,8 @@ class TLabel : public TGraphicControl {
   ~TLabel() override;
 
   void Paint(HDC image) override;
+  // Another font, the label sized to the text in it.
+  void SetFont(const TFont &font);
 
  private:
   std::string text_;

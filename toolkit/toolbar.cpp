@@ -42,13 +42,18 @@ HBITMAP BitmapFromPixels(int width, int height, const std::uint32_t *pixels, boo
 
 }  // namespace
 
-TImageList::TImageList(int width, int height) : width_(width), height_(height) {
-  handle_ = ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, 8, 8);
-  if (handle_) UserCreated();
-}
+TImageList::TImageList(int width, int height) { Reset(width, height); }
 
 TImageList::~TImageList() {
   if (handle_ && ImageList_Destroy(static_cast<HIMAGELIST>(handle_))) UserDestroyed();
+}
+
+void TImageList::Reset(int width, int height) {
+  if (handle_ && ImageList_Destroy(static_cast<HIMAGELIST>(handle_))) UserDestroyed();
+  width_ = width;
+  height_ = height;
+  handle_ = ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, 8, 8);
+  if (handle_) UserCreated();
 }
 
 void TImageList::Add(const std::vector<std::uint32_t> &pixels) {
@@ -103,6 +108,22 @@ void TToolBar::AddButton(TToolButton &button) {
   description.fsStyle = button.separator_ ? BTNS_SEP : BTNS_BUTTON;
   description.iString = -1;
   SendMessageA(Handle(), TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&description));
+}
+
+void TToolBar::SetButtonSize(int width, int height) {
+  buttonWidth_ = width;
+  buttonHeight_ = height;
+  SendMessageA(Handle(), TB_SETBUTTONSIZE, 0, MAKELPARAM(width, height));
+}
+
+void TToolBar::SetSeparatorWidth(TToolButton &separator, int width) {
+  if (!separator.separator_ || separator.imageIndex_ == width) return;
+  separator.imageIndex_ = width;
+  TBBUTTONINFOA info{};
+  info.cbSize = sizeof info;
+  info.dwMask = TBIF_SIZE;
+  info.cx = static_cast<WORD>(width);
+  SendMessageA(Handle(), TB_SETBUTTONINFOA, separator.commandId_, reinterpret_cast<LPARAM>(&info));
 }
 
 void TToolBar::AutoSize() {

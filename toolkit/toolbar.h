@@ -18,6 +18,8 @@ class TImageList {
   TImageList(const TImageList &) = delete;
   TImageList &operator=(const TImageList &) = delete;
 
+  // Empties the list for pictures of another size.
+  void Reset(int width, int height);
   void Add(const std::vector<std::uint32_t> &pixels);
   int Count() const;
   int Width() const { return width_; }
@@ -69,6 +71,11 @@ class TToolBar : public TWinControl {
   void AddButton(TToolButton &button);
   // Sizes the bar to its buttons and its edges.
   void AutoSize();
+  // Buttons of another size, as for another DPI; AutoSize then fits the bar.
+  void SetButtonSize(int width, int height);
+  void SetSeparatorWidth(TToolButton &separator, int width);
+  int ButtonWidth() const { return buttonWidth_; }
+  int ButtonHeight() const { return buttonHeight_; }
   // Where a button lies in the bar's client coordinates.
   void ButtonRect(const TToolButton &button, int &left, int &top, int &right, int &bottom) const;
 

@@ -37,3 +37,4 @@ using TMouseEvent =
 using TKeyEvent = std::function<void(TObject *Sender, std::uint16_t &Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject *Sender, char &Key)>;
 using TCloseEvent = std::function<void(TObject *Sender, TCloseAction &Action)>;
+using TDpiEvent = std::function<void(TObject *Sender, int Dpi)>;

@@ -1,15 +1,20 @@
 #include "view/layout.h"
 
-TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight) {
-  return {DiagramWidthInSquares * cellSize + 25,
-          captionHeight + (rows + 7) * (cellSize + 1) + toolBarHeight + 34};
+TOuterSize ClientSizeFor(int cellSize, int rows, int toolBarHeight) {
+  return {DiagramWidthInSquares * cellSize + 1, (rows + 7) * (cellSize + 1) + toolBarHeight + 10};
+}
+
+TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight, int dpi) {
+  const TOuterSize client = ClientSizeFor(cellSize, rows, toolBarHeight);
+  const int frame = ScaledToDpi(StandardFrameWidth, dpi);
+  return {client.Width + frame, client.Height + frame + captionHeight};
 }
 
 int StartCellSize(int baseCellSize, int rows, int toolBarHeight, int captionHeight,
-                  int workAreaHeight) {
+                  int workAreaHeight, int dpi) {
   int cellSize = baseCellSize;
   while (cellSize > SmallestStartCellSize &&
-         WindowSizeFor(cellSize, rows, toolBarHeight, captionHeight).Height > workAreaHeight)
+         WindowSizeFor(cellSize, rows, toolBarHeight, captionHeight, dpi).Height > workAreaHeight)
     --cellSize;
   return cellSize;
 }

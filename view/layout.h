@@ -23,13 +23,33 @@ struct TControlLayout {
   int TextTop = 0;     // letter offset below a square's top
 };
 
+// Sizes are given for 96 DPI; a screen of more dots per inch gets them
+// scaled, rounded to the nearest pixel (away from zero at halves, so that a
+// negative font height scales like a positive one).
+constexpr int BaseDpi = 96;
+constexpr int ScaledToDpi(int pixels, int dpi) {
+  return pixels < 0 ? -ScaledToDpi(-pixels, dpi) : (pixels * dpi + BaseDpi / 2) / BaseDpi;
+}
+
+// What the window's frame and margin add to the client area at 96 DPI,
+// besides the caption; at more DPI, scaled.
+constexpr int StandardFrameWidth = 24;
+
+// The client area that holds the squares, the strips, the clue list and
+// the tool bar; the window adds its frame to it.
+TOuterSize ClientSizeFor(int cellSize, int rows, int toolBarHeight);
+
 // The square size at start-up, from the screen.
 constexpr int BaseCellSizeFor(int fullScreenWidth) { return fullScreenWidth / 48; }
 constexpr int CellSizeForClientWidth(int clientWidth) {
   return (clientWidth - 1) / DiagramWidthInSquares;
 }
 
-TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight);
+// The client size in the standard frame under a caption of `captionHeight`.
+// A frame wider than that leaves a narrower client area, whose width then
+// gives a smaller square size.
+TOuterSize WindowSizeFor(int cellSize, int rows, int toolBarHeight, int captionHeight,
+                         int dpi = BaseDpi);
 
 // The smallest square size the window is ever started with: letters below it
 // are hard to read.
@@ -38,7 +58,7 @@ constexpr int SmallestStartCellSize = 10;
 // a tall diagram the largest that keeps the whole window, tool bar included,
 // within the work area's height (never below SmallestStartCellSize).
 int StartCellSize(int baseCellSize, int rows, int toolBarHeight, int captionHeight,
-                  int workAreaHeight);
+                  int workAreaHeight, int dpi = BaseDpi);
 TControlLayout PlaceControls(int cellSize, int clientWidth, int cols, int rows, int wordCount);
 
 // Which square of the diagram a pixel lies in; negative pixels lie in none (0).

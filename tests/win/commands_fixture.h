@@ -9,7 +9,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/pictures.h"
@@ -85,7 +87,6 @@ class CommandsTest : public PlayerTest {
   // A pixel inside square `index` of a row or column, away from its borders.
   int Centre(int index) const { return (index - 1) * CellSize() + CellSize() / 2; }
 
-  void PressSquare(int col, int row) { Click(form->GridBox, Centre(col), Centre(row)); }
   // Selects a word by its author-title square, then an answer position.
   void SelectWord(int word, int position = 0) {
     Click(form->AcrosticBox, Centre(word), CellSize() / 2);
@@ -167,5 +168,32 @@ class CommandsTest : public PlayerTest {
     Pump();
   }
 };
+
+// The y ranges of rows holding a colour, as [first, last] pairs.
+inline std::vector<std::pair<int, int>> RowBands(const TCapture &picture, COLORREF colour) {
+  std::vector<std::pair<int, int>> bands;
+  for (int y = 0; y < picture.Height; ++y) {
+    bool found = false;
+    for (int x = 0; x < picture.Width && !found; ++x) found = picture.At(x, y) == colour;
+    if (!found) continue;
+    if (!bands.empty() && bands.back().second == y - 1)
+      bands.back().second = y;
+    else
+      bands.emplace_back(y, y);
+  }
+  return bands;
+}
+
+// The help picture's headings and bullets in reading order: H for a
+// heading, b for a bullet.
+inline std::string HelpMarks(const TCapture &picture) {
+  std::vector<std::pair<int, char>> marks;
+  for (auto [top, bottom] : RowBands(picture, RGB(0, 0, 127))) marks.emplace_back(top, 'H');
+  for (auto [top, bottom] : RowBands(picture, RGB(255, 0, 0))) marks.emplace_back(top, 'b');
+  std::sort(marks.begin(), marks.end());
+  std::string order;
+  for (auto [top, mark] : marks) order += mark;
+  return order;
+}
 
 }  // namespace fixture

@@ -130,34 +130,12 @@ TEST_F(HelpTest, OpeningAndClosingAgainLeavesNoObjectsBehind) {
   EXPECT_EQ(once.User, thrice.User);
 }
 
-// The y ranges of rows holding a colour, as [first, last] pairs.
-std::vector<std::pair<int, int>> RowBands(const TCapture &picture, COLORREF colour) {
-  std::vector<std::pair<int, int>> bands;
-  for (int y = 0; y < picture.Height; ++y) {
-    bool found = false;
-    for (int x = 0; x < picture.Width && !found; ++x) found = picture.At(x, y) == colour;
-    if (!found) continue;
-    if (!bands.empty() && bands.back().second == y - 1)
-      bands.back().second = y;
-    else
-      bands.emplace_back(y, y);
-  }
-  return bands;
-}
-
 TEST_F(HelpTest, ThePictureShowsThreeHeadingsEachOverItsBulletedLines) {
   ClickToolButton(form->HelpBtn);
   const TCapture picture = Capture(WindowOf(form->HelpForm->Image1));
   ASSERT_EQ(296, picture.Width);
   ASSERT_EQ(305, picture.Height);
-  // Headings and bullets in reading order: H for a heading, b for a bullet.
-  std::vector<std::pair<int, char>> marks;
-  for (auto [top, bottom] : RowBands(picture, RGB(0, 0, 127))) marks.emplace_back(top, 'H');
-  for (auto [top, bottom] : RowBands(picture, RGB(255, 0, 0))) marks.emplace_back(top, 'b');
-  std::sort(marks.begin(), marks.end());
-  std::string order;
-  for (auto [top, mark] : marks) order += mark;
-  EXPECT_EQ("HbbbbbHbbbbbbHbbbbbb", order);
+  EXPECT_EQ("HbbbbbHbbbbbbHbbbbbb", HelpMarks(picture));
   EXPECT_EQ(17u, RowBands(picture, RGB(0, 0, 0)).size());
   // White all round: no line runs off the picture.
   for (int x = 0; x < picture.Width; ++x) {

@@ -16,10 +16,6 @@ class LetterEntryTest : public PlayerTest {
     StartPlayer(SmallPuzzle());
   }
   int Centre(int index) { return (index - 1) * CellSize() + CellSize() / 2; }
-  void PressSquare(int col, int row, TMouseButton button = TMouseButton::mbLeft) {
-    Press(form->GridBox, Centre(col), Centre(row), button);
-    Release(form->GridBox, Centre(col), Centre(row), button);
-  }
   std::string Row(int row) {
     std::string text;
     for (int col = 1; col <= 5; ++col) {

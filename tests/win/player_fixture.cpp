@@ -165,6 +165,13 @@ void PlayerTest::ClickToolButton(TToolButton &button) {
   Pump();
 }
 
+void PlayerTest::PressSquare(int col, int row, TMouseButton button) {
+  const int x = (col - 1) * CellSize() + CellSize() / 2,
+            y = (row - 1) * CellSize() + CellSize() / 2;
+  Press(form->GridBox, x, y, button);
+  Release(form->GridBox, x, y, button);
+}
+
 void PlayerTest::TypeChars(const std::string &text, HWND target) {
   for (char character : text)
     SendMessageA(target ? target : form->Handle(), WM_CHAR, static_cast<unsigned char>(character),
@@ -172,8 +179,16 @@ void PlayerTest::TypeChars(const std::string &text, HWND target) {
   Pump();
 }
 
-void PlayerTest::KeyDown(WORD key, HWND target) {
+void PlayerTest::KeyDown(WORD key, HWND target, TShiftState held) {
+  BYTE before[256] = {}, during[256] = {};
+  GetKeyboardState(before);
+  std::copy(std::begin(before), std::end(before), std::begin(during));
+  const BYTE down = 0x80;
+  if (held & ssCtrl) during[VK_CONTROL] = during[VK_LCONTROL] = down;
+  if (held & ssShift) during[VK_SHIFT] = during[VK_LSHIFT] = down;
+  SetKeyboardState(during);
   SendMessageA(target ? target : form->Handle(), WM_KEYDOWN, key, 1);
+  SetKeyboardState(before);
   Pump();
 }
 

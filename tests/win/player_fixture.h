@@ -69,10 +69,13 @@ class PlayerTest : public ::testing::Test {
   void Press(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void Release(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void Click(TControl &control, int x, int y, TMouseButton button = TMouseButton::mbLeft);
+  // A press and release in the middle of diagram square (col, row).
+  void PressSquare(int col, int row, TMouseButton button = TMouseButton::mbLeft);
   // A left click in the middle of a tool button, through the tool bar.
   void ClickToolButton(TToolButton &button);
   void TypeChars(const std::string &text, HWND target = nullptr);
-  void KeyDown(WORD key, HWND target = nullptr);
+  // Ctrl and Shift in `held` are down for this key only, as GetKeyState sees them.
+  void KeyDown(WORD key, HWND target = nullptr, TShiftState held = 0);
   TColor PixelOf(TControl &control, int x, int y);
   // Centre pixel of diagram square (col, row), on its background.
   TColor SquareBackground(int col, int row);

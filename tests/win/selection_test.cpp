@@ -19,10 +19,6 @@ class SelectionTest : public PlayerTest {
   }
   // A point inside square (col, row), away from its borders.
   int Centre(int index) { return (index - 1) * CellSize() + CellSize() / 2; }
-  void PressSquare(int col, int row, TMouseButton button = TMouseButton::mbLeft) {
-    Press(form->GridBox, Centre(col), Centre(row), button);
-    Release(form->GridBox, Centre(col), Centre(row), button);
-  }
   TColor AnswerSquare(int position) {
     return PixelOf(form->AnswerBox, (position - 1) * CellSize() + 2, 2);
   }

@@ -287,6 +287,8 @@ TEST_F(SoakTest, RandomSessionsKeepLettersSelectionAndObjectCountsInOrder) {
     }
     if (revealHeld) ReleaseToolButton(form->RevealBtn);
     revealHeld = false;
+    // F1 may have left Help open; it goes as its button would send it.
+    if (form->HelpBtn.Hint() == "Close Help") ClickToolButton(form->HelpBtn);
     RepaintWindow();
     // A paint of the whole diagram puts every punctuation mark back.
     for (int col = 1; col <= Puzzle().Cols; ++col)

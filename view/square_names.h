@@ -1,0 +1,16 @@
+// What a screen reader says of each square, the same for any front end.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+
+struct TSquareSpeech {
+  std::string Name;         // "row 3, column 7, letter K", "... empty", "... black square"
+  std::string Value;        // the letter, or nothing
+  std::string Description;  // "word 4, letter 2" for a square of a word
+};
+
+TSquareSpeech DiagramSquareSpeech(const TPuzzleRecord &record, TSquare square);
+// A strip square (column 1, 2, ...) showing letter `position` of `word`.
+TSquareSpeech StripSquareSpeech(const TPuzzleRecord &record, int column, int word, int position);
