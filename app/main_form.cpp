@@ -11,6 +11,7 @@
 #include "solve/selection.h"
 #include "toolkit/application.h"
 #include "view/layout.h"
+#include "vorlix_version.h"
 
 TRunVorlixForm1 *RunVorlixForm1 = nullptr;
 
@@ -20,7 +21,7 @@ constexpr int ToolButtonWidth = 33;
 constexpr int ToolButtonHeight = 32;
 constexpr int SeparatorWidth = 8;
 constexpr int PictureSize = 24;
-constexpr const char *CreditText = "Vorlix Player 1.0";
+constexpr const char *CreditText = "Vorlix Player " VORLIX_VERSION_SHORT;
 
 TFormArgs MainFormArgs() {
   TFormArgs args;

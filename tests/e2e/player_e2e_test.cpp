@@ -17,10 +17,24 @@
 #include "puzzle/record.h"
 #include "tests/common/process_window.h"
 #include "tests/common/puzzles.h"
+#include "vorlix_version.h"
 
 namespace {
 
 std::string playerPath;
+
+// The release player runs under emulation here, many times slower than the
+// x86_64 one: every wait is for a condition, with room to spare.
+constexpr int Patience = 60000;
+
+template <typename Condition>
+bool WaitUntil(Condition condition, int milliseconds = Patience) {
+  for (int waited = 0;; waited += 20) {
+    if (condition()) return true;
+    if (waited >= milliseconds) return false;
+    Sleep(20);
+  }
+}
 
 std::string WindowsPath(std::string path) {
   if (path.empty() || path[0] != '/') return path;
@@ -32,6 +46,39 @@ std::string WindowsPath(std::string path) {
 std::string ReadFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+constexpr COLORREF Grey = RGB(128, 128, 128);
+
+// How many pixels of a colour another process's window shows. They are read
+// from the screen: a device context of another process's window reads black.
+int ColourCount(HWND window, COLORREF colour) {
+  RECT client{};
+  GetClientRect(window, &client);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = client.right;
+  format.bmiHeader.biHeight = -client.bottom;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  void *bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  POINT origin{};
+  ClientToScreen(window, &origin);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  GdiFlush();
+  const auto *pixels = static_cast<const DWORD *>(bits);
+  const DWORD wanted = RGB(GetBValue(colour), GetGValue(colour), GetRValue(colour));
+  const int count =
+      static_cast<int>(std::count(pixels, pixels + client.right * client.bottom, wanted));
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(bitmap);
+  return count;
 }
 
 std::string TextOf(HWND window) {
@@ -82,10 +129,10 @@ class PlayerProcessTest : public ::testing::Test {
     std::string commandLine = "\"" + path + "\"";
     ASSERT_TRUE(CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                                nullptr, folder_.c_str(), &startup, &process_));
-    WaitForInputIdle(process_.hProcess, 10000);
+    WaitForInputIdle(process_.hProcess, Patience);
   }
 
-  HWND WaitForWindow(const char *className, int milliseconds = 15000) {
+  HWND WaitForWindow(const char *className, int milliseconds = Patience) {
     for (int waited = 0;; waited += 50) {
       if (HWND window = fixture::FindProcessWindow(process_.dwProcessId, className)) return window;
       if (waited >= milliseconds) return nullptr;
@@ -93,7 +140,7 @@ class PlayerProcessTest : public ::testing::Test {
     }
   }
 
-  bool WaitForExit(int milliseconds = 15000) {
+  bool WaitForExit(int milliseconds = Patience) {
     return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds)) ==
            WAIT_OBJECT_0;
   }
@@ -117,7 +164,7 @@ class PlayerProcessTest : public ::testing::Test {
 
   void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result);
+    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, Patience, &result);
   }
 
   void ClickSquare(HWND box, int col, int row) {
@@ -161,6 +208,14 @@ class PlayerProcessTest : public ::testing::Test {
     Send(toolBar, WM_MOUSEMOVE, 0, centre);
     Send(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
     PostMessageA(toolBar, WM_LBUTTONUP, 0, centre);
+  }
+
+  // The help window, found by its caption among the player's windows.
+  HWND HelpWindow() {
+    HWND help = FindWindowA("VorlixForm", "Vorlix Player Help");
+    DWORD owner = 0;
+    GetWindowThreadProcessId(help, &owner);
+    return owner == process_.dwProcessId && IsWindowVisible(help) ? help : nullptr;
   }
 
   void Type(HWND window, const std::string &text) {
@@ -211,7 +266,8 @@ TEST_F(PlayerProcessTest, APlayerFileUnderTheSmallestSizeEndsWithoutAWindowOrASa
   const std::string path = folder_ + "Bare.exe";
   std::ofstream(path, std::ios::binary) << bytes;
   Start(path);
-  EXPECT_FALSE(WaitForWindow("VorlixForm", 3000));
+  // Waiting stops when the process ends; a window would end it sooner.
+  EXPECT_FALSE(WaitForWindow("VorlixForm"));
   ASSERT_TRUE(WaitForExit());
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "BARE.ANTZS"));
 }
@@ -232,11 +288,80 @@ TEST_F(PlayerProcessTest, ToolBarFillsAWordChecksAndCloses) {
   EXPECT_EQ("SMALL", TextOf(box));
   EXPECT_EQ("Puzzle has not been completed !", TextOf(GetDlgItem(box, 0xFFFF)));
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  for (int waited = 0; waited < 5000 && IsWindow(box); waited += 20) Sleep(20);
+  EXPECT_TRUE(WaitUntil([box] { return !IsWindow(box); }));
 
   ClickToolButton(toolBar, 6);
   ASSERT_TRUE(WaitForExit());
   EXPECT_EQ("   -D\r\n  SYA\r\n     \r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
+}
+
+// Show Solution shows the missing letters in grey while the mouse holds it
+// and takes them away at the release, leaving the player's letters as they were.
+TEST_F(PlayerProcessTest, ShowSolutionHeldShowsTheLettersInGreyAndTheReleaseEndsThem) {
+  ASSERT_NO_FATAL_FAILURE(StartSmallPuzzle());
+  HWND toolBar = ChildOfClass(main_, "ToolbarWindow32");
+  ASSERT_TRUE(toolBar);
+  ClickSquare(boxes_[0], 1, 1);
+  Type(main_, "s");
+  ASSERT_TRUE(WaitUntil([&] { return ColourCount(boxes_[0], Grey) == 0; }));
+
+  const RECT button = ToolButtonRect(toolBar, 4);
+  const LPARAM centre =
+      MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  Send(toolBar, WM_MOUSEMOVE, 0, centre);
+  Send(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  EXPECT_TRUE(WaitUntil([&] { return ColourCount(boxes_[0], Grey) > 0; }))
+      << "no grey letters while held";
+  EXPECT_TRUE(WaitUntil([&] { return ColourCount(boxes_[1], Grey) > 0; }))
+      << "no grey letters on the author-title strip while held";
+  Send(toolBar, WM_LBUTTONUP, 0, centre);
+  EXPECT_TRUE(WaitUntil([&] { return ColourCount(boxes_[0], Grey) == 0; }))
+      << "grey letters stayed after the release";
+  EXPECT_EQ(0, ColourCount(boxes_[1], Grey));
+
+  ClickToolButton(toolBar, 6);
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_EQ("S  - \r\n     \r\n     \r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
+}
+
+TEST_F(PlayerProcessTest, HelpOpensOwnedAndOnTopAndTheNextClickReleasesIt) {
+  ASSERT_NO_FATAL_FAILURE(StartSmallPuzzle());
+  HWND toolBar = ChildOfClass(main_, "ToolbarWindow32");
+  ASSERT_TRUE(toolBar);
+  ClickToolButton(toolBar, 0);
+  HWND help = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (help = HelpWindow()) != nullptr; })) << "no help window";
+  EXPECT_EQ(main_, GetWindow(help, GW_OWNER));
+  EXPECT_TRUE(GetWindowLongPtrA(help, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+  ClickToolButton(toolBar, 0);
+  EXPECT_TRUE(WaitUntil([help] { return !IsWindow(help); })) << "the help window stayed";
+  EXPECT_TRUE(IsWindowVisible(main_));
+  ClickToolButton(toolBar, 6);
+  ASSERT_TRUE(WaitForExit());
+}
+
+TEST(PlayerFileTest, TheVersionInformationNamesTheBuildVersion) {
+  DWORD ignored = 0;
+  std::vector<char> info(GetFileVersionInfoSizeA(playerPath.c_str(), &ignored));
+  ASSERT_FALSE(info.empty()) << "the player has no version information";
+  ASSERT_TRUE(
+      GetFileVersionInfoA(playerPath.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  VS_FIXEDFILEINFO *fixed = nullptr;
+  UINT size = 0;
+  ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void **>(&fixed), &size));
+  const DWORD numbers[] = {VORLIX_VERSION_NUMBERS};
+  EXPECT_EQ(MAKELONG(numbers[1], numbers[0]), fixed->dwFileVersionMS);
+  EXPECT_EQ(MAKELONG(numbers[3], numbers[2]), fixed->dwFileVersionLS);
+  EXPECT_EQ(fixed->dwFileVersionMS, fixed->dwProductVersionMS);
+  EXPECT_EQ(fixed->dwFileVersionLS, fixed->dwProductVersionLS);
+  for (const char *name : {"FileVersion", "ProductVersion"}) {
+    char *text = nullptr;
+    const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
+    ASSERT_TRUE(VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void **>(&text), &size))
+        << name;
+    EXPECT_STREQ(VORLIX_VERSION, text) << name;
+  }
 }
 
 // Each damaged record is refused by the real player with the fault named in
