@@ -35,9 +35,20 @@ cmake --build build/mingw32 -j2
 wait "$wine32_setup" || { cat build/wine32-setup.log; exit 1; }
 cat build/wine32-setup.log
 # The end-to-end tests are the x86_64 program above, driving the 32-bit player.
+# The shipped maker must bind the very file the native one binds, and read
+# back what it dumps.
+rm -rf build/mingw32/maker-check && mkdir build/mingw32/maker-check
 scripts/wine32-enter.sh xvfb-run -a -s "-screen 0 1024x768x24" sh -ec '
   timeout 1800 wine build/mingw32/tests/win/vorlix_gui_tests.exe
   timeout 900 wine build/mingw64/tests/e2e/vorlix_e2e_tests.exe "$1"
+  cd build/mingw32
+  maker="timeout 300 wine maker/vorlix-make.exe"
+  $maker bind app/VorlixPlayer.exe ../../samples/sample.txt maker-check/Sample.exe
+  cmp Sample.exe maker-check/Sample.exe
+  $maker dump Sample.exe >maker-check/sample.txt
+  $maker compile maker-check/sample.txt maker-check/sample.rec
+  cmp samples/sample.rec maker-check/sample.rec
+  echo "The 32-bit vorlix-make binds and reads back the sample as the native one does."
 ' wine32-tests "$root/build/mingw32/app/VorlixPlayer.exe"
 
 echo "== release package, built twice"
