@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "puzzle/record.h"
+#include "tests/common/capture.h"
 #include "tests/common/process_window.h"
 #include "tests/common/puzzles.h"
 #include "vorlix_version.h"
@@ -50,35 +51,10 @@ std::string ReadFile(const std::string &path) {
 
 constexpr COLORREF Grey = RGB(128, 128, 128);
 
-// How many pixels of a colour another process's window shows. They are read
-// from the screen: a device context of another process's window reads black.
+// How many pixels of a colour another process's window shows.
 int ColourCount(HWND window, COLORREF colour) {
-  RECT client{};
-  GetClientRect(window, &client);
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = client.right;
-  format.bmiHeader.biHeight = -client.bottom;
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  void *bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-  POINT origin{};
-  ClientToScreen(window, &origin);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-  GdiFlush();
-  const auto *pixels = static_cast<const DWORD *>(bits);
-  const DWORD wanted = RGB(GetBValue(colour), GetGValue(colour), GetRValue(colour));
-  const int count =
-      static_cast<int>(std::count(pixels, pixels + client.right * client.bottom, wanted));
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  DeleteObject(bitmap);
-  return count;
+  const std::vector<COLORREF> pixels = fixture::CaptureFromScreen(window).Pixels;
+  return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
 }
 
 std::string TextOf(HWND window) {
