@@ -35,18 +35,20 @@ echo "   base system ready after $(($(date +%s) - started)) s"
 
 # The emulator is taken from the next release's package, unpacked, not
 # installed: the chroot's own packages stay bookworm's.
-in_chroot() { chroot "$scratch" env DEBIAN_FRONTEND=noninteractive LC_ALL=C "$@"; }
 cat >"$scratch/etc/apt/trixie.list" <<EOF
 deb $mirror trixie main
 EOF
 trixie="-o Dir::Etc::SourceList=/etc/apt/trixie.list -o Dir::Etc::SourceParts=-"
 trixie="$trixie -o Dir::State::Lists=/var/lib/apt/trixie-lists"
 mkdir -p "$scratch/var/lib/apt/trixie-lists/partial"
-unshare --mount --fork sh -ec "
-  mount -t proc proc '$scratch/proc'
-  chroot '$scratch' apt-get $trixie update -qq
-  cd '$scratch/tmp' && chroot '$scratch' sh -c 'cd /tmp && apt-get $trixie download -qq qemu-user'
-  chroot '$scratch' sh -c 'dpkg-deb -x /tmp/qemu-user_*.deb /tmp/qemu && cp /tmp/qemu/usr/bin/qemu-i386 /usr/local/bin/ && rm -rf /tmp/qemu*'
+unshare --mount --fork chroot "$scratch" sh -ec "
+  mount -t proc proc /proc
+  apt-get $trixie update -qq
+  cd /tmp
+  apt-get $trixie download -qq qemu-user
+  dpkg-deb -x qemu-user_*.deb qemu
+  cp qemu/usr/bin/qemu-i386 /usr/local/bin/
+  rm -rf qemu qemu-user_*.deb
 "
 rm -rf "$scratch/var/lib/apt/trixie-lists" "$scratch/etc/apt/trixie.list"
 echo "   emulator ready after $(($(date +%s) - started)) s"
@@ -54,6 +56,7 @@ echo "   emulator ready after $(($(date +%s) - started)) s"
 # i386 packages run i386 programs while they install: the emulator is
 # registered for this part already.
 "$here/wine32-enter.sh" --root "$scratch" --setup sh -ec '
+  export DEBIAN_FRONTEND=noninteractive
   dpkg --add-architecture i386
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends wine wine64 wine32:i386 \
