@@ -42,7 +42,8 @@ mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\x
 # F: the kernel opens the emulator now, so it is found from inside the chroot.
 printf ':%s:M::%s:%s:%s:F\n' "$name" "$magic" "$mask" "$root/usr/local/bin/qemu-i386" \
   >"$binfmt/register"
-trap 'echo -1 >"$binfmt/$name"' EXIT INT TERM
+trap 'echo -1 >"$binfmt/$name"' EXIT
+trap 'exit 1' INT TERM
 
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
