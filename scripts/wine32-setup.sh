@@ -22,22 +22,20 @@ exec 9>"$VORLIX_CACHE/setup.lock"
 flock 9
 [ -f "$VORLIX_WINE32_ROOT/.vorlix-ready" ] && exit 0
 
-mirror=http://deb.debian.org/debian
 scratch="$VORLIX_WINE32_ROOT.partial"
 started=$(date +%s)
 echo "== setting up 32-bit Wine in $VORLIX_WINE32_ROOT (a few minutes, once a machine)"
 # Mounts live only in the private namespaces below, so nothing can be mounted
 # inside a leftover scratch folder.
 rm -rf --one-file-system "$scratch"
-debootstrap --variant=minbase bookworm "$scratch" "$mirror" >"$VORLIX_CACHE/debootstrap.log" 2>&1 ||
+debootstrap --variant=minbase bookworm "$scratch" >"$VORLIX_CACHE/debootstrap.log" 2>&1 ||
   { tail -n 20 "$VORLIX_CACHE/debootstrap.log"; exit 1; }
 echo "   base system ready after $(($(date +%s) - started)) s"
 
 # The emulator is taken from the next release's package, unpacked, not
 # installed: the chroot's own packages stay bookworm's.
-cat >"$scratch/etc/apt/trixie.list" <<EOF
-deb $mirror trixie main
-EOF
+sed -n 's/^deb \([^ ]*\) bookworm .*/deb \1 trixie main/p' "$scratch/etc/apt/sources.list" \
+  >"$scratch/etc/apt/trixie.list"
 trixie="-o Dir::Etc::SourceList=/etc/apt/trixie.list -o Dir::Etc::SourceParts=-"
 trixie="$trixie -o Dir::State::Lists=/var/lib/apt/trixie-lists"
 mkdir -p "$scratch/var/lib/apt/trixie-lists/partial"
