@@ -8,12 +8,13 @@
 #include "resources/pictures.h"
 #include "toolkit/application.h"
 #include "view/layout.h"
+#include "vorlix_version.h"
 
 TRunVorlixForm1 *RunVorlixForm1 = nullptr;
 
 namespace {
 
-constexpr const char *CreditText = "Vorlix Player 1.0";
+constexpr const char *CreditText = "Vorlix Player " VORLIX_VERSION_SHORT;
 
 TFormArgs MainFormArgs() {
   TFormArgs args;

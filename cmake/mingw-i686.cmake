@@ -7,4 +7,5 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# 32-bit programs cannot run on this machine: no emulator, nothing is executed.
+# 32-bit programs run only inside the 32-bit Wine chroot, which the test command
+# drives itself (scripts/wine32-enter.sh): the build runs none of them.

@@ -1,13 +1,19 @@
 #!/bin/sh
 # Builds everything and runs every test: native tests (with ASan and UBSan),
-# a short fuzzing run, the 32-bit release build, and the Windows tests under
-# Wine on a virtual display.
+# a short fuzzing run, the Windows tests under Wine on a virtual display, the
+# same Windows and end-to-end tests against the 32-bit release build under
+# 32-bit Wine, and the release package built twice and compared.
 set -e
 cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/deps.sh
 
 export VORLIX_WINEPREFIX="$root/build/wineprefix"
+mkdir -p build
+# The 32-bit Wine is set up once a machine; the first time, it is made while
+# the builds below run.
+scripts/wine32-setup.sh >build/wine32-setup.log 2>&1 &
+wine32_setup=$!
 
 echo "== native build and tests"
 cmake --preset native >/dev/null
@@ -17,12 +23,34 @@ ctest --test-dir build/native --output-on-failure -j2
 echo "== fuzzing (short)"
 fuzz/run.sh 20000
 
-echo "== 32-bit release build"
-cmake --preset mingw32 >/dev/null
-cmake --build build/mingw32 -j2
-
 echo "== Windows build and tests under Wine"
 cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" >/dev/null
 cmake --build build/mingw64 -j2
 xvfb-run -a -s "-screen 0 1024x768x24" \
   ctest --test-dir build/mingw64 --output-on-failure
+
+echo "== 32-bit release build and its tests under 32-bit Wine"
+cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" >/dev/null
+cmake --build build/mingw32 -j2
+wait "$wine32_setup" || { cat build/wine32-setup.log; exit 1; }
+cat build/wine32-setup.log
+# The end-to-end tests are the x86_64 program above, driving the 32-bit player.
+# The shipped maker must bind the very file the native one binds, and read
+# back what it dumps.
+rm -rf build/mingw32/maker-check && mkdir build/mingw32/maker-check
+scripts/wine32-enter.sh xvfb-run -a -s "-screen 0 1024x768x24" sh -ec '
+  timeout 1800 wine build/mingw32/tests/win/vorlix_gui_tests.exe
+  timeout 300 wine build/mingw32/tests/win/vorlix_maker_tests.exe
+  timeout 900 wine build/mingw64/tests/e2e/vorlix_e2e_tests.exe "$1"
+  cd build/mingw32
+  maker="timeout 300 wine maker/vorlix-make.exe"
+  $maker bind app/VorlixPlayer.exe ../../samples/sample.txt maker-check/Sample.exe
+  cmp Sample.exe maker-check/Sample.exe
+  $maker dump Sample.exe >maker-check/sample.txt
+  $maker compile maker-check/sample.txt maker-check/sample.rec
+  cmp samples/sample.rec maker-check/sample.rec
+  echo "The 32-bit vorlix-make binds and reads back the sample as the native one does."
+' wine32-tests "$root/build/mingw32/app/VorlixPlayer.exe"
+
+echo "== release package, built twice"
+scripts/release-check.sh

@@ -1,172 +1,12 @@
 // The real player program as a user meets it: bound to a puzzle, started as
 // a process of its own, clicked and typed at, closed.
-#include <windows.h>
+#include "tests/e2e/player_process.h"
 
-#include <commctrl.h>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
-#include "puzzle/record.h"
-#include "tests/common/process_window.h"
-#include "tests/common/puzzles.h"
-#include "view/layout.h"
+#include "vorlix_version.h"
 
 namespace {
 
-std::string playerPath;
-
-std::string WindowsPath(std::string path) {
-  if (path.empty() || path[0] != '/') return path;
-  for (char &character : path)
-    if (character == '/') character = '\\';
-  return "Z:" + path;
-}
-
-std::string ReadFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string TextOf(HWND window) {
-  std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-class PlayerProcessTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char temp[MAX_PATH + 1];
-    GetTempPathA(sizeof temp, temp);
-    folder_ = std::string(temp) + "vorlix-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    std::filesystem::create_directories(TempFolder());
-    SetEnvironmentVariableA("TMP", TempFolder().c_str());
-  }
-  void TearDown() override {
-    if (process_.hProcess) {
-      if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
-        TerminateProcess(process_.hProcess, 1);
-      CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
-    }
-    SetEnvironmentVariableA("TMP", nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  std::string TempFolder() const { return folder_ + "temp\\"; }
-
-  // The player's bytes, zero padding when the player is small, the record.
-  std::string Bind(const TPuzzleRecord &record, const std::string &name) {
-    std::string bytes = ReadFile(playerPath);
-    if (bytes.size() < MinPlayerFileSize - PuzzleRecordSize)
-      bytes.resize(MinPlayerFileSize - PuzzleRecordSize, '\0');
-    bytes.append(reinterpret_cast<const char *>(&record), sizeof record);
-    const std::string path = folder_ + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  void Start(const std::string &path) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string commandLine = "\"" + path + "\"";
-    ASSERT_TRUE(CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                               nullptr, folder_.c_str(), &startup, &process_));
-    WaitForInputIdle(process_.hProcess, 10000);
-  }
-
-  HWND WaitForWindow(const char *className, int milliseconds = 15000) {
-    for (int waited = 0;; waited += 50) {
-      if (HWND window = fixture::FindProcessWindow(process_.dwProcessId, className)) return window;
-      if (waited >= milliseconds) return nullptr;
-      if (WaitForSingleObject(process_.hProcess, 50) == WAIT_OBJECT_0) return nullptr;
-    }
-  }
-
-  bool WaitForExit(int milliseconds = 15000) {
-    return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds)) ==
-           WAIT_OBJECT_0;
-  }
-
-  // Where the diagram, the author-title strip and the answer strip lie in
-  // the window: drawn on its face, they have no windows of their own.
-  std::vector<TBounds> PaintBoxes(HWND main, const TPuzzleRecord &record) {
-    RECT client{};
-    GetClientRect(main, &client);
-    const TControlLayout layout =
-        PlaceControls(CellSize(), client.right, record.Cols, record.Rows, CountWords(record));
-    return {layout.Grid, layout.Acrostic, layout.Answer};
-  }
-
-  void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result);
-  }
-
-  void ClickSquare(const TBounds &box, int col, int row) {
-    const int size = CellSize();
-    const LPARAM point =
-        MAKELPARAM(box.Left + (col - 1) * size + size / 2, box.Top + (row - 1) * size + size / 2);
-    Send(main_, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    Send(main_, WM_LBUTTONUP, 0, point);
-  }
-
-  // The small puzzle started as Small.exe, its window and its three paint boxes.
-  void StartSmallPuzzle() {
-    Start(Bind(fixture::SmallPuzzle(), "Small.exe"));
-    main_ = WaitForWindow("VorlixForm");
-    ASSERT_TRUE(main_) << "no window appeared";
-    boxes_ = PaintBoxes(main_, fixture::SmallPuzzle());
-    ASSERT_EQ(3u, boxes_.size());
-  }
-
-  static int CellSize() { return GetSystemMetrics(SM_CXFULLSCREEN) / 48; }
-
-  HWND ChildOfClass(HWND main, const char *className) {
-    return FindWindowExA(main, nullptr, className, nullptr);
-  }
-
-  // The tool bar answers where a button is only into the player's own memory.
-  RECT ToolButtonRect(HWND toolBar, int index) {
-    void *remote =
-        VirtualAllocEx(process_.hProcess, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
-    RECT rect{};
-    Send(toolBar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote));
-    ReadProcessMemory(process_.hProcess, remote, &rect, sizeof rect, nullptr);
-    VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
-    return rect;
-  }
-
-  // A click as the mouse makes it; the release is posted, since a command
-  // may open a message box that waits for us.
-  void ClickToolButton(HWND toolBar, int index) {
-    const RECT rect = ToolButtonRect(toolBar, index);
-    const LPARAM centre = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    Send(toolBar, WM_MOUSEMOVE, 0, centre);
-    Send(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    PostMessageA(toolBar, WM_LBUTTONUP, 0, centre);
-  }
-
-  void Type(HWND window, const std::string &text) {
-    for (char character : text) Send(window, WM_CHAR, static_cast<unsigned char>(character), 1);
-  }
-
-  std::string folder_;
-  PROCESS_INFORMATION process_{};
-  HWND main_ = nullptr;
-  std::vector<TBounds> boxes_;
-};
+using namespace e2e;
 
 TEST_F(PlayerProcessTest, OpensCaptionedAndSizedThenSavesAtClose) {
   const TPuzzleRecord record = fixture::FullPuzzle(23, 11, 21);
@@ -206,7 +46,8 @@ TEST_F(PlayerProcessTest, APlayerFileUnderTheSmallestSizeEndsWithoutAWindowOrASa
   const std::string path = folder_ + "Bare.exe";
   std::ofstream(path, std::ios::binary) << bytes;
   Start(path);
-  EXPECT_FALSE(WaitForWindow("VorlixForm", 3000));
+  // Waiting stops when the process ends; a window would end it sooner.
+  EXPECT_FALSE(WaitForWindow("VorlixForm"));
   ASSERT_TRUE(WaitForExit());
   EXPECT_FALSE(std::filesystem::exists(TempFolder() + "BARE.ANTZS"));
 }
@@ -227,11 +68,76 @@ TEST_F(PlayerProcessTest, ToolBarFillsAWordChecksAndCloses) {
   EXPECT_EQ("SMALL", TextOf(box));
   EXPECT_EQ("Puzzle has not been completed !", TextOf(GetDlgItem(box, 0xFFFF)));
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  for (int waited = 0; waited < 5000 && IsWindow(box); waited += 20) Sleep(20);
+  EXPECT_TRUE(WaitUntil([box] { return !IsWindow(box); }));
 
   ClickToolButton(toolBar, 6);
   ASSERT_TRUE(WaitForExit());
   EXPECT_EQ("   -D\r\n  SYA\r\n     \r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
+}
+
+// Show Solution shows the missing letters in grey while the mouse holds it
+// and takes them away at the release, leaving the player's letters as they were.
+TEST_F(PlayerProcessTest, ShowSolutionHeldShowsTheLettersInGreyAndTheReleaseEndsThem) {
+  ASSERT_NO_FATAL_FAILURE(StartSmallPuzzle());
+  HWND toolBar = ChildOfClass(main_, "ToolbarWindow32");
+  ASSERT_TRUE(toolBar);
+  ClickSquare(boxes_[0], 1, 1);
+  Type(main_, "s");
+  ASSERT_TRUE(WaitUntil([&] { return ColourCount(boxes_[0], Grey) == 0; }));
+
+  const LPARAM centre = PressToolButton(toolBar, 4);
+  EXPECT_TRUE(WaitUntil([&] { return ColourCount(boxes_[0], Grey) > 0; }))
+      << "no grey letters while held";
+  EXPECT_TRUE(WaitUntil([&] { return ColourCount(boxes_[1], Grey) > 0; }))
+      << "no grey letters on the author-title strip while held";
+  Send(toolBar, WM_LBUTTONUP, 0, centre);
+  EXPECT_TRUE(WaitUntil([&] { return ColourCount(boxes_[0], Grey) == 0; }))
+      << "grey letters stayed after the release";
+  EXPECT_EQ(0, ColourCount(boxes_[1], Grey));
+
+  ClickToolButton(toolBar, 6);
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_EQ("S  - \r\n     \r\n     \r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
+}
+
+TEST_F(PlayerProcessTest, HelpOpensOwnedAndOnTopAndTheNextClickReleasesIt) {
+  ASSERT_NO_FATAL_FAILURE(StartSmallPuzzle());
+  HWND toolBar = ChildOfClass(main_, "ToolbarWindow32");
+  ASSERT_TRUE(toolBar);
+  ClickToolButton(toolBar, 0);
+  HWND help = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (help = HelpWindow()) != nullptr; })) << "no help window";
+  EXPECT_EQ(main_, GetWindow(help, GW_OWNER));
+  EXPECT_TRUE(GetWindowLongPtrA(help, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+  ClickToolButton(toolBar, 0);
+  EXPECT_TRUE(WaitUntil([help] { return !IsWindow(help); })) << "the help window stayed";
+  EXPECT_TRUE(IsWindowVisible(main_));
+  ClickToolButton(toolBar, 6);
+  ASSERT_TRUE(WaitForExit());
+}
+
+TEST(PlayerFileTest, TheVersionInformationNamesTheBuildVersion) {
+  DWORD ignored = 0;
+  std::vector<char> info(GetFileVersionInfoSizeA(playerPath.c_str(), &ignored));
+  ASSERT_FALSE(info.empty()) << "the player has no version information";
+  ASSERT_TRUE(
+      GetFileVersionInfoA(playerPath.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  VS_FIXEDFILEINFO *fixed = nullptr;
+  UINT size = 0;
+  ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void **>(&fixed), &size));
+  const DWORD numbers[] = {VORLIX_VERSION_NUMBERS};
+  EXPECT_EQ(MAKELONG(numbers[1], numbers[0]), fixed->dwFileVersionMS);
+  EXPECT_EQ(MAKELONG(numbers[3], numbers[2]), fixed->dwFileVersionLS);
+  EXPECT_EQ(fixed->dwFileVersionMS, fixed->dwProductVersionMS);
+  EXPECT_EQ(fixed->dwFileVersionLS, fixed->dwProductVersionLS);
+  for (const char *name : {"FileVersion", "ProductVersion"}) {
+    char *text = nullptr;
+    const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
+    ASSERT_TRUE(VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void **>(&text), &size))
+        << name;
+    EXPECT_STREQ(VORLIX_VERSION, text) << name;
+  }
 }
 
 // Each damaged record is refused by the real player with the fault named in
@@ -302,6 +208,6 @@ TEST_F(PlayerProcessTest, ADamagedRecordIsRefusedWithItsFaultAndTheSavedLettersS
 
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc > 1) playerPath = WindowsPath(argv[1]);
+  if (argc > 1) e2e::playerPath = e2e::WindowsPath(argv[1]);
   return RUN_ALL_TESTS();
 }

@@ -15,47 +15,13 @@
 #include <vector>
 
 #include "resources/pictures.h"
+#include "tests/common/capture.h"
 #include "tests/win/message_boxes.h"
 #include "tests/win/player_fixture.h"
 #include "toolkit/application.h"
 #include "view/layout.h"
 
 namespace fixture {
-
-// Every pixel of a window's client area, read at once.
-struct TCapture {
-  int Width = 0, Height = 0;
-  std::vector<COLORREF> Pixels;
-  COLORREF At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
-};
-
-inline TCapture Capture(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  TCapture capture{client.right, client.bottom, {}};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = capture.Width;
-  info.bmiHeader.biHeight = -capture.Height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  HDC screen = GetDC(window);
-  HDC image = CreateCompatibleDC(screen);
-  void *bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(image, bitmap);
-  BitBlt(image, 0, 0, capture.Width, capture.Height, screen, 0, 0, SRCCOPY);
-  const auto *pixels = static_cast<const std::uint32_t *>(bits);
-  // A DIB holds 0x00RRGGBB; GDI colours are 0x00BBGGRR.
-  for (int i = 0; i < capture.Width * capture.Height; ++i)
-    capture.Pixels.push_back(
-        RGB((pixels[i] >> 16) & 0xFF, (pixels[i] >> 8) & 0xFF, pixels[i] & 0xFF));
-  SelectObject(image, old);
-  DeleteObject(bitmap);
-  DeleteDC(image);
-  ReleaseDC(window, screen);
-  return capture;
-}
 
 class CommandsTest : public PlayerTest {
  protected:

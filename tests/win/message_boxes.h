@@ -59,41 +59,40 @@ class MessageBoxWatcher {
     return text;
   }
 
+  // Named callbacks: a lambda has the wrong calling convention on 32-bit Windows.
+  static BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
+    char name[16] = "";
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    GetClassNameA(window, name, sizeof name);
+    if (process != GetCurrentProcessId() || std::string(name) != "#32770" ||
+        !IsWindowVisible(window))
+      return TRUE;
+    *reinterpret_cast<HWND *>(param) = window;
+    return FALSE;
+  }
+
   static HWND FindBox() {
     HWND found = nullptr;
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-          char name[16] = "";
-          DWORD process = 0;
-          GetWindowThreadProcessId(window, &process);
-          GetClassNameA(window, name, sizeof name);
-          if (process != GetCurrentProcessId() || std::string(name) != "#32770" ||
-              !IsWindowVisible(window))
-            return TRUE;
-          *reinterpret_cast<HWND *>(param) = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&found));
     return found;
   }
 
   // The box's message is the static control with text (the icon has none).
+  static BOOL CALLBACK MatchMessage(HWND child, LPARAM param) {
+    char name[16] = "";
+    GetClassNameA(child, name, sizeof name);
+    const std::string text = TextOf(child);
+    if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name, -1, "Static", -1) != CSTR_EQUAL ||
+        text.empty())
+      return TRUE;
+    *reinterpret_cast<std::string *>(param) = text;
+    return FALSE;
+  }
+
   static std::string MessageOf(HWND box) {
     std::string message;
-    EnumChildWindows(
-        box,
-        [](HWND child, LPARAM param) -> BOOL {
-          char name[16] = "";
-          GetClassNameA(child, name, sizeof name);
-          const std::string text = TextOf(child);
-          if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name, -1, "Static", -1) !=
-                  CSTR_EQUAL ||
-              text.empty())
-            return TRUE;
-          *reinterpret_cast<std::string *>(param) = text;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&message));
+    EnumChildWindows(box, MatchMessage, reinterpret_cast<LPARAM>(&message));
     return message;
   }
 

@@ -1,0 +1,44 @@
+#!/bin/sh
+# Builds the release package, dist/vorlix-<version>-win32.zip: the 32-bit
+# player and puzzle maker, the sample puzzle bound to that player, the README
+# and the puzzle text format as text files, and SHA256SUMS of them all; beside
+# it, the package's own checksum. One commit gives the same bytes wherever and
+# whenever it is built: the files' times in the package are the commit's.
+#   scripts/release.sh [OUTPUT_FOLDER]     (dist/ unless given)
+set -e
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out=$(mkdir -p "${1:-dist}" && cd "${1:-dist}" && pwd)
+scripts/deps.sh
+: "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct 2>/dev/null || echo 946684800)}"
+
+log="$root/build/release.log"
+mkdir -p build
+{
+  cmake --preset native
+  cmake --build build/native -j2 --target vorlix-make
+  cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make"
+  cmake --build build/mingw32 -j2 --target vorlix-player vorlix-make sample-puzzle
+} >"$log" 2>&1 || { cat "$log"; exit 1; }
+
+version=$(sed -n 's/^#define VORLIX_VERSION "\(.*\)"$/\1/p' build/mingw32/generated/vorlix_version.h)
+name="vorlix-$version-win32"
+stage="$root/build/release/$name"
+rm -rf "$root/build/release"
+mkdir -p "$stage"
+cp build/mingw32/app/VorlixPlayer.exe build/mingw32/maker/vorlix-make.exe "$stage/"
+cp build/mingw32/Sample.exe "$stage/"
+# Text files as Windows editors expect them.
+sed 's/$/\r/' README.md >"$stage/README.txt"
+sed 's/$/\r/' maker/FORMAT.md >"$stage/FORMAT.txt"
+files="VorlixPlayer.exe vorlix-make.exe Sample.exe README.txt FORMAT.txt"
+(cd "$stage" && sha256sum $files >SHA256SUMS)
+
+# Zip keeps local times and whatever order and modes it is given: all fixed.
+chmod 0755 "$stage"
+(cd "$stage" && chmod 0644 $files SHA256SUMS && touch -d "@$SOURCE_DATE_EPOCH" $files SHA256SUMS)
+package="$out/$name.zip"
+rm -f "$package" "$package.sha256"
+(cd "$stage/.." && TZ=UTC zip -q -X -D "$package" $(for f in $files SHA256SUMS; do echo "$name/$f"; done))
+(cd "$out" && sha256sum "$name.zip" >"$name.zip.sha256")
+echo "$package"
