@@ -46,7 +46,6 @@ bool TGame::Open(TSquare square) const {
          square.Row <= record_.Rows && !record_.IsBlack(square.Col, square.Row);
 }
 
-// From the cursor on, across row ends, up to the first black square.
 std::vector<TSquare> TGame::CursorRun() const {
   std::vector<TSquare> run;
   if (!gridCursor_) return run;

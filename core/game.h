@@ -66,7 +66,9 @@ class TGame {
   int SelectedClueLine() const { return selectedClueLine_; }
   // How many letters a word has: its answer strip's length.
   int WordLength(int word) const;
-  // Whether a square lies in the highlighted run from the diagram cursor.
+  // The highlighted run: from the diagram cursor on, across row ends, up to
+  // the first black square; empty without a cursor.
+  std::vector<TSquare> CursorRun() const;
   bool InCursorRun(TSquare square) const;
 
   // Selection. Squares and positions are 1-based and may lie outside.
@@ -137,7 +139,6 @@ class TGame {
   bool AnswerCursorSet() const;
   void SelectLine(int line);
   TRedraw RefreshClueLine(int word);
-  std::vector<TSquare> CursorRun() const;
   bool Open(TSquare square) const;
 
   TPuzzleRecord record_{};

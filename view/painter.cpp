@@ -48,12 +48,8 @@ void TPainter::Diagram(const TGame &game) {
       const bool black = record.IsBlack(col, row);
       Fill({col, row}, black ? LineColour : BackColour, black ? 0 : record.EntryAt(col, row));
     }
-  if (!game.GridCursor()) return;
-  TSquare square = *game.GridCursor();
-  while (game.InCursorRun(square)) {
+  for (const TSquare &square : game.CursorRun())
     Fill(square, HighlightColour, record.EntryAt(square.Col, square.Row));
-    if (++square.Col > record.Cols) square = {1, square.Row + 1};
-  }
 }
 
 void TPainter::AuthorStrip(const TGame &game) {
