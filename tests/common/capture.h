@@ -15,7 +15,9 @@ struct TCapture {
   COLORREF At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
 };
 
-inline TCapture CaptureArea(HDC source, POINT origin, int width, int height) {
+// Whatever `draw` draws into a 32-bit image of the given size, read back.
+template <typename Draw>
+TCapture CaptureDrawing(int width, int height, Draw draw) {
   TCapture capture{width, height, {}};
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -23,11 +25,12 @@ inline TCapture CaptureArea(HDC source, POINT origin, int width, int height) {
   info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
-  HDC image = CreateCompatibleDC(source);
+  HDC image = CreateCompatibleDC(nullptr);
   void *bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(image, bitmap);
-  BitBlt(image, 0, 0, width, height, source, origin.x, origin.y, SRCCOPY);
+  draw(image);
+  GdiFlush();
   const auto *pixels = static_cast<const std::uint32_t *>(bits);
   // A DIB holds 0x00RRGGBB; GDI colours are 0x00BBGGRR.
   for (int i = 0; i < width * height; ++i)
@@ -37,6 +40,12 @@ inline TCapture CaptureArea(HDC source, POINT origin, int width, int height) {
   DeleteObject(bitmap);
   DeleteDC(image);
   return capture;
+}
+
+inline TCapture CaptureArea(HDC source, POINT origin, int width, int height) {
+  return CaptureDrawing(width, height, [&](HDC image) {
+    BitBlt(image, 0, 0, width, height, source, origin.x, origin.y, SRCCOPY);
+  });
 }
 
 // A window of this program, through its own device context.

@@ -13,27 +13,16 @@ namespace {
 // One picture of the image list as drawn on white, 0x00RRGGBB row by row.
 std::vector<std::uint32_t> DrawnPicture(const TImageList &images, int index) {
   const int width = images.Width(), height = images.Height();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void *bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  const RECT all{0, 0, width, height};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  ImageList_Draw(static_cast<HIMAGELIST>(images.Handle()), index, dc, 0, 0, ILD_NORMAL);
-  GdiFlush();
-  const auto *pixels = static_cast<const std::uint32_t *>(bits);
-  std::vector<std::uint32_t> drawn(pixels, pixels + width * height);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  for (std::uint32_t &pixel : drawn) pixel &= 0x00FFFFFF;
-  return drawn;
+  const TCapture drawn = CaptureDrawing(width, height, [&](HDC dc) {
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    ImageList_Draw(static_cast<HIMAGELIST>(images.Handle()), index, dc, 0, 0, ILD_NORMAL);
+  });
+  std::vector<std::uint32_t> pixels;
+  for (COLORREF colour : drawn.Pixels)
+    pixels.push_back(static_cast<std::uint32_t>(GetRValue(colour)) << 16 |
+                     static_cast<std::uint32_t>(GetGValue(colour)) << 8 | GetBValue(colour));
+  return pixels;
 }
 
 // The tile as it should look on white at that size.
