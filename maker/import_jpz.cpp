@@ -1,7 +1,12 @@
-// JPZ acrostics (Crossword Compiler): one grid with the quotation rows above
-// the answer rows. Quotation cells carry their square number; each answer
-// cell carries the number of the quotation square its letter goes to.
+// JPZ acrostics, as Crossword Compiler's applet format lays them out and
+// kotwords writes them (model/Acrostic.kt, formats/Jpz.kt): one grid with the
+// quotation rows above the answer rows. Quotation cells carry their square
+// number and their clue's letter; each answer cell carries the number of the
+// quotation square its letter goes to. Which cells are the quotation's, the
+// [QUOTE] word says.
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "maker/import.h"
 #include "maker/layout.h"
@@ -62,33 +67,56 @@ std::map<std::string, std::vector<CellKey>> Words(const XmlElement &acrostic) {
   return words;
 }
 
+using WordCells = std::map<std::string, std::vector<CellKey>>;
+
+// The quotation's squares: the cells of the [QUOTE] word (word 1000 where
+// kotwords and Crossword Compiler write it); without one, the cells that show
+// their clue's letter, less those of the [ATTRIBUTION] word.
+std::set<CellKey> QuotationCells(const XmlElement &acrostic, const WordCells &words,
+                                 const std::map<CellKey, Cell> &cells) {
+  std::set<CellKey> attribution;
+  for (const XmlElement *clues : acrostic.Children("clues"))
+    for (const XmlElement *clue : clues->Children("clue")) {
+      const auto word = words.find(clue->Attribute("word").value_or(""));
+      if (word == words.end()) continue;
+      const std::string text = Trim(clue->text);
+      if (text == "[QUOTE]") return {word->second.begin(), word->second.end()};
+      if (text == "[ATTRIBUTION]") attribution.insert(word->second.begin(), word->second.end());
+    }
+  std::set<CellKey> quotation;
+  for (const auto &[key, cell] : cells)
+    if (!cell.Get("top-right-number").empty() && attribution.count(key) == 0)
+      quotation.insert(key);
+  return quotation;
+}
+
 class JpzGrid {
  public:
-  explicit JpzGrid(const XmlElement &grid) {
-    width_ = Coordinate(grid.Attribute("width").value_or(""), "the grid width");
+  JpzGrid(const XmlElement &grid, const XmlElement &acrostic, const WordCells &words) {
+    const int width = Coordinate(grid.Attribute("width").value_or(""), "the grid width");
     for (const XmlElement *element : grid.Children("cell")) {
       Cell cell{Coordinate(element->Attribute("x").value_or(""), "a cell's x"),
                 Coordinate(element->Attribute("y").value_or(""), "a cell's y"), element};
-      if (cell.x > width_) throw ImportError("a cell lies beyond the grid's width");
+      if (cell.x > width) throw ImportError("a cell lies beyond the grid's width");
       if (cell.x > MaxGridSide || cell.y > MaxGridSide)
         throw ImportError("the grid is larger than any acrostic's (200 squares a side)");
       cells_[{cell.x, cell.y}] = cell;
-      if (!cell.Get("top-right-number").empty() && cell.y > quotationRows_) quotationRows_ = cell.y;
     }
-    if (quotationRows_ == 0) throw ImportError("the grid has no quotation cells");
+    FindQuotationArea(QuotationCells(acrostic, words, cells_));
     NumberLetters();
   }
 
-  int Width() const { return width_; }
-
+  // The rows of the quotation, from its first drawn square to its last.
   std::vector<std::string> QuotationRows() const {
     std::vector<std::string> rows;
-    for (int y = 1; y <= quotationRows_; ++y) {
+    for (int y = top_; y <= bottom_; ++y) {
       std::string &row = rows.emplace_back();
-      for (int x = 1; x <= width_; ++x) row += CellText({x, y});
+      for (int x = left_; x <= right_; ++x) row += CellText({x, y});
     }
     return rows;
   }
+
+  int Width() const { return right_ - left_ + 1; }
 
   const Cell *At(CellKey key) const {
     const auto found = cells_.find(key);
@@ -104,28 +132,51 @@ class JpzGrid {
   }
 
  private:
+  // The quotation's rows, as wide as the squares drawn in them: tools pad
+  // the grid to the width of the answer columns with void cells.
+  void FindQuotationArea(const std::set<CellKey> &quotation) {
+    if (quotation.empty()) throw ImportError("the grid has no quotation cells");
+    top_ = MaxGridSide;
+    for (const auto &[x, y] : quotation) {
+      top_ = std::min(top_, y);
+      bottom_ = std::max(bottom_, y);
+    }
+    left_ = MaxGridSide;
+    for (const auto &[key, cell] : cells_) {
+      if (key.second < top_ || key.second > bottom_ || cell.Get("type") == "void") continue;
+      left_ = std::min(left_, key.first);
+      right_ = std::max(right_, key.first);
+    }
+  }
+
   std::string CellText(CellKey key) const {
     const Cell *cell = At(key);
-    if (!cell || cell->Get("type") == "block") return std::string(1, '.');
-    const std::string solution = cell->Get("solution");
-    return solution.empty() ? "." : GridCell(solution);
+    const std::string type = cell ? cell->Get("type") : "void";
+    const std::string solution = cell ? cell->Get("solution") : "";
+    if (type == "block" || type == "void" || solution.empty()) return std::string(1, BlackCell);
+    const std::string text = GridCell(solution);
+    // Punctuation squares are clue cells: never a letter to find.
+    if (type == "clue" && text.size() == 1 && IsLetter(text[0])) return std::string(1, BlackCell);
+    return text;
   }
 
   void NumberLetters() {
     int count = 0;
-    for (int y = 1; y <= quotationRows_; ++y)
-      for (int x = 1; x <= width_; ++x) {
+    for (int y = top_; y <= bottom_; ++y)
+      for (int x = left_; x <= right_; ++x) {
         const std::string text = CellText({x, y});
         // Letters beyond A to Z count too: the diagram's checks name them.
-        if (text == "." || (text.size() == 1 && IsPunctuationCell(text[0]))) continue;
+        if (text.size() == 1 && (text[0] == BlackCell || IsPunctuationCell(text[0]))) continue;
         ++count;
         const std::string number = At({x, y})->Get("number");
         letters_[number.empty() ? std::to_string(count) : number] = count;
       }
   }
 
-  int width_ = 0;
-  int quotationRows_ = 0;
+  int top_ = 0;
+  int bottom_ = 0;
+  int left_ = 0;
+  int right_ = 0;
   std::map<CellKey, Cell> cells_;
   std::map<std::string, int> letters_;
 };
@@ -163,11 +214,11 @@ ImportedPuzzle ReadJpz(const std::string &bytes) {
   const XmlElement &acrostic = Acrostic(root);
   const XmlElement *gridElement = acrostic.Child("grid");
   if (!gridElement) throw ImportError("the JPZ acrostic has no <grid>");
-  const JpzGrid grid(*gridElement);
   const auto words = Words(acrostic);
+  const JpzGrid grid(*gridElement, acrostic, words);
   ImportedPuzzle puzzle;
-  puzzle.columns = grid.Width();
   puzzle.rows = grid.QuotationRows();
+  puzzle.columns = grid.Width();
   for (const XmlElement *clues : acrostic.Children("clues"))
     for (const XmlElement *clue : clues->Children("clue")) {
       if (IsPseudoWord(Trim(clue->text))) continue;
