@@ -39,7 +39,7 @@ struct ImportedPuzzle {
 };
 
 struct ImportOptions {
-  int columns = 0;  // the width asked for; 0: the file's, else one that fits 21 rows
+  int columns = 0;            // the width asked for; 0: the file's, else one that fits 21 rows
   bool shortenClues = false;  // cut clues too long for the record instead of refusing them
 };
 

@@ -33,7 +33,8 @@ bool IsApz(const XmlElement &root) {
 
 // A quotation may run over several lines; each line break parts words.
 std::string OneLine(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return text;
 }
 

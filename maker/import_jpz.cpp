@@ -56,9 +56,11 @@ void AddRange(const XmlElement &element, std::vector<CellKey> &cells) {
     for (int col = x.first; col <= x.second; ++col) cells.push_back({col, row});
 }
 
+using WordCells = std::map<std::string, std::vector<CellKey>>;
+
 // A word's cells, in their order: on the word itself or in its <cells>.
-std::map<std::string, std::vector<CellKey>> Words(const XmlElement &acrostic) {
-  std::map<std::string, std::vector<CellKey>> words;
+WordCells Words(const XmlElement &acrostic) {
+  WordCells words;
   for (const XmlElement *word : acrostic.Children("word")) {
     std::vector<CellKey> &cells = words[word->Attribute("id").value_or("")];
     if (word->Attribute("x")) AddRange(*word, cells);
@@ -66,8 +68,6 @@ std::map<std::string, std::vector<CellKey>> Words(const XmlElement &acrostic) {
   }
   return words;
 }
-
-using WordCells = std::map<std::string, std::vector<CellKey>>;
 
 // The quotation's squares: the cells of the [QUOTE] word (word 1000 where
 // kotwords and Crossword Compiler write it); without one, the cells that show
@@ -85,8 +85,7 @@ std::set<CellKey> QuotationCells(const XmlElement &acrostic, const WordCells &wo
     }
   std::set<CellKey> quotation;
   for (const auto &[key, cell] : cells)
-    if (!cell.Get("top-right-number").empty() && attribution.count(key) == 0)
-      quotation.insert(key);
+    if (!cell.Get("top-right-number").empty() && attribution.count(key) == 0) quotation.insert(key);
   return quotation;
 }
 
@@ -135,18 +134,20 @@ class JpzGrid {
   // The quotation's rows, as wide as the squares drawn in them: tools pad
   // the grid to the width of the answer columns with void cells.
   void FindQuotationArea(const std::set<CellKey> &quotation) {
-    if (quotation.empty()) throw ImportError("the grid has no quotation cells");
-    top_ = MaxGridSide;
-    for (const auto &[x, y] : quotation) {
-      top_ = std::min(top_, y);
-      bottom_ = std::max(bottom_, y);
+    top_ = MaxGridSide + 1;
+    for (const CellKey &key : quotation) {
+      if (!At(key)) continue;
+      top_ = std::min(top_, key.second);
+      bottom_ = std::max(bottom_, key.second);
     }
-    left_ = MaxGridSide;
+    if (bottom_ == 0) throw ImportError("the grid has no quotation cells");
+    left_ = MaxGridSide + 1;
     for (const auto &[key, cell] : cells_) {
       if (key.second < top_ || key.second > bottom_ || cell.Get("type") == "void") continue;
       left_ = std::min(left_, key.first);
       right_ = std::max(right_, key.first);
     }
+    if (right_ < left_) throw ImportError("the grid has no quotation cells");
   }
 
   std::string CellText(CellKey key) const {

@@ -247,8 +247,7 @@ void ReportMixedEncoding(const std::vector<std::string_view> &lines, Diagnostics
 
 }  // namespace
 
-PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
-                             bool shortenClues) {
+PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics, bool shortenClues) {
   PuzzleSource source;
   Parser parser(source, diagnostics, shortenClues);
   const std::string_view bom = "\xEF\xBB\xBF";

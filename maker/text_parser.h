@@ -41,7 +41,7 @@ struct PuzzleSource {
   std::vector<SourceLine> diagram;
   int wordsLine = 0;
   std::vector<SourceWord> words;
-  int lastLine = 1;  // where the words of a text without any would go
+  int lastLine = 1;   // where the words of a text without any would go
   Diagnostics notes;  // what was changed at the author's request, for standard error
 };
 

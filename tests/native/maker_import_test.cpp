@@ -137,9 +137,9 @@ TEST(MakerImport, AFileWithoutSquaresGetsThemAsATextWould) {
   std::string apz = Fixture("ed.apz");
   const auto key = apz.find("<gridkey>");
   apz.erase(key, apz.find("</gridkey>") + 10 - key);
-  const TPuzzleRecord asText =
-      CompileOrDie("Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end.\nWords:\n"
-                   "EDS = Short names\nDEADEND = Cul-de-sac\n");
+  const TPuzzleRecord asText = CompileOrDie(
+      "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end.\nWords:\n"
+      "EDS = Short names\nDEADEND = Cul-de-sac\n");
   EXPECT_TRUE(SameBytes(ImportOrDie(apz), asText));
   // An empty element counts as absent.
   EXPECT_TRUE(SameBytes(ImportOrDie(apz.insert(key, "<gridkey>\n</gridkey>")), asText));
@@ -176,8 +176,8 @@ TEST(MakerImport, ThePuzzleInTwoFormatsGivesTheSameAnswersAndQuotation) {
 // An attribution in words of its own, which the first letters do not spell,
 // gives way to those letters.
 TEST(MakerImport, AnAttributionTheAnswersDoNotSpellGivesWayToTheirFirstLetters) {
-  const std::string apz = Replaced(Fixture("ed-kotwords.apz"), "\nEd\n</source>",
-                                   "\nMade up quote\n</source>");
+  const std::string apz =
+      Replaced(Fixture("ed-kotwords.apz"), "\nEd\n</source>", "\nMade up quote\n</source>");
   EXPECT_EQ(ImportOrDie(apz).AuthorText(), "ED");
   const std::string json = Replaced(Fixture("ed.json"), "&mdash; Ed", "(anon.)");
   EXPECT_EQ(ImportOrDie(json).AuthorText(), "ED");
@@ -288,8 +288,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "clue B: the clue of DEADEND has 81 characters; at most 80 fit"},
         FaultCase{"ApzAnswerBeyondAToZ", ApzWith("    EDS\n", "    EDß\n"),
                   "clue A: the word 'EDß' may hold only the letters A to Z"},
-        FaultCase{"ApzWordTooLong", ApzWith("    EDS\n", "    " + std::string(32, 'E') + "\n"),
-                  "clue A: the word EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE has 32 letters; at most 31 fit"},
+        FaultCase{
+            "ApzWordTooLong", ApzWith("    EDS\n", "    " + std::string(32, 'E') + "\n"),
+            "clue A: the word EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE has 32 letters; at most 31 fit"},
         FaultCase{"ApzWidthNotANumber", ApzWith(">5</suggestedwidth>", ">five</suggestedwidth>"),
                   "the suggested width 'five' is no number"},
         FaultCase{"ApzSquareNeverUsed", ApzWith("2 1 6 4 8 9 7", "2 1 6 4 8 9"),
