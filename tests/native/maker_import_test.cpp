@@ -11,6 +11,7 @@
 #include "maker/dump.h"
 #include "maker/import.h"
 #include "maker/ipuz_export.h"
+#include "maker/layout.h"
 #include "maker/puzzle_file.h"
 #include "maker_fixture.h"
 #include "puzzle/validate.h"
@@ -356,6 +357,19 @@ TEST(MakerImport, XmlDeclaredInWindows1252ReadsAsWindowsReadsIt) {
   EXPECT_EQ(record.ClueText(2), "Cul-de-sac \x96 caf\xE9");
 }
 #endif
+
+// A square of another tool's diagram keeps its place: a dash shows as a hyphen
+// square, a mark the record has no square for leaves a black one.
+TEST(MakerImport, PunctuationSquaresOfADrawnDiagramTakeTheRecordsMarks) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"-", "-"},      {"\u2010", "-"}, {"\u2013", "-"}, {"\u2014", "-"},      {"'", "'"},
+      {"\u2019", "'"}, {"\u2018", "'"}, {",", "."},      {"\u2026", "."},      {"\u201c", "."},
+      {"\"", "."},     {"!", "."},      {"q", "Q"},      {"\u00e9", "\u00e9"},  // named by the
+                                                                                // diagram's checks
+      {"7", "7"},
+  };
+  for (const auto &[solution, cell] : cases) EXPECT_EQ(maker::GridCell(solution), cell) << solution;
+}
 
 TEST(MakerImport, ColumnsGoWithFilesOfOtherToolsOnly) {
   EXPECT_NE(Problems(maker_test::kFixture, 9).find("--columns is for files of other tools"),
