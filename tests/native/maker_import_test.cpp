@@ -153,6 +153,14 @@ TEST(MakerImport, AnApzWithoutItsGridTextTakesTheQuotationShownWhenSolved) {
   EXPECT_TRUE(SameBytes(ImportOrDie(apz), ImportOrDie(Fixture("ed-kotwords.apz"))));
 }
 
+// Without a [QUOTE] word, the cells showing their clue's letter are the
+// quotation's, less the attribution's.
+TEST(MakerImport, AJpzWithoutQuoteWordFindsTheQuotationByItsClueLetters) {
+  const std::string jpz =
+      Replaced(Fixture("ed-kotwords.jpz"), "<clue word=\"1000\" number=\"\">[QUOTE]</clue>", "");
+  EXPECT_TRUE(SameBytes(ImportOrDie(jpz), ImportOrDie(Fixture("ed-kotwords.jpz"))));
+}
+
 // The answers, their clues and the quotation's letters, whatever the layout.
 std::string Content(const TPuzzleRecord &record) {
   std::string content = "quotation ";
@@ -307,6 +315,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"JpzAnswerToNoSquare",
                   JpzWith("solution=\"S\" number=\"3\"/>", "solution=\"S\" number=\"33\"/>"),
                   "clue A: square 33 is no letter of the quotation"},
+        FaultCase{"JpzQuotationOutsideTheGrid",
+                  Replaced(Fixture("ed-kotwords.jpz"), "<word id=\"1000\">",
+                           "<word id=\"1000\"><cells x=\"1\" y=\"999\"/></word><word id=\"7\">"),
+                  "the grid has no quotation cells"},
         FaultCase{"JpzClueWithoutWord", JpzWith("word=\"3\" number", "word=\"9\" number"),
                   "the clue 'Cul-de-sac' refers to no word"},
         FaultCase{"IpuzNotAcrostic", IpuzWith("acrostic#1", "crossword#1"), "not an iPuz acrostic"},
@@ -362,10 +374,21 @@ TEST(MakerImport, XmlDeclaredInWindows1252ReadsAsWindowsReadsIt) {
 // square, a mark the record has no square for leaves a black one.
 TEST(MakerImport, PunctuationSquaresOfADrawnDiagramTakeTheRecordsMarks) {
   const std::pair<const char *, const char *> cases[] = {
-      {"-", "-"},      {"\u2010", "-"}, {"\u2013", "-"}, {"\u2014", "-"},      {"'", "'"},
-      {"\u2019", "'"}, {"\u2018", "'"}, {",", "."},      {"\u2026", "."},      {"\u201c", "."},
-      {"\"", "."},     {"!", "."},      {"q", "Q"},      {"\u00e9", "\u00e9"},  // named by the
-                                                                                // diagram's checks
+      {"-", "-"},
+      {"\u2010", "-"},
+      {"\u2013", "-"},
+      {"\u2014", "-"},
+      {"'", "'"},
+      {"\u2019", "'"},
+      {"\u2018", "'"},
+      {",", "."},
+      {"\u2026", "."},
+      {"\u201c", "."},
+      {"\"", "."},
+      {"!", "."},
+      {"q", "Q"},
+      {"\u00e9", "\u00e9"},  // named by the
+                             // diagram's checks
       {"7", "7"},
   };
   for (const auto &[solution, cell] : cases) EXPECT_EQ(maker::GridCell(solution), cell) << solution;
