@@ -1,7 +1,8 @@
-// APZ, the acrostic text file of Crossword Nexus, as kotwords reads it
-// (formats/Apz.kt, model/Acrostic.kt): XML with the quotation as text, and
-// answers, clues and square numbers one a line. Published files wrap each
-// text in line breaks and leave elements they do not use empty.
+// APZ, the acrostic text file of Crossword Nexus, as its solver reads it
+// (jscrossword src/formats/apz.js) and kotwords does (formats/Apz.kt,
+// model/Acrostic.kt): XML with the quotation as text, and answers, clues and
+// square numbers one a line. Published files wrap each text in line breaks
+// and leave elements they do not use empty.
 #include <algorithm>
 
 #include "maker/import.h"
@@ -57,12 +58,19 @@ int SuggestedWidth(const XmlElement &root) {
   return *columns;
 }
 
-// The grid's text is <solution>; a file without one gives the quotation
-// only as the text shown when the puzzle is solved.
-std::string Quotation(const XmlElement &root) {
-  for (const char *name : {"solution", "quote", "completion"})
-    if (const auto text = Text(&root, name)) return OneLine(*text);
-  throw ImportError("the APZ file has no <solution>");
+// The author and work, as the answers' first letters spell them: <source>,
+// or a line of the text shown when the puzzle is solved (<quote> where
+// kotwords reads it, <completion> where Crossword Nexus's solver does), which
+// files begin with the attribution. Their other lines quote the quotation,
+// with cuts and notes of their own, so the grid's text is <solution> alone.
+std::optional<std::string> AuthorTitle(const XmlElement &root,
+                                       const std::vector<ImportedWord> &words) {
+  for (const char *name : {"source", "quote", "completion"}) {
+    const auto text = Text(&root, name);
+    const auto spelled = text ? AuthorSpelledIn(*text, words) : std::nullopt;
+    if (spelled) return OneLine(*spelled);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -72,7 +80,7 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
   if (!IsApz(root)) throw ImportError("not an APZ file: <" + root.name + "> has no apzversion");
   ImportedPuzzle puzzle;
   puzzle.columns = SuggestedWidth(root);
-  puzzle.quotation = Quotation(root);
+  puzzle.quotation = OneLine(Required(root, "solution"));
   const std::vector<std::string> answers = NonBlankLines(Required(root, "answers"));
   const std::vector<std::string> clues = NonBlankLines(Required(root, "clues"));
   if (answers.size() != clues.size())
@@ -87,11 +95,9 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
     if (!key.empty()) word.letters = SquareNumbers(key[i], word.label);
     puzzle.words.push_back(std::move(word));
   }
-  // <source> names the author and work, which the answers' first letters
-  // spell; kotwords shows it with the solved puzzle, and some files hold
-  // words there the answers do not spell.
-  if (const auto source = Text(&root, "source"))
-    puzzle.author = AuthorSpelledIn(OneLine(*source), puzzle.words);
+  // Where no text names them in letters the answers spell (kotwords' own
+  // test file has words of its own in <source>), the first letters do.
+  puzzle.author = AuthorTitle(root, puzzle.words);
   return puzzle;
 }
 

@@ -5,6 +5,7 @@
 // quotation square its letter goes to. Which cells are the quotation's, the
 // [QUOTE] word says.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -47,13 +48,21 @@ std::pair<int, int> Range(const std::string &value) {
           Coordinate(value.substr(dash + 1), "the word cell")};
 }
 
+// A range may run backwards ("5-1"), as Crossword Nexus's solver reads it.
 void AddRange(const XmlElement &element, std::vector<CellKey> &cells) {
   const auto x = Range(element.Attribute("x").value_or(""));
   const auto y = Range(element.Attribute("y").value_or(""));
-  if (x.second < x.first || y.second < y.first || (x.second - x.first) + (y.second - y.first) > 64)
-    throw ImportError("a word's cells run backwards or too far");
-  for (int row = y.first; row <= y.second; ++row)
-    for (int col = x.first; col <= x.second; ++col) cells.push_back({col, row});
+  const int stepX = x.second < x.first ? -1 : 1;
+  const int stepY = y.second < y.first ? -1 : 1;
+  if (std::abs(x.second - x.first) + std::abs(y.second - y.first) > 64)
+    throw ImportError("a word's cells run too far");
+  for (int row = y.first;; row += stepY) {
+    for (int col = x.first;; col += stepX) {
+      cells.push_back({col, row});
+      if (col == x.second) break;
+    }
+    if (row == y.second) break;
+  }
 }
 
 using WordCells = std::map<std::string, std::vector<CellKey>>;
@@ -186,7 +195,10 @@ bool IsPseudoWord(const std::string &clue) { return clue == "[QUOTE]" || clue ==
 
 ImportedWord WordOf(const XmlElement &clue, const std::vector<CellKey> &cells,
                     const JpzGrid &grid) {
-  ImportedWord word{Trim(clue.Attribute("number").value_or("")), {}, clue.text, {}};
+  ImportedWord word{Trim(clue.Attribute("number").value_or("")), {}, Trim(clue.text), {}};
+  // The enumeration, which Crossword Compiler keeps apart from the text.
+  const std::string format = Trim(clue.Attribute("format").value_or(""));
+  if (!format.empty()) word.clue += " (" + format + ")";
   if (word.label.empty()) word.label = "with word " + clue.Attribute("word").value_or("?");
   for (const CellKey &key : cells) {
     const Cell *cell = grid.At(key);

@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     Maker, ImportedFormat,
     testing::Values(FormatCase{"ed.apz", SourceFormat::Apz, kEdInFiveColumns},
                     FormatCase{"ed-kotwords.apz", SourceFormat::Apz, kEdIn17Columns},
+                    // Squares assigned as for a text; the dash parts words.
+                    FormatCase{"ed-crosswordnexus.apz", SourceFormat::Apz,
+                               "Columns: 17\nAuthor: Ed\nQuotation: Ed's dead-end\nWords:\n"
+                               "  EDS = Short names (3)\n  DEADEND = Cul-de-sac (4-3)\n"},
                     FormatCase{"ed.jpz", SourceFormat::Jpz, kJpzText},
                     // The quotation's row as wide as its squares; the en dash a
                     // hyphen square, the full stop's square black.
@@ -146,15 +150,35 @@ TEST(MakerImport, AFileWithoutSquaresGetsThemAsATextWould) {
   EXPECT_TRUE(SameBytes(ImportOrDie(apz.insert(key, "<gridkey>\n</gridkey>")), asText));
 }
 
-TEST(MakerImport, AnApzWithoutItsGridTextTakesTheQuotationShownWhenSolved) {
-  std::string apz = Fixture("ed-kotwords.apz");
-  const auto solution = apz.find("<solution>");
-  apz.erase(solution, apz.find("</solution>") + 11 - solution);
-  EXPECT_TRUE(SameBytes(ImportOrDie(apz), ImportOrDie(Fixture("ed-kotwords.apz"))));
+// Without <source>, the attribution that begins the text shown when solved.
+TEST(MakerImport, AnApzWithoutSourceFindsTheAuthorInTheSolvedText) {
+  std::string apz = Fixture("ed-crosswordnexus.apz");
+  const auto source = apz.find("<source>");
+  apz.erase(source, apz.find("</source>") + 9 - source);
+  EXPECT_TRUE(SameBytes(ImportOrDie(apz), ImportOrDie(Fixture("ed-crosswordnexus.apz"))));
 }
 
 // Without a [QUOTE] word, the cells showing their clue's letter are the
 // quotation's, less the attribution's.
+// As Crossword Nexus's solver reads them: ranges that run backwards, and the
+// enumeration kept apart from the clue.
+TEST(MakerImport, AJpzWordMayRunBackwardsAndItsClueHaveAFormat) {
+  std::string jpz = Replaced(Fixture("ed.jpz"), "<word id=\"2\" x=\"1-3\" y=\"4\"/>",
+                             "<word id=\"2\"><cells x=\"3-1\" y=\"4\"/></word>");
+  jpz = Replaced(jpz,
+                 "x=\"1\" y=\"4\" solution=\"E\" number=\"5\"/>\n"
+                 "      <cell x=\"2\" y=\"4\" solution=\"D\" number=\"10\"/>\n"
+                 "      <cell x=\"3\" y=\"4\" solution=\"S\" number=\"3\"/>",
+                 "x=\"1\" y=\"4\" solution=\"S\" number=\"3\"/>\n"
+                 "      <cell x=\"2\" y=\"4\" solution=\"D\" number=\"10\"/>\n"
+                 "      <cell x=\"3\" y=\"4\" solution=\"E\" number=\"5\"/>");
+  jpz = Replaced(jpz, "<clue word=\"3\" number=\"B\">",
+                 "<clue word=\"3\" number=\"B\" format=\"4-3\">");
+  const TPuzzleRecord record = ImportOrDie(jpz);
+  EXPECT_EQ(record.ClueText(2), "Cul-de-sac (4-3)");
+  EXPECT_EQ(maker::WordSquares(record, 1), maker::WordSquares(ImportOrDie(Fixture("ed.jpz")), 1));
+}
+
 TEST(MakerImport, AJpzWithoutQuoteWordFindsTheQuotationByItsClueLetters) {
   const std::string jpz =
       Replaced(Fixture("ed-kotwords.jpz"), "<clue word=\"1000\" number=\"\">[QUOTE]</clue>", "");
