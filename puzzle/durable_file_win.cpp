@@ -7,13 +7,9 @@
 #include <io.h>
 #include <share.h>
 
-std::FILE *OpenToRead(const std::string &path) {
-  return _fsopen(path.c_str(), "rb", _SH_DENYWR);
-}
+std::FILE *OpenToRead(const std::string &path) { return _fsopen(path.c_str(), "rb", _SH_DENYWR); }
 
-std::FILE *OpenToWrite(const std::string &path) {
-  return _fsopen(path.c_str(), "wb", _SH_DENYRW);
-}
+std::FILE *OpenToWrite(const std::string &path) { return _fsopen(path.c_str(), "wb", _SH_DENYRW); }
 
 bool FlushToDisk(std::FILE *file) {
   if (std::fflush(file) != 0) return false;

@@ -172,7 +172,11 @@ TEST(GameHistory, ExactlyTheCallsThatChangeLettersSaySo) {
            Case{"delete", [](TGame &game) { return game.PressDelete(); }, true},
            Case{"fill word", [](TGame &game) { return game.FillWord(); }, true},
            Case{"a move", [](TGame &game) { return game.MoveCursor(TDirection::Right); }, false},
-           Case{"a press", [](TGame &game) { return game.PressDiagram({3, 2}); }, false},
+           Case{"a press",
+                [](TGame &game) {
+                  return game.PressDiagram({3, 2});
+                },
+                false},
            Case{"the same letter in the answer strip",
                 [](TGame &game) {
                   game.ReleaseAuthorStrip(3);
