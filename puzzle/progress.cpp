@@ -95,6 +95,11 @@ std::error_code WriteAccess(const std::string &path) {
 // cannot move in. A crash between the two moves leaves the letters in the
 // file set aside, where the next start finds them.
 std::error_code Replace(const std::string &from, const std::string &to) {
+  // A read-only progress file is refused, as writing it anew would be.
+  // Windows' replacement refuses it too, but not every system's: Wine's and
+  // POSIX's rename do not look.
+  ClearSystemError();
+  if (Exists(to) && access(to.c_str(), W_OK) != 0) return LastSystemError();
   const std::error_code refused = ReplaceAtomically(from, to);
   if (!refused) return {};
   if (!Exists(to)) return refused;

@@ -34,6 +34,7 @@ long long LastReported(const std::string &output, long long before, std::string 
   std::istringstream lines(output);
   long long last = before;
   for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // Windows' text mode
     if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos) {
       other += line + "\n";
       continue;
@@ -139,11 +140,10 @@ int main(int argc, char **argv) {
       crash::saveLoop = text;
   }
 #ifdef _WIN32
-  // ctest under Wine names the program by its Unix path.
-  if (!crash::saveLoop.empty() && crash::saveLoop[0] == '/') {
-    std::replace(crash::saveLoop.begin(), crash::saveLoop.end(), '/', '\\');
-    crash::saveLoop = "Z:" + crash::saveLoop;
-  }
+  // Named from the Unix side, as ctest and the test command do under Wine.
+  const bool unixPath = !crash::saveLoop.empty() && crash::saveLoop[0] == '/';
+  std::replace(crash::saveLoop.begin(), crash::saveLoop.end(), '/', '\\');
+  if (unixPath) crash::saveLoop = "Z:" + crash::saveLoop;
 #endif
   if (crash::saveLoop.empty() || crash::kills < 1) {
     std::fprintf(stderr, "usage: vorlix_crash_tests SAVE-LOOP-PROGRAM [--kills=N]\n");
