@@ -1,7 +1,7 @@
 // The file operations whose safety each system provides in its own way, so
 // that a name always names a whole file whatever instant a crash or a power
-// cut strikes. Each system has its file: durable_file_posix.cpp and
-// durable_file_win.cpp; nothing else here knows which system it runs on.
+// cut strikes. Each system has its own file beside this one:
+// durable_file_posix.cpp and durable_file_win.cpp.
 #pragma once
 
 #include <cstdio>

@@ -87,13 +87,13 @@ std::error_code WriteAccess(const std::string &path) {
 }
 
 // Moves from over to, replacing what is there, in one step where the system
-// allows it. Windows will not replace a file that another program holds open,
-// even a viewer that lets others delete it. Deleting the old file first is no
-// remedy: such a file only goes when that program lets go, and if the new
-// file then cannot take the name, both are lost. So there, and only there,
-// the old file steps aside under a free name and comes back if the new one
-// cannot move in. A crash between the two moves leaves the letters in the
-// file set aside, where the next start finds them.
+// allows it. Windows may refuse to replace a file that another program holds
+// open, even a viewer that lets others delete it. Deleting the old file
+// first is no remedy: such a file only goes when that program lets go, and
+// if the new file then cannot take the name, both are lost. So there, and
+// only there, the old file steps aside under a free name and comes back if
+// the new one cannot move in. A crash between the two moves leaves the
+// letters in the file set aside, where the next start finds them.
 std::error_code Replace(const std::string &from, const std::string &to) {
   // A read-only progress file is refused, as writing it anew would be.
   // Windows' replacement refuses it too, but not every system's: Wine's and
