@@ -1,7 +1,7 @@
 // The file operations whose safety each system provides in its own way, so
 // that a name always names a whole file whatever instant a crash or a power
-// cut strikes. Each system has its own file beside this one:
-// durable_file_posix.cpp and durable_file_win.cpp.
+// cut strikes. Each system has its own file: puzzle/durable_file_posix.cpp,
+// and toolkit/durable_file_win.cpp, since only the toolkit calls Windows.
 #pragma once
 
 #include <cstdio>
