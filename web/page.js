@@ -111,8 +111,8 @@
     for (let row = 1; row <= puzzle.rows; ++row)
       for (let col = 1; col <= puzzle.cols; ++col) {
         nameDiagramSquare(col, row);
-        const black = diagramCell(col, row).getAttribute('aria-label').endsWith('black square');
-        diagramCell(col, row).toggleAttribute('aria-disabled', black);
+        const cell = diagramCell(col, row);
+        if (cell.getAttribute('aria-label').endsWith('black square')) cell.setAttribute('aria-disabled', 'true');
       }
     nameStrips();
   }
