@@ -164,7 +164,7 @@
   function changedSquares(before, after) {
     const changed = [], width = puzzle.cols + 2;
     for (let i = 0; i < after.length; ++i)
-      if (before[i] !== after[i]) changed.push([(i % width) + 1, Math.floor(i / width) + 1]);
+      if (before[i] !== after[i] && i % width < puzzle.cols) changed.push([(i % width) + 1, Math.floor(i / width) + 1]);
     return changed;
   }
 
@@ -316,7 +316,6 @@
     const bytes = new Uint8Array(await file.arrayBuffer());
     game._vx_apply_progress(putInput(bytes));
     paintAll();
-    letters = '';
     act(game._vx_clear_selection());
     status(`Letters loaded from "${file.name}".`);
   }
