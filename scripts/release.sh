@@ -1,9 +1,8 @@
 #!/bin/sh
 # Builds the release package, dist/vorlix-<version>-win32.zip: the 32-bit
 # player and puzzle maker, the sample puzzle bound to that player and as a
-# web page, the README
-# and the puzzle text format as text files, and SHA256SUMS of them all; beside
-# it, the package's own checksum. One commit gives the same bytes wherever and
+# web page, the README and the puzzle text format as text files, and
+# SHA256SUMS of them all; beside it, the package's own checksum. One commit gives the same bytes wherever and
 # whenever it is built: the files' times in the package are the commit's.
 #   scripts/release.sh [OUTPUT_FOLDER]     (dist/ unless given)
 set -e
