@@ -33,7 +33,8 @@
 
   const bytesAt = (pointer) => game.HEAPU8.subarray(pointer, pointer + game._vx_text_size());
   const latin1 = (bytes) => { let s = ''; for (const b of bytes) s += String.fromCharCode(b); return s; };
-  const windowsText = (bytes) => new TextDecoder('windows-1252').decode(bytes);
+  const decoder = new TextDecoder('windows-1252');
+  const windowsText = (bytes) => decoder.decode(bytes);
   const textOf = (pointer) => windowsText(bytesAt(pointer));
   function putInput(bytes) {
     const pointer = game._vx_buffer(bytes.length);
@@ -108,11 +109,12 @@
       $(`w${position}`).setAttribute('aria-label', textOf(game._vx_answer_square_name(position)));
   }
   function nameAll() {
+    const names = textOf(game._vx_diagram_square_names()).split('\n');
     for (let row = 1; row <= puzzle.rows; ++row)
       for (let col = 1; col <= puzzle.cols; ++col) {
-        nameDiagramSquare(col, row);
-        const cell = diagramCell(col, row);
-        if (cell.getAttribute('aria-label').endsWith('black square')) cell.setAttribute('aria-disabled', 'true');
+        const cell = diagramCell(col, row), name = names[(row - 1) * puzzle.cols + col - 1];
+        cell.setAttribute('aria-label', name);
+        if (name.endsWith('black square')) cell.setAttribute('aria-disabled', 'true');
       }
     nameStrips();
   }
@@ -550,7 +552,9 @@
   }
 
   async function start() {
+    performance.mark('vorlix-start');
     game = await createVorlix({ page: drawing });
+    performance.mark('vorlix-module');
     const pageName = decodeURIComponent(location.pathname.split('/').pop() || 'index.html');
     const fault = loadPuzzle(pageName);
     if (fault) { fail(fault); return; }
@@ -583,6 +587,7 @@
     window.addEventListener('resize', () => requestAnimationFrame(layOut));
     focusPuzzle();
     document.documentElement.dataset.ready = 'true';
+    performance.mark('vorlix-ready');
   }
 
   start().catch((error) => fail(`The puzzle could not be started: ${error.message}`));

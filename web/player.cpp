@@ -230,6 +230,14 @@ EMSCRIPTEN_KEEPALIVE void vx_celebration_batch() {
 EMSCRIPTEN_KEEPALIVE const char *vx_diagram_square_name(int col, int row) {
   return Text(DiagramSquareSpeech(game.Record(), {col, row}).Name);
 }
+// Every diagram square's name, row by row, one a line: one call at the start.
+EMSCRIPTEN_KEEPALIVE const char *vx_diagram_square_names() {
+  std::string names;
+  for (int row = 1; row <= game.Record().Rows; ++row)
+    for (int col = 1; col <= game.Record().Cols; ++col)
+      names += DiagramSquareSpeech(game.Record(), {col, row}).Name + "\n";
+  return Text(names);
+}
 EMSCRIPTEN_KEEPALIVE const char *vx_author_square_name(int word) {
   return Text(StripSquareSpeech(game.Record(), word, word, 1).Name);
 }
