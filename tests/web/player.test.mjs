@@ -207,6 +207,13 @@ describe('the page', () => {
     assert.deepEqual(phone.errors, []);
   });
 
+  test('prints on one page, without the tools', async () => {
+    const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
+    assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
+    await page.emulateMediaType('print');
+    assert.equal(await page.$eval('#tools', (tools) => getComputedStyle(tools).display), 'none');
+  });
+
   test('screen readers find named grids, squares over their squares, a list and the tools', async () => {
     await clickSquare(page, 'diagram', ...firstOpen);
     const cdp = await page.createCDPSession();
