@@ -16,8 +16,8 @@ const LargestCell = 36, SmallestCell = 10;
 const LargestProgressFile = 64 * 1024;
 
 let game = null;      // the compiled module
-let cellSize = 0;
-const canvases = [];  // by CanvasIds: {element, context, width}
+let cellSize = 0, pixelRatio = 0;
+const canvases = [];  // by CanvasIds: {element, context, ascent}
 let puzzle = {};      // cols, rows, words, across, clueWords
 let letters = '';     // the progress text as last seen
 let storedText = null;

@@ -5,7 +5,7 @@
 
 function showMessage(text) {
   const dialog = $('message');
-  $('message-title').textContent = document.title;
+  $('message-title').textContent = pageTitle();
   $('message-text').textContent = text;
   dialog.showModal();
   return new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));

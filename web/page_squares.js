@@ -20,15 +20,17 @@ function makeGrid(grid, rowCount, colCount, idOf) {
 }
 const diagramCell = (col, row) => $(`d${col}-${row}`);
 
+// Screen readers hear of a name only when it changes.
+function rename(element, name) {
+  if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+}
 function nameDiagramSquare(col, row) {
-  const cell = diagramCell(col, row);
-  cell.setAttribute('aria-label', textOf(game._vx_diagram_square_name(col, row)));
+  rename(diagramCell(col, row), textOf(game._vx_diagram_square_name(col, row)));
 }
 function nameStrips() {
-  for (let word = 1; word <= puzzle.words; ++word)
-    $(`a${word}`).setAttribute('aria-label', textOf(game._vx_author_square_name(word)));
+  for (let word = 1; word <= puzzle.words; ++word) rename($(`a${word}`), textOf(game._vx_author_square_name(word)));
   for (let position = 1; position <= puzzle.across; ++position)
-    $(`w${position}`).setAttribute('aria-label', textOf(game._vx_answer_square_name(position)));
+    rename($(`w${position}`), textOf(game._vx_answer_square_name(position)));
 }
 function nameAll() {
   const names = textOf(game._vx_diagram_square_names()).split('\n');
@@ -51,7 +53,7 @@ function placeKeys() {
   else if (square >= 10000) home = diagramCell(Math.floor((square - 10000) / 100), square % 100);
   const hadFocus = document.activeElement === keys;
   if (keys.parentElement !== home) home.append(keys);
-  keys.setAttribute('aria-label', home === $('player') ? 'Puzzle' : home.getAttribute('aria-label'));
+  rename(keys, home === $('player') ? 'Puzzle' : home.getAttribute('aria-label'));
   if (hadFocus) keys.focus({ preventScroll: home === $('player') });
 }
 
@@ -105,7 +107,9 @@ function act(pointer) {
   if (changed.length || redraw.flags & RedrawFlags.window) puzzle.clueWords.forEach((word) => lines.add(word));
   const items = $('clues').children;
   puzzle.clueWords.forEach((word, line) => {
-    if (lines.has(word)) items[line].textContent = textOf(game._vx_clue_line(word));
+    if (!lines.has(word)) return;
+    const text = textOf(game._vx_clue_line(word));
+    if (items[line].textContent !== text) items[line].textContent = text;
   });
   showSelectedClue();
   placeKeys();
@@ -141,9 +145,9 @@ function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
 
 function layOut() {
   const size = chooseCellSize();
-  if (size === cellSize && canvases.length && window.devicePixelRatio === layOut.ratio) return;
+  if (size === cellSize && window.devicePixelRatio === pixelRatio) return;
   cellSize = size;
-  layOut.ratio = window.devicePixelRatio;
+  pixelRatio = window.devicePixelRatio;
   const fontHeight = game._vx_set_cell_size(cellSize);
   sizeCanvas(CanvasIds.diagram, $('diagram'), puzzle.cols, puzzle.rows, fontHeight);
   sizeCanvas(CanvasIds.author, $('author'), puzzle.words, 1, fontHeight);
