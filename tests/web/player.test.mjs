@@ -204,6 +204,9 @@ describe('the page', () => {
     await clickSquare(phone, 'diagram', ...firstOpen, { tap: true });
     assert.equal(await focusedIn(phone), `d${firstOpen[0]}-${firstOpen[1]}`);
     assert.equal(await phone.evaluate(() => document.activeElement.tagName), 'INPUT');
+    // A phone's keyboard sends text, not keys.
+    await phone.keyboard.sendCharacter('m');
+    assert.match(await nameOf(phone, `d${firstOpen[0]}-${firstOpen[1]}`), /letter M$/);
     assert.deepEqual(phone.errors, []);
   });
 
@@ -240,7 +243,9 @@ describe('the page', () => {
     const requests = [];
     const other = await browser.createBrowserContext();
     const watched = await other.newPage();
+    const refused = [];
     watched.on('request', (request) => requests.push(request.url()));
+    watched.on('console', (message) => /Content Security Policy/.test(message.text()) && refused.push(message.text()));
     await watched.goto(pageUrl);
     await watched.waitForSelector('html[data-ready]');
     await clickSquare(watched, 'diagram', ...firstOpen);
@@ -248,6 +253,7 @@ describe('the page', () => {
     await watched.click('#check-button');
     await acceptMessage(watched);
     assert.deepEqual(requests, [pageUrl]);
+    assert.deepEqual(refused, []);
 
     const record = recordOf(html);
     record.writeInt16LE(40, 0);
