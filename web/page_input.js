@@ -127,12 +127,18 @@ function onBeforeInput(event) {
     event.preventDefault();
   }
 }
+// Text a keyboard composes (predictive keyboards do) counts once it is done:
+// the field is emptied only when no composition is running in it.
 function onInput(event) {
   const keys = event.target;
-  if (!keys.value) return;
+  if (event.isComposing || !keys.value) return;
   const text = keys.value;
   keys.value = '';
   typeText(text);
+}
+function onCompositionEnd(event) {
+  event.target.value = '';
+  typeText(event.data || '');
 }
 
 const offset = (event, element) => {

@@ -62,6 +62,7 @@ async function start() {
   document.addEventListener('keydown', onKeyDown);
   $('keys').addEventListener('beforeinput', onBeforeInput);
   $('keys').addEventListener('input', onInput);
+  $('keys').addEventListener('compositionend', onCompositionEnd);
   window.addEventListener('resize', () => requestAnimationFrame(layOut));
   focusPuzzle();
   document.documentElement.dataset.ready = 'true';
