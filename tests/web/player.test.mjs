@@ -5,6 +5,7 @@
 //   VORLIX_PAGE=build/native/Sample.html node --test tests/web/
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, beforeEach, afterEach, describe, test } from 'node:test';
@@ -208,6 +209,25 @@ describe('the page', () => {
     await phone.keyboard.sendCharacter('m');
     assert.match(await nameOf(phone, `d${firstOpen[0]}-${firstOpen[1]}`), /letter M$/);
     assert.deepEqual(phone.errors, []);
+  });
+
+  test('plays the same from a static web host', async () => {
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { 'Content-Type': 'text/html' });
+      response.end(fs.readFileSync(path.join(folder, 'Sample.html')));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const hosted = await open(context, `http://127.0.0.1:${server.address().port}/puzzles/Sample.html`);
+      await clickSquare(hosted, 'diagram', ...firstOpen);
+      await hosted.keyboard.type('h');
+      await hosted.reload();
+      await hosted.waitForSelector('html[data-ready]');
+      assert.match(await nameOf(hosted, `d${firstOpen[0]}-${firstOpen[1]}`), /letter H$/);
+      assert.deepEqual(hosted.errors, []);
+    } finally {
+      server.close();
+    }
   });
 
   test('prints on one page, without the tools', async () => {
