@@ -19,13 +19,13 @@ function recordBytes() {
   }
 }
 
-function loadPuzzle(pageName) {
+function loadPuzzle(name) {
   putInput(recordBytes());
-  const nameBytes = new TextEncoder().encode(`${pageName}\0`);
-  const name = game._malloc(nameBytes.length);
-  game.HEAPU8.set(nameBytes, name);
-  const fault = textOf(game._vx_load(name));
-  game._free(name);
+  const nameBytes = new TextEncoder().encode(`${name}\0`);
+  const pointer = game._malloc(nameBytes.length);
+  game.HEAPU8.set(nameBytes, pointer);
+  const fault = textOf(game._vx_load(pointer));
+  game._free(pointer);
   return fault;
 }
 
@@ -33,8 +33,7 @@ async function start() {
   performance.mark('vorlix-start');
   game = await createVorlix({ page: drawing });
   performance.mark('vorlix-module');
-  const pageName = decodeURIComponent(location.pathname.split('/').pop() || 'index.html');
-  const fault = loadPuzzle(pageName);
+  const fault = loadPuzzle(pageName() || 'index.html');
   if (fault) { fail(fault); return; }
   const author = textOf(game._vx_author()).trim();
   document.title = `${pageTitle()}  by ${author}`;

@@ -33,18 +33,17 @@ function keepAside(stored) {
   for (let n = 1; n < 1000; ++n) {
     const key = `${storageKey}.unread${n > 1 ? n : ''}`;
     const there = storageGet(key);
-    if (there === stored) break;
-    if (there !== null) continue;
+    if (there !== null && there !== stored) continue;
     try {
-      localStorage.setItem(key, stored);
+      if (there === null) localStorage.setItem(key, stored);
     } catch {
-      storageBlocked = true;
-      status('Letters stored for this puzzle could not be read, and there is no room to keep them aside: new letters are not stored.');
-      return;
+      break;
     }
     status(`Letters stored for this puzzle could not be read; they are kept under "${key}".`);
     return;
   }
+  storageBlocked = true;
+  status('Letters stored for this puzzle could not be read, and there is no room to keep them aside: new letters are not stored.');
 }
 
 function store() {
@@ -59,8 +58,14 @@ function store() {
 
 // ---- Letters to and from a progress file, as the Windows player keeps them
 
+// The page's file name, as the address gives it.
+function pageName() {
+  const name = location.pathname.split('/').pop();
+  try { return decodeURIComponent(name); } catch { return name; }
+}
+
 function pageTitle() {
-  let name = decodeURIComponent(location.pathname.split('/').pop() || '');
+  let name = pageName();
   const dot = name.lastIndexOf('.');
   if (dot > 0) name = name.slice(0, dot);
   return (name || 'PUZZLE').replace(/[a-z]/g, (ch) => ch.toUpperCase());
