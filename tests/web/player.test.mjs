@@ -156,8 +156,19 @@ describe('letters kept', () => {
     await page.waitForSelector('html[data-ready]');
     const [col, row] = firstOpen;
     assert.match(await nameOf(page, `d${col}-${row}`), /letter K$/);
+    // The letters follow the puzzle, not the file's name.
+    fs.copyFileSync(path.join(folder, 'Sample.html'), path.join(folder, 'Renamed.html'));
+    const other = recordOf(html);
+    other[9008 + 1] ^= 1;  // a letter of the first clue
+    fs.writeFileSync(path.join(folder, 'Other.html'), withRecord(html, other), 'latin1');
+    for (const [name, letter] of [['Renamed.html', /letter K$/], ['Other.html', /empty$/]]) {
+      const copy = await open(context, pathToFileURL(path.join(folder, name)).href);
+      assert.match(await nameOf(copy, `d${col}-${row}`), letter, name);
+      await copy.close();
+    }
 
-    const key = await page.evaluate(() => Object.keys(localStorage).find((k) => k.startsWith('vorlix-letters-')));
+    const key = await page.evaluate(() => Object.keys(localStorage)
+      .find((k) => k.startsWith('vorlix-letters-') && localStorage.getItem(k).includes('K')));
     await page.evaluate((k) => localStorage.setItem(k, 'not letters'), key);
     await page.reload();
     await page.waitForSelector('html[data-ready]');
