@@ -198,6 +198,8 @@ function wireTools() {
   reveal.addEventListener('keyup', (event) => { if (event.key === ' ' || event.key === 'Enter') endReveal(); });
   reveal.addEventListener('blur', endReveal);
   reveal.addEventListener('contextmenu', (event) => event.preventDefault());
+  $('undo-button').addEventListener('click', () => act(game._vx_undo()));
+  $('redo-button').addEventListener('click', () => act(game._vx_redo()));
   $('save-button').addEventListener('click', saveLetters);
   $('load-button').addEventListener('click', () => $('load-file').click());
   $('load-file').addEventListener('change', (event) => {

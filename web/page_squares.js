@@ -112,6 +112,9 @@ function act(pointer) {
     if (items[line].textContent !== text) items[line].textContent = text;
   });
   showSelectedClue();
+  // Phones have no Ctrl+Z: the page offers undo and redo as buttons.
+  $('undo-button').disabled = !game._vx_can_undo();
+  $('redo-button').disabled = !game._vx_can_redo();
   placeKeys();
   announce(changed);
   store();

@@ -202,6 +202,8 @@ EMSCRIPTEN_KEEPALIVE const int *vx_next_word(int backwards) {
   return Apply(backwards ? game.SelectPreviousWord() : game.SelectNextWord());
 }
 EMSCRIPTEN_KEEPALIVE const int *vx_undo() { return Apply(game.Undo()); }
+EMSCRIPTEN_KEEPALIVE int vx_can_undo() { return game.CanUndo(); }
+EMSCRIPTEN_KEEPALIVE int vx_can_redo() { return game.CanRedo(); }
 EMSCRIPTEN_KEEPALIVE const int *vx_redo() { return Apply(game.Redo()); }
 EMSCRIPTEN_KEEPALIVE const int *vx_clear_selection() { return Apply(game.ClearSelection()); }
 

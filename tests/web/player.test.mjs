@@ -102,6 +102,11 @@ describe('solving', () => {
     await page.keyboard.press('y');
     await page.keyboard.up('Control');
     assert.match(await nameOf(page, next), /letter/);
+    // The same from the tool bar, as on a phone.
+    await page.click('#undo-button');
+    assert.match(await nameOf(page, next), /empty$/);
+    await page.click('#redo-button');
+    assert.match(await nameOf(page, next), /letter/);
   });
 
   test('Show Solution shows grey letters while held, and Help opens and closes', async () => {
