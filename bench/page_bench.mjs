@@ -118,10 +118,15 @@ try {
   row('Web page: PSS of all browser processes',
     `${pss.toFixed(0)} MiB (empty page ${emptyPss.toFixed(0)} MiB, +${(pss - emptyPss).toFixed(1)})`,
     '+30 MiB or less', pss - emptyPss <= 30);
-  const frames = await keyToFrame();
-  const keyMedian = median(frames), keyWorst = Math.max(...frames);
-  row('Web page: key to next painted frame (median, worst)', `${keyMedian.toFixed(1)} ms, ${keyWorst.toFixed(1)} ms`,
-    'under 16 ms', keyMedian < 16);
+  // A renderer lost on a machine short of memory costs this figure, not the table.
+  const frames = await keyToFrame().catch((error) => error);
+  if (frames instanceof Error) {
+    row('Web page: key to next painted frame', `not measured: ${frames.message}`, 'under 16 ms', false);
+  } else {
+    const keyMedian = median(frames), keyWorst = Math.max(...frames);
+    row('Web page: key to next painted frame (median, worst)', `${keyMedian.toFixed(1)} ms, ${keyWorst.toFixed(1)} ms`,
+      'under 16 ms', keyMedian < 16);
+  }
   const size = fs.statSync(pagePath).size;
   row('Web page: size of Sample.html', `${(size / 1024).toFixed(0)} KiB`, 'under 200 KB', size < 200 * 1000);
 } finally {
