@@ -49,7 +49,13 @@ function readRedraw(pointer) {
 
 // ---- The drawing interface, called by the compiled painter
 
-const colour = (c) => `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
+// A handful of colours, each named once: the canvas parses what it is given.
+const colourNames = new Map();
+function colour(c) {
+  let name = colourNames.get(c);
+  if (!name) colourNames.set(c, (name = `#${[c & 255, (c >> 8) & 255, (c >> 16) & 255].map((v) => v.toString(16).padStart(2, '0')).join('')}`));
+  return name;
+}
 const drawing = {
   rectangle(id, left, top, right, bottom, line, fill) {
     const c = canvases[id].context;

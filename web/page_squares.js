@@ -3,20 +3,16 @@
 
 // ---- Squares as elements, named as the view names them
 
+// Hundreds of elements in one piece of markup: the browser's parser makes
+// them faster than one call each would.
 function makeGrid(grid, rowCount, colCount, idOf) {
+  let markup = '';
   for (let row = 1; row <= rowCount; ++row) {
-    const rowElement = document.createElement('div');
-    rowElement.setAttribute('role', 'row');
-    rowElement.style.setProperty('--r', row);
-    for (let col = 1; col <= colCount; ++col) {
-      const cell = document.createElement('div');
-      cell.setAttribute('role', 'gridcell');
-      cell.id = idOf(col, row);
-      cell.style.setProperty('--c', col);
-      rowElement.append(cell);
-    }
-    grid.append(rowElement);
+    markup += `<div role="row" style="--r:${row}">`;
+    for (let col = 1; col <= colCount; ++col) markup += `<div role="gridcell" id="${idOf(col, row)}" style="--c:${col}"><\/div>`;
+    markup += '<\/div>';  // the escaped slash keeps the page's script element whole
   }
+  grid.insertAdjacentHTML('beforeend', markup);
 }
 const diagramCell = (col, row) => $(`d${col}-${row}`);
 
