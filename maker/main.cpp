@@ -17,6 +17,7 @@
 #include "maker/ipuz_export.h"
 #include "maker/puzzle_file.h"
 #include "maker/text_util.h"
+#include "maker/web_page.h"
 #include "puzzle/validate.h"
 
 namespace {
@@ -99,9 +100,21 @@ TPuzzleRecord CompileSource(const std::string &path, const std::string &bytes) {
   return *result.record;
 }
 
-// A record file, or a puzzle program with one at its end.
+// A page made by html stands for the record inside it.
+std::string PuzzleBytes(const std::string &path) {
+  std::string bytes = ReadFile(path);
+  if (!maker::IsPage(bytes)) return bytes;
+  const auto record = maker::RecordBytesOfPage(bytes);
+  if (!record || record->size() != PuzzleRecordSize)
+    throw Failure(path + ": the puzzle record in this page is damaged (" +
+                  (record ? std::to_string(record->size()) + " bytes, not 11519" : "not base64") +
+                  ")");
+  return *record;
+}
+
+// A record file, a puzzle program with one at its end, or a page.
 TPuzzleRecord ReadRecord(const std::string &path) {
-  const auto record = maker::RecordOfFile(ReadFile(path));
+  const auto record = maker::RecordOfFile(PuzzleBytes(path));
   if (!record)
     throw Failure(path + ": neither a record (11519 bytes) nor a puzzle program (at least " +
                   "690000 bytes)");
@@ -120,7 +133,7 @@ bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ
 // A record file or a puzzle program gives its record; anything else must be a
 // puzzle source: a zip archive, or text, which holds no zero bytes.
 TPuzzleRecord AnyPuzzle(const std::string &path) {
-  const std::string input = ReadFile(path);
+  const std::string input = PuzzleBytes(path);
   if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
     if (importOptions.columns != 0)
       throw Failure(path + ": a record keeps its diagram; --columns is for files of other tools");
@@ -145,7 +158,8 @@ int Bind(const Args &args) {
 int Extract(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
   const std::string program = ReadFile(args[0]);
-  const auto record = maker::ExtractRecord(program);
+  const auto record = maker::IsPage(program) ? maker::RecordOfFile(PuzzleBytes(args[0]))
+                                             : maker::ExtractRecord(program);
   if (!record)
     throw Failure(args[0] + ": " + std::to_string(program.size()) +
                   " bytes is less than a puzzle program's 690000");
@@ -175,6 +189,17 @@ int Export(const Args &args) {
   return 0;
 }
 
+int Html(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const TPuzzleRecord record = AnyPuzzle(args[0]);
+  const auto page = maker::MakePage(maker::PageTemplate(), record);
+  if (!page)
+    throw Failure(args[1] + ": this vorlix-make was built without the browser player's page" +
+                  " (build the wasm preset, then give VORLIX_PAGE_TEMPLATE)");
+  WriteFile(args[1], *page);
+  return 0;
+}
+
 int Validate(const Args &args) {
   ReadRecord(args[0]);
   std::cout << "OK\n";
@@ -195,6 +220,7 @@ const Command kCommands[] = {
     {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump},
     {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz", Export},
     {"validate", "RECORD.bin|PUZZLE.exe", Validate},
+    {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html},
 };
 
 std::size_t OperandCount(const Command &command) {
@@ -211,6 +237,7 @@ int Usage() {
   std::cerr << "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
                "--columns N (1 to 31) lays the quotation of such a file out N squares wide;\n"
                "--shorten-clues cuts clues longer than 80 characters to fit, ending in \"...\"\n";
+  std::cerr << "a page made by html is read wherever a puzzle program is\n";
   return 2;
 }
 

@@ -2,7 +2,8 @@
 # Builds what the benchmarks need and prints one table of figures, each
 # beside its goal, with the machine they were taken on. A figure outside its
 # goal is reported, not failed. The Windows figures are taken under Wine on a
-# virtual display, in the project's own Wine prefix.
+# virtual display, in the project's own Wine prefix; the web page's in
+# headless Chromium.
 set -e
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -23,9 +24,13 @@ echo "== building (log: $log)"
   cmake --preset mingw32
   cmake --build build/mingw32 -j2 --target vorlix-player
   # Configured as the run and test commands do, so no build here undoes theirs.
-  cmake --preset native
-  cmake --build build/native -j2 --target vorlix-make
-  cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make"
+  cmake --preset wasm
+  cmake --build --preset wasm -j2
+  cmake --preset native -DVORLIX_PAGE_TEMPLATE="$root/build/wasm/web/vorlix-page.html"
+  cmake --build build/native -j2 --target vorlix-make sample-page
+  (cd tests/web && { [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error; })
+  cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
+    -DVORLIX_PAGE_TEMPLATE="$root/build/wasm/web/vorlix-page.html"
   cmake --build build/mingw64 -j2 --target vorlix-player vorlix-bench-minimal \
     vorlix-bench-startup vorlix-bench-player
   if cmake --build build/mingw64 --target help | grep -q 'sample-puzzle'; then
@@ -39,7 +44,7 @@ puzzle="$root/build/mingw64/Sample.exe"
 sample="$root/samples/sample.txt"
 [ -f "$sample" ] || sample=""
 
-echo "== measuring (about a minute)"
+echo "== measuring (about three minutes)"
 build/bench-native/bench/vorlix-bench-maker build/mingw32/app/VorlixPlayer.exe $sample \
   >>"$rows" 2>>"$log"
 bin="$root/build/mingw64/bench"
@@ -47,6 +52,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-startup.exe" "$1/vorlix-bench-minimal.exe" "$2" 20
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-player.exe"
 ' bench "$bin" "$puzzle" >>"$rows" 2>>"$log" || status=$?
+# The browser player in Debian's Chromium, against an empty page.
+node bench/page_bench.mjs build/native/Sample.html >>"$rows" 2>>"$log" || status=$?
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
@@ -54,6 +61,7 @@ echo
 echo "Vorlix benchmarks, commit $(git rev-parse --short HEAD), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Machine: $cpu, $(nproc) cores, $memory memory, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Wine:    $(wine --version 2>/dev/null), Xvfb 1024x768x24"
+echo "Browser: $(chromium --version 2>/dev/null), headless"
 echo
 tr -d '\r' <"$rows" | awk -F '\t' '
   BEGIN { n = 1; cell[1, 1] = "Figure"; cell[1, 2] = "Measured"; cell[1, 3] = "Goal";
@@ -68,7 +76,7 @@ tr -d '\r' <"$rows" | awk -F '\t' '
                         gsub(/ /, "-", rule); print rule } } }'
 if [ -n "$status" ]; then
   echo
-  echo "A Windows bench program ended with status $status; its messages:" >&2
+  echo "A bench program ended with status $status; its messages:" >&2
   cat "$log" >&2
   exit "$status"
 fi

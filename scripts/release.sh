@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the release package, dist/vorlix-<version>-win32.zip: the 32-bit
-# player and puzzle maker, the sample puzzle bound to that player, the README
-# and the puzzle text format as text files, and SHA256SUMS of them all; beside
-# it, the package's own checksum. One commit gives the same bytes wherever and
+# player and puzzle maker, the sample puzzle bound to that player and as a
+# web page, the README and the puzzle text format as text files, and
+# SHA256SUMS of them all; beside it, the package's own checksum. One commit gives the same bytes wherever and
 # whenever it is built: the files' times in the package are the commit's.
 #   scripts/release.sh [OUTPUT_FOLDER]     (dist/ unless given)
 set -e
@@ -14,11 +14,15 @@ scripts/deps.sh
 
 log="$root/build/release.log"
 mkdir -p build
+page_template="$root/build/wasm/web/vorlix-page.html"
 {
-  cmake --preset native
+  cmake --preset wasm
+  cmake --build --preset wasm -j2
+  cmake --preset native -DVORLIX_PAGE_TEMPLATE="$page_template"
   cmake --build build/native -j2 --target vorlix-make
-  cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make"
-  cmake --build build/mingw32 -j2 --target vorlix-player vorlix-make sample-puzzle
+  cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
+    -DVORLIX_PAGE_TEMPLATE="$page_template"
+  cmake --build build/mingw32 -j2 --target vorlix-player vorlix-make sample-puzzle sample-page
 } >"$log" 2>&1 || { cat "$log"; exit 1; }
 
 version=$(sed -n 's/^#define VORLIX_VERSION "\(.*\)"$/\1/p' build/mingw32/generated/vorlix_version.h)
@@ -27,11 +31,11 @@ stage="$root/build/release/$name"
 rm -rf "$root/build/release"
 mkdir -p "$stage"
 cp build/mingw32/app/VorlixPlayer.exe build/mingw32/maker/vorlix-make.exe "$stage/"
-cp build/mingw32/Sample.exe "$stage/"
+cp build/mingw32/Sample.exe build/mingw32/Sample.html "$stage/"
 # Text files as Windows editors expect them.
 sed 's/$/\r/' README.md >"$stage/README.txt"
 sed 's/$/\r/' maker/FORMAT.md >"$stage/FORMAT.txt"
-files="VorlixPlayer.exe vorlix-make.exe Sample.exe README.txt FORMAT.txt"
+files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt"
 (cd "$stage" && sha256sum $files >SHA256SUMS)
 
 # Zip keeps local times and whatever order and modes it is given: all fixed.

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds everything and runs every test: native tests (with ASan and UBSan),
+# Builds everything and runs every test: the browser build, native tests
+# (with ASan and UBSan), the sample's web page in headless Chromium,
 # a short fuzzing run, the Windows tests under Wine on a virtual display, the
 # same Windows and end-to-end tests against the 32-bit release build under
 # 32-bit Wine, and the release package built twice and compared.
@@ -15,22 +16,35 @@ mkdir -p build
 scripts/wine32-setup.sh >build/wine32-setup.log 2>&1 &
 wine32_setup=$!
 
+echo "== browser build (WebAssembly): the page template every maker carries"
+cmake --preset wasm >/dev/null
+cmake --build --preset wasm -j2
+page_template="$root/build/wasm/web/vorlix-page.html"
+
 echo "== native build and tests"
-cmake --preset native >/dev/null
+cmake --preset native -DVORLIX_PAGE_TEMPLATE="$page_template" >/dev/null
 cmake --build build/native -j2
 ctest --test-dir build/native --output-on-failure -j2
+
+echo "== the sample's web page in Chromium"
+build/native/maker/vorlix-make extract build/native/Sample.html build/native/page-record.rec
+cmp build/native/samples/sample.rec build/native/page-record.rec
+(cd tests/web && { [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error; })
+VORLIX_PAGE=build/native/Sample.html node --test tests/web/
 
 echo "== fuzzing (short)"
 fuzz/run.sh 20000
 
 echo "== Windows build and tests under Wine"
-cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" >/dev/null
+cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
+  -DVORLIX_PAGE_TEMPLATE="$page_template" >/dev/null
 cmake --build build/mingw64 -j2
 xvfb-run -a -s "-screen 0 1024x768x24" \
   ctest --test-dir build/mingw64 --output-on-failure
 
 echo "== 32-bit release build and its tests under 32-bit Wine"
-cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" >/dev/null
+cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
+  -DVORLIX_PAGE_TEMPLATE="$page_template" >/dev/null
 cmake --build build/mingw32 -j2
 wait "$wine32_setup" || { cat build/wine32-setup.log; exit 1; }
 cat build/wine32-setup.log
@@ -51,7 +65,9 @@ scripts/wine32-enter.sh xvfb-run -a -s "-screen 0 1024x768x24" sh -ec '
   $maker dump Sample.exe >maker-check/sample.txt
   $maker compile maker-check/sample.txt maker-check/sample.rec
   cmp samples/sample.rec maker-check/sample.rec
-  echo "The 32-bit vorlix-make binds and reads back the sample as the native one does."
+  $maker html samples/sample.rec maker-check/Sample.html
+  cmp Sample.html maker-check/Sample.html
+  echo "The 32-bit vorlix-make binds, makes the page and reads back the sample as the native one does."
 ' wine32-tests "$root/build/mingw32/app/VorlixPlayer.exe"
 
 echo "== release package, built twice"

@@ -1,0 +1,134 @@
+// The browser player's figures, each beside its goal, as rows for
+// scripts/bench.sh: cold starts to the first full paint and the browser's
+// memory against an empty page opened the same way in the same run, a key to
+// the next painted frame, and the page's size.
+//   node bench/page_bench.mjs build/native/Sample.html
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch, Desktop } from '../tests/web/browser.mjs';
+
+const ColdStarts = 10, Keys = 40;
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-bench-'));
+const pagePath = path.join(folder, 'Sample.html');
+fs.copyFileSync(process.argv[2], pagePath);
+const emptyPath = path.join(folder, 'empty.html');
+fs.writeFileSync(emptyPath, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>empty</title></head><body></body></html>');
+
+// Wall-clock time of the first frame painted after the page is whole: for the
+// puzzle, once its script has drawn it; for the empty page, once it is parsed.
+const PaintWatch = `(() => {
+  const painted = () => requestAnimationFrame(() => setTimeout(() => {
+    window.vorlixPainted = performance.timeOrigin + performance.now(); }));
+  const whole = () => document.documentElement.dataset.ready || document.title === 'empty';
+  const wait = () => (whole() ? painted() : setTimeout(wait, 1));
+  document.addEventListener('DOMContentLoaded', wait);
+})();`;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b), middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// Proportional set size of the browser and every process below it.
+function browserPss(rootPid) {
+  const parents = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* gone meanwhile */ }
+  }
+  const family = new Set([rootPid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const [pid, parent] of parents)
+      if (family.has(parent) && !family.has(pid)) { family.add(pid); grown = true; }
+  }
+  let kib = 0;
+  for (const pid of family) {
+    try {
+      const match = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+) kB/m);
+      if (match) kib += Number(match[1]);
+    } catch { /* gone meanwhile */ }
+  }
+  return kib / 1024;
+}
+
+async function coldStart(file) {
+  const started = Date.now();
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(Desktop);
+    await page.evaluateOnNewDocument(PaintWatch);
+    await page.goto(pathToFileURL(file).href);
+    await page.waitForFunction(() => window.vorlixPainted, { polling: 5 });
+    const painted = await page.evaluate(() => window.vorlixPainted);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    return { paint: painted - started, pss: browserPss(browser.process().pid) };
+  } finally {
+    await browser.close();
+    browser.removeProfile();
+  }
+}
+
+async function keyToFrame() {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(Desktop);
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForSelector('html[data-ready]');
+    await page.evaluate(() => {
+      window.keyFrames = [];
+      window.addEventListener('keydown', (event) => {
+        requestAnimationFrame(() => setTimeout(() => window.keyFrames.push(performance.now() - event.timeStamp)));
+      }, true);
+    });
+    await page.keyboard.press('ArrowRight');
+    for (let key = 0; key < Keys; ++key) {
+      await page.keyboard.press(key % 5 === 4 ? 'Tab' : String.fromCharCode(65 + (key % 26)));
+      await new Promise((resolve) => setTimeout(resolve, 30));
+    }
+    await page.waitForFunction((n) => window.keyFrames.length >= n, {}, Keys + 1);
+    return page.evaluate(() => window.keyFrames);
+  } finally {
+    await browser.close();
+    browser.removeProfile();
+  }
+}
+
+const row = (figure, measured, goal, within) =>
+  console.log([figure, measured, goal, within ? 'yes' : 'NO'].join('\t'));
+
+try {
+  const page = [], empty = [];
+  for (let run = 0; run < ColdStarts; ++run) {
+    empty.push(await coldStart(emptyPath));
+    page.push(await coldStart(pagePath));
+  }
+  const paint = median(page.map((r) => r.paint)), emptyPaint = median(empty.map((r) => r.paint));
+  row('Web page: cold start to first full paint (median of 10)',
+    `${paint.toFixed(0)} ms (empty page ${emptyPaint.toFixed(0)} ms, +${(paint - emptyPaint).toFixed(0)})`,
+    '+100 ms or less', paint - emptyPaint <= 100);
+  const pss = median(page.map((r) => r.pss)), emptyPss = median(empty.map((r) => r.pss));
+  row('Web page: PSS of all browser processes',
+    `${pss.toFixed(0)} MiB (empty page ${emptyPss.toFixed(0)} MiB, +${(pss - emptyPss).toFixed(1)})`,
+    '+30 MiB or less', pss - emptyPss <= 30);
+  // A renderer lost on a machine short of memory costs this figure, not the table.
+  const frames = await keyToFrame().catch((error) => error);
+  if (frames instanceof Error) {
+    row('Web page: key to next painted frame', `not measured: ${frames.message}`, 'under 16 ms', false);
+  } else {
+    const keyMedian = median(frames), keyWorst = Math.max(...frames);
+    row('Web page: key to next painted frame (median, worst)', `${keyMedian.toFixed(1)} ms, ${keyWorst.toFixed(1)} ms`,
+      'under 16 ms', keyMedian < 16);
+  }
+  const size = fs.statSync(pagePath).size;
+  row('Web page: size of Sample.html', `${(size / 1024).toFixed(0)} KiB`, 'under 200 KB', size < 200 * 1000);
+} finally {
+  fs.rmSync(folder, { recursive: true, force: true });
+}

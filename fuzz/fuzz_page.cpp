@@ -1,0 +1,33 @@
+// Any bytes as a web page given to vorlix-make: finding the record element and
+// reading its base64 must stay inside the bytes, and a record read back from a
+// page the maker writes is the record it was made from.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "maker/web_page.h"
+
+namespace {
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+const std::string kTemplate =
+    "<!DOCTYPE html>\n<script type=\"application/octet-stream\" id=\"vorlix-record\"></script>\n";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char *>(data), size);
+  const auto record = maker::RecordBytesOfPage(bytes);
+  Require(!record || maker::IsPage(bytes));
+  if (!record || record->size() != PuzzleRecordSize) return 0;
+  TPuzzleRecord parsed;
+  std::memcpy(&parsed, record->data(), sizeof parsed);
+  const auto page = maker::MakePage(kTemplate, parsed);
+  Require(page && maker::RecordBytesOfPage(*page) == *record);
+  return 0;
+}

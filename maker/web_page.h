@@ -1,0 +1,27 @@
+// Web pages: the browser player's page template with one record inline. Works
+// on bytes in memory, like the puzzle programs' binding.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "puzzle/record.h"
+
+namespace maker {
+
+// The template this vorlix-make was built with; empty when it was built
+// without the browser player.
+const std::string &PageTemplate();
+
+// The template with the record put into its record element, as base64.
+// Nothing when the template has no empty record element.
+std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record);
+
+// Whether the bytes are a page with a record element, filled or not.
+bool IsPage(const std::string &bytes);
+
+// The bytes in a page's record element, whatever their number; nothing when
+// they are not base64.
+std::optional<std::string> RecordBytesOfPage(const std::string &page);
+
+}  // namespace maker

@@ -1,0 +1,34 @@
+# One page from its parts: the style, the compiled module and the page's own
+# script go inline into page.html, so the page needs no other file. The
+# script's parts share one scope, in the order given.
+#   cmake -DSOURCE_DIR=web -DMODULE_JS=vorlix.js -DVERSION=1.0 -DOUTPUT=page.html -P assemble_page.cmake
+cmake_minimum_required(VERSION 3.20)
+set(script_parts page_bridge.js page_squares.js page_storage.js page_input.js page_start.js)
+
+file(READ ${SOURCE_DIR}/page.html page)
+file(READ ${SOURCE_DIR}/page.css css)
+file(READ ${MODULE_JS} module)
+# The page around the compiled game turns presses, taps and keys into the
+# game's calls, draws what the game paints onto canvases at the screen's
+# density, keeps the letters in the browser, and keeps every square's element
+# named and placed over its square for screen readers. No rule of the puzzle
+# lives in it.
+set(script "'use strict';\n(() => {\n")
+foreach(part ${script_parts})
+  file(READ ${SOURCE_DIR}/${part} text)
+  string(APPEND script "// ${part}\n${text}\n")
+endforeach()
+string(APPEND script "})();")
+
+foreach(part css script module)
+  # Text inside a script or style element ends at the first closing tag.
+  string(FIND "${${part}}" "</" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${part} holds \"</\", which would end its element early")
+  endif()
+endforeach()
+string(REPLACE "@PAGE_CSS@" "${css}" page "${page}")
+string(REPLACE "@MODULE_JS@" "${module}" page "${page}")
+string(REPLACE "@PAGE_JS@" "${script}" page "${page}")
+string(REPLACE "@VORLIX_VERSION@" "${VERSION}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")

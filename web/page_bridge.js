@@ -1,0 +1,82 @@
+// The page's side of the compiled game: its constants and state, bytes in and
+// out of the module's memory, and the drawing interface the painter calls.
+
+const $ = (id) => document.getElementById(id);
+const CanvasIds = { diagram: 0, author: 1, answer: 2 };
+const RedrawFlags = { author: 1, answer: 2, window: 4, clueLine: 8 };
+const Directions = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
+const Messages = {
+  incomplete: 'Puzzle has not been completed !',
+  errors: 'There are errors in the solution !',
+};
+// Arial's ascent and cell height per em: the letters sit where Windows puts them.
+const FontAscent = 0.905, FontCell = 1.117;
+const CelebrationBatches = 120, CelebrationPauseMs = 10, CrossPauseMs = 5;
+const LargestCell = 36, SmallestCell = 10;
+const LargestProgressFile = 64 * 1024;
+
+let game = null;      // the compiled module
+let cellSize = 0, pixelRatio = 0;
+const canvases = [];  // by CanvasIds: {element, context, ascent}
+let puzzle = {};      // cols, rows, words, across, clueWords
+let letters = '';     // the progress text as last seen
+let storedText = null;
+let storageKey = '';
+let storageBlocked = false;
+let revealing = false;
+
+// ---- Bytes in and out of the module
+
+const bytesAt = (pointer) => game.HEAPU8.subarray(pointer, pointer + game._vx_text_size());
+const latin1 = (bytes) => { let s = ''; for (const b of bytes) s += String.fromCharCode(b); return s; };
+const decoder = new TextDecoder('windows-1252');
+const windowsText = (bytes) => decoder.decode(bytes);
+const textOf = (pointer) => windowsText(bytesAt(pointer));
+function putInput(bytes) {
+  const pointer = game._vx_buffer(bytes.length);
+  game.HEAPU8.set(bytes, pointer);
+  return bytes.length;
+}
+function readRedraw(pointer) {
+  const ints = game.HEAP32.subarray(pointer >> 2);
+  const flags = ints[0], squares = [], words = [];
+  let i = 3;
+  for (let n = 0; n < ints[2]; ++n, i += 2) squares.push([ints[i], ints[i + 1]]);
+  const wordCount = ints[i++];
+  for (let n = 0; n < wordCount; ++n) words.push(ints[i++]);
+  return { flags, selectLine: flags & RedrawFlags.clueLine ? ints[1] : null, squares, words };
+}
+
+// ---- The drawing interface, called by the compiled painter
+
+// A handful of colours, each named once: the canvas parses what it is given.
+const colourNames = new Map();
+function colour(c) {
+  let name = colourNames.get(c);
+  if (!name) colourNames.set(c, (name = `#${[c & 255, (c >> 8) & 255, (c >> 16) & 255].map((v) => v.toString(16).padStart(2, '0')).join('')}`));
+  return name;
+}
+const drawing = {
+  rectangle(id, left, top, right, bottom, line, fill) {
+    const c = canvases[id].context;
+    c.fillStyle = colour(line);
+    c.fillRect(left, top, right - left, bottom - top);
+    c.fillStyle = colour(fill);
+    c.fillRect(left + 1, top + 1, right - left - 2, bottom - top - 2);
+  },
+  line(id, x1, y1, x2, y2, lineColour, width) {
+    const c = canvases[id].context;
+    c.strokeStyle = colour(lineColour);
+    c.lineWidth = width;
+    c.beginPath();
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+    c.stroke();
+  },
+  text(id, x, y, text, textColour) {
+    const canvas = canvases[id];
+    canvas.context.fillStyle = colour(textColour);
+    canvas.context.fillText(text, x, y + canvas.ascent);
+  },
+  textWidth(id, text) { return Math.round(canvases[id].context.measureText(text).width); },
+};

@@ -1,0 +1,160 @@
+// The squares as elements over the canvases, named as the view names them;
+// the clue list; what an action changed, brought up to date; sizing.
+
+// ---- Squares as elements, named as the view names them
+
+// Hundreds of elements in one piece of markup: the browser's parser makes
+// them faster than one call each would.
+function makeGrid(grid, rowCount, colCount, idOf) {
+  let markup = '';
+  for (let row = 1; row <= rowCount; ++row) {
+    markup += `<div role="row" style="--r:${row}">`;
+    for (let col = 1; col <= colCount; ++col) markup += `<div role="gridcell" id="${idOf(col, row)}" style="--c:${col}"><\/div>`;
+    markup += '<\/div>';  // the escaped slash keeps the page's script element whole
+  }
+  grid.insertAdjacentHTML('beforeend', markup);
+}
+const diagramCell = (col, row) => $(`d${col}-${row}`);
+
+// Screen readers hear of a name only when it changes.
+function rename(element, name) {
+  if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+}
+function nameDiagramSquare(col, row) {
+  rename(diagramCell(col, row), textOf(game._vx_diagram_square_name(col, row)));
+}
+function nameStrips() {
+  for (let word = 1; word <= puzzle.words; ++word) rename($(`a${word}`), textOf(game._vx_author_square_name(word)));
+  for (let position = 1; position <= puzzle.across; ++position)
+    rename($(`w${position}`), textOf(game._vx_answer_square_name(position)));
+}
+function nameAll() {
+  const names = textOf(game._vx_diagram_square_names()).split('\n');
+  for (let row = 1; row <= puzzle.rows; ++row)
+    for (let col = 1; col <= puzzle.cols; ++col) {
+      const cell = diagramCell(col, row), name = names[(row - 1) * puzzle.cols + col - 1];
+      cell.setAttribute('aria-label', name);
+      if (name.endsWith('black square')) cell.setAttribute('aria-disabled', 'true');
+    }
+  nameStrips();
+}
+
+// The key field lies over the square that takes the keys, so a phone
+// opens its keyboard there and a screen reader finds the focus on it.
+function placeKeys() {
+  const keys = $('keys');
+  const square = game._vx_key_square();
+  let home = $('player');
+  if (square >= 20000) home = $(`w${square - 20000}`);
+  else if (square >= 10000) home = diagramCell(Math.floor((square - 10000) / 100), square % 100);
+  const hadFocus = document.activeElement === keys;
+  if (keys.parentElement !== home) home.append(keys);
+  rename(keys, home === $('player') ? 'Puzzle' : home.getAttribute('aria-label'));
+  if (hadFocus) keys.focus({ preventScroll: home === $('player') });
+}
+
+function announce(changed) {
+  if (changed.length === 0) return;
+  const names = changed.slice(0, 5).map(([col, row]) => diagramCell(col, row).getAttribute('aria-label'));
+  if (changed.length > 5) names.push(`and ${changed.length - 5} more`);
+  $('announce').textContent = names.join('; ');
+}
+
+// ---- Clue list
+
+function fillClues() {
+  const list = $('clues');
+  list.replaceChildren();
+  puzzle.clueWords.forEach((word, line) => {
+    const item = document.createElement('li');
+    item.textContent = textOf(game._vx_clue_line(word));
+    item.addEventListener('click', () => { act(game._vx_choose_clue_line(line)); });
+    list.append(item);
+  });
+}
+function showSelectedClue() {
+  const selected = game._vx_selected_clue_line();
+  [...$('clues').children].forEach((item, line) => {
+    item.classList.toggle('selected', line === selected);
+    if (line === selected) item.setAttribute('aria-current', 'true');
+    else item.removeAttribute('aria-current');
+  });
+}
+
+// ---- What an action changed, brought up to date
+
+function changedSquares(before, after) {
+  const changed = [], width = puzzle.cols + 2;
+  for (let i = 0; i < after.length; ++i)
+    if (before[i] !== after[i] && i % width < puzzle.cols) changed.push([(i % width) + 1, Math.floor(i / width) + 1]);
+  return changed;
+}
+
+function act(pointer) {
+  const redraw = readRedraw(pointer);
+  const now = latin1(bytesAt(game._vx_progress_text()));
+  const changed = changedSquares(letters, now);
+  letters = now;
+  for (const [col, row] of changed) nameDiagramSquare(col, row);
+  if (changed.length || redraw.flags & (RedrawFlags.author | RedrawFlags.answer | RedrawFlags.window))
+    nameStrips();
+  // A changed letter may stand in any line: thirty lines cost nothing.
+  const lines = new Set(redraw.words);
+  if (changed.length || redraw.flags & RedrawFlags.window) puzzle.clueWords.forEach((word) => lines.add(word));
+  const items = $('clues').children;
+  puzzle.clueWords.forEach((word, line) => {
+    if (!lines.has(word)) return;
+    const text = textOf(game._vx_clue_line(word));
+    if (items[line].textContent !== text) items[line].textContent = text;
+  });
+  showSelectedClue();
+  // Phones have no Ctrl+Z: the page offers undo and redo as buttons.
+  $('undo-button').disabled = !game._vx_can_undo();
+  $('redo-button').disabled = !game._vx_can_redo();
+  placeKeys();
+  announce(changed);
+  store();
+}
+
+// ---- Painting and sizing
+
+function chooseCellSize() {
+  const width = document.documentElement.clientWidth - 16;
+  const byWidth = Math.floor((width - 1) / puzzle.across);
+  const byHeight = Math.floor((window.innerHeight * 0.62) / (puzzle.rows + 2));
+  return Math.max(1, Math.min(byWidth, Math.max(SmallestCell, Math.min(byHeight, LargestCell))));
+}
+
+function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
+  const element = grid.querySelector('canvas');
+  const ratio = window.devicePixelRatio || 1;
+  const width = squaresWide * cellSize + 1, height = squaresHigh * cellSize + 1;
+  element.style.width = `${width}px`;
+  element.style.height = `${height}px`;
+  element.width = Math.round(width * ratio);
+  element.height = Math.round(height * ratio);
+  const context = element.getContext('2d');
+  context.setTransform(ratio, 0, 0, ratio, 0, 0);
+  const em = fontHeight / FontCell;
+  context.font = `bold ${em}px Arial, "Liberation Sans", Helvetica, sans-serif`;
+  context.textBaseline = 'alphabetic';
+  grid.style.setProperty('--cell', `${cellSize}px`);
+  canvases[id] = { element, context, ascent: Math.round(em * FontAscent) };
+}
+
+function layOut() {
+  const size = chooseCellSize();
+  if (size === cellSize && window.devicePixelRatio === pixelRatio) return;
+  cellSize = size;
+  pixelRatio = window.devicePixelRatio;
+  const fontHeight = game._vx_set_cell_size(cellSize);
+  sizeCanvas(CanvasIds.diagram, $('diagram'), puzzle.cols, puzzle.rows, fontHeight);
+  sizeCanvas(CanvasIds.author, $('author'), puzzle.words, 1, fontHeight);
+  sizeCanvas(CanvasIds.answer, $('answer'), puzzle.across, 1, fontHeight);
+  paintAll();
+}
+
+function paintAll() {
+  game._vx_paint_all();
+  if (revealing) game._vx_paint_reveal();
+}

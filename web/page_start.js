@@ -1,0 +1,71 @@
+// The start: the record out of the page, the letters out of storage, then
+// the first paint. A damaged record leaves only the validator's message.
+
+// ---- Start
+
+function fail(message) {
+  const paragraph = document.createElement('p');
+  paragraph.className = 'failure';
+  paragraph.setAttribute('role', 'alert');
+  paragraph.textContent = message;
+  document.body.replaceChildren(paragraph);
+}
+
+function recordBytes() {
+  try {
+    return Uint8Array.from(atob($('vorlix-record').textContent.replace(/\s+/g, '')), (ch) => ch.charCodeAt(0));
+  } catch {
+    return new Uint8Array(0);
+  }
+}
+
+function loadPuzzle(name) {
+  putInput(recordBytes());
+  const nameBytes = new TextEncoder().encode(`${name}\0`);
+  const pointer = game._malloc(nameBytes.length);
+  game.HEAPU8.set(nameBytes, pointer);
+  const fault = textOf(game._vx_load(pointer));
+  game._free(pointer);
+  return fault;
+}
+
+async function start() {
+  performance.mark('vorlix-start');
+  game = await createVorlix({ page: drawing });
+  performance.mark('vorlix-module');
+  const fault = loadPuzzle(pageName() || 'index.html');
+  if (fault) { fail(fault); return; }
+  const author = textOf(game._vx_author()).trim();
+  document.title = `${pageTitle()}  by ${author}`;
+  puzzle = {
+    cols: game._vx_cols(), rows: game._vx_rows(), words: game._vx_word_count(),
+    clueWords: Array.from({ length: game._vx_clue_line_count() }, (_, line) => game._vx_clue_word(line)),
+  };
+  puzzle.across = Math.max(puzzle.cols, puzzle.words, game._vx_longest_word(), 1);
+  storageKey = `vorlix-letters-${textOf(game._vx_progress_key())}`;
+  restore();
+  makeGrid($('diagram'), puzzle.rows, puzzle.cols, (col, row) => `d${col}-${row}`);
+  makeGrid($('author'), 1, puzzle.words, (col) => `a${col}`);
+  makeGrid($('answer'), 1, puzzle.across, (col) => `w${col}`);
+  $('player').hidden = false;
+  layOut();
+  letters = latin1(bytesAt(game._vx_progress_text()));
+  nameAll();
+  fillClues();
+  fillHelp();
+  showSelectedClue();
+  placeKeys();
+  store();
+  wireSquares();
+  wireTools();
+  document.addEventListener('keydown', onKeyDown);
+  $('keys').addEventListener('beforeinput', onBeforeInput);
+  $('keys').addEventListener('input', onInput);
+  $('keys').addEventListener('compositionend', onCompositionEnd);
+  window.addEventListener('resize', () => requestAnimationFrame(layOut));
+  focusPuzzle();
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('vorlix-ready');
+}
+
+start().catch((error) => fail(`The puzzle could not be started: ${error.message}`));

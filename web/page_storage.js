@@ -1,0 +1,95 @@
+// The letters in the browser, written at every change as one whole progress
+// text, and to and from progress files as the Windows player keeps them.
+
+// ---- Storage: one whole progress text, written at every change
+
+function status(text) { $('status').textContent = text; }
+
+function storageGet(key) {
+  try { return localStorage.getItem(key); } catch { return undefined; }
+}
+
+function restore() {
+  const stored = storageGet(storageKey);
+  if (stored === undefined) {
+    storageBlocked = true;
+    status('This browser keeps no letters for this page: use Save Letters to keep them.');
+    return;
+  }
+  if (stored === null) return;
+  const bytes = Uint8Array.from(stored, (ch) => ch.charCodeAt(0));
+  const fits = ![...stored].some((ch) => ch.charCodeAt(0) > 255) && game._vx_progress_readable(putInput(bytes));
+  if (fits) {
+    game._vx_apply_progress(putInput(bytes));
+    storedText = stored;
+    return;
+  }
+  keepAside(stored);
+}
+
+// Letters that cannot be read are never written over: they move to a free
+// key of their own first, and the player is told where.
+function keepAside(stored) {
+  for (let n = 1; n < 1000; ++n) {
+    const key = `${storageKey}.unread${n > 1 ? n : ''}`;
+    const there = storageGet(key);
+    if (there !== null && there !== stored) continue;
+    try {
+      if (there === null) localStorage.setItem(key, stored);
+    } catch {
+      break;
+    }
+    status(`Letters stored for this puzzle could not be read; they are kept under "${key}".`);
+    return;
+  }
+  storageBlocked = true;
+  status('Letters stored for this puzzle could not be read, and there is no room to keep them aside: new letters are not stored.');
+}
+
+function store() {
+  if (storageBlocked || letters === storedText) return;
+  try {
+    localStorage.setItem(storageKey, letters);
+    storedText = letters;
+  } catch (error) {
+    status(`The letters could not be stored in this browser (${error.name}): use Save Letters to keep them.`);
+  }
+}
+
+// ---- Letters to and from a progress file, as the Windows player keeps them
+
+// The page's file name, as the address gives it.
+function pageName() {
+  const name = location.pathname.split('/').pop();
+  try { return decodeURIComponent(name); } catch { return name; }
+}
+
+function pageTitle() {
+  let name = pageName();
+  const dot = name.lastIndexOf('.');
+  if (dot > 0) name = name.slice(0, dot);
+  return (name || 'PUZZLE').replace(/[a-z]/g, (ch) => ch.toUpperCase());
+}
+
+function saveLetters() {
+  const bytes = Uint8Array.from(letters, (ch) => ch.charCodeAt(0));
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = `${pageTitle()}.ANTZS`;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+async function loadLetters(file) {
+  if (file.size > LargestProgressFile) {
+    status(`"${file.name}" is too large to be a progress file: nothing was loaded.`);
+    return;
+  }
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  game._vx_apply_progress(putInput(bytes));
+  paintAll();
+  act(game._vx_clear_selection());
+  status(`Letters loaded from "${file.name}".`);
+}
