@@ -1,6 +1,17 @@
-// The yardstick for the player's start-up and memory: the least a Win32
+// The yardsticks for the player's start-up and memory: the least a Win32
 // program does to show a painted window, built with the player's flags.
+// Built a second time as the themed floor (VORLIX_THEMED_FLOOR): the same
+// window in a program that also loads and starts what any themed, accessible
+// program does, as the player does (common controls 6 by its manifest,
+// visual styles, COM, the accessibility library).
 #include <windows.h>
+
+#ifdef VORLIX_THEMED_FLOOR
+#include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
+#include <uxtheme.h>
+#endif
 
 namespace {
 
@@ -38,7 +49,28 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+#ifdef VORLIX_THEMED_FLOOR
+// What the player's start-up does before its window, in its order.
+void StartAsThePlayerDoes() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // The player asks once its tool bar paints; asked here, uxtheme is loaded
+  // and started all the same.
+  static volatile BOOL themed = IsAppThemed() && IsThemeActive();
+  // Linked and loaded at start, as the player's accessible objects have them.
+  static void *volatile accessibility = reinterpret_cast<void *>(&LresultFromObject);
+  static void *volatile strings = reinterpret_cast<void *>(&SysAllocStringLen);
+  (void)themed;
+  (void)accessibility;
+  (void)strings;
+}
+#endif
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+#ifdef VORLIX_THEMED_FLOOR
+  StartAsThePlayerDoes();
+#endif
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
