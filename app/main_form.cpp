@@ -7,6 +7,7 @@
 #include "app/title.h"
 #include "resources/pictures.h"
 #include "toolkit/application.h"
+#include "toolkit/phase_marks.h"
 #include "view/layout.h"
 #include "vorlix_version.h"
 
@@ -43,12 +44,14 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
       AnswerBox(*this),
       Label1(*this, CreditText, TFont()),
       FProgramPath(std::move(programPath)) {
+  MarkPhase("windows of the form and its controls");
   RunVorlixForm1 = this;
   KeyPreview = true;
   for (TToolButton *button :
        {&HelpBtn, &ScoreBtn, &LetterBtn, &WordBtn, &RevealBtn, &ToolButton3, &CloseBtn})
     ToolBar.AddButton(*button);
   ScaleToDpi(Dpi());
+  MarkPhase("tool bar buttons and pictures, fonts");
   SetClientSize(666, 446);
   ToolBar.SetBounds(Scaled(FormBorderWidth), ClientHeight() - ToolBar.Height(), ToolBar.Width(),
                     ToolBar.Height());
@@ -108,9 +111,12 @@ void TRunVorlixForm1::FormCreate(TObject *) {
 void TRunVorlixForm1::FormShow(TObject *) {
   LoadPuzzle();
   FGame.Start();
+  MarkPhase("puzzle read");
   ArrangeControls();
   SetupFonts();
+  MarkPhase("controls arranged");
   StartPuzzle();
+  MarkPhase("caption, progress, clue list");
 }
 
 void TRunVorlixForm1::LoadPuzzle() {
