@@ -53,7 +53,7 @@ void TRunVorlixForm1::ScaleToDpi(int dpi) {
   ToolBar.SetSeparatorWidth(ToolButton3, Scaled(SeparatorWidth));
   const int pictureSize = Scaled(ToolPictureSize);
   ImageList1.Reset(pictureSize, pictureSize);
-  for (const TPixels &picture : ToolPictures(pictureSize)) ImageList1.Add(picture);
+  ImageList1.Add(ToolPictures(pictureSize));
   ToolBar.SetImages(ImageList1);
   ToolBar.AutoSize();
   ClueList.SetFont(ClueFont(dpi));

@@ -42,7 +42,7 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
       AcrosticBox(*this),
       CluePanel(*this),
       AnswerBox(*this),
-      Label1(*this, CreditText, TFont()),
+      Label1(*this, CreditText),
       FProgramPath(std::move(programPath)) {
   MarkPhase("windows of the form and its controls");
   RunVorlixForm1 = this;

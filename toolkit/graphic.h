@@ -69,10 +69,13 @@ class TPaintBox : public TGraphicControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 };
 
-// One line of text on the parent's face, sized to its text.
+// One line of text on the parent's face, sized to its text in its font. It
+// has no size and shows nothing until it has been given a font: making a
+// font costs the system a round trip, and its owner knows which one only
+// once it knows the screen.
 class TLabel : public TGraphicControl {
  public:
-  TLabel(TForm &parent, const std::string &text, const TFont &font);
+  TLabel(TForm &parent, const std::string &text);
   ~TLabel() override;
 
   void Paint(HDC image) override;
