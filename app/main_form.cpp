@@ -17,9 +17,16 @@ namespace {
 
 constexpr const char *CreditText = "Vorlix Player " VORLIX_VERSION_SHORT;
 
+// Client size as designed; ArrangeControls gives the window its size.
+constexpr int DesignClientWidth = 666, DesignClientHeight = 446;
+
+// Made with the margin and the size it would otherwise be given at once.
 TFormArgs MainFormArgs() {
   TFormArgs args;
   args.MaximizeBox = false;
+  args.BorderWidth = ScaledToDpi(FormBorderWidth, SystemDpi());
+  args.ClientWidth = DesignClientWidth;
+  args.ClientHeight = DesignClientHeight;
   return args;
 }
 
@@ -52,7 +59,7 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
     ToolBar.AddButton(*button);
   ScaleToDpi(Dpi());
   MarkPhase("tool bar buttons and pictures, fonts");
-  SetClientSize(666, 446);
+  SetClientSize(DesignClientWidth, DesignClientHeight);
   ToolBar.SetBounds(Scaled(FormBorderWidth), ClientHeight() - ToolBar.Height(), ToolBar.Width(),
                     ToolBar.Height());
   Anchor(ToolBar, TAnchors::LeftBottom);

@@ -116,9 +116,9 @@ TWinControl::~TWinControl() { DestroyHandle(); }
 void TWinControl::CreateHandle(const TCreateArgs &args) {
   const bool own = IsOwnClass(args.ClassName);
   if (own) RegisterOwnClass(args.ClassName);
-  HWND window =
-      CreateWindowExA(args.ExStyle, args.ClassName, args.Text.c_str(), args.Style, 0, 0, 0, 0,
-                      args.Parent, nullptr, GetModuleHandleA(nullptr), own ? this : nullptr);
+  HWND window = CreateWindowExA(args.ExStyle, args.ClassName, args.Text.c_str(), args.Style, 0, 0,
+                                args.Width, args.Height, args.Parent, nullptr,
+                                GetModuleHandleA(nullptr), own ? this : nullptr);
   if (!window)
     throw std::runtime_error("Cannot create a window of class " + std::string(args.ClassName) +
                              " (error " + std::to_string(GetLastError()) + ")");
