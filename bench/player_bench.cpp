@@ -46,19 +46,18 @@ double TimeOne(Action action) {
 
 // Times each of `count` calls alone; the messages each leaves are handled
 // between calls, untimed, as the message loop would. `processorMs` gets the
-// thread's processor time per call, which a machine busy with other work
-// changes far less than the wall clock.
+// median of the thread's processor time per call, which a machine busy with
+// other work changes far less than the wall clock.
 template <typename Action>
 std::vector<double> TimeEach(int count, Action action, double *processorMs = nullptr) {
-  std::vector<double> times;
-  double processor = 0;
+  std::vector<double> times, processor;
   for (int i = 0; i < count; ++i) {
     const double before = LinuxCpuMs(TLinuxClock::Thread);
     times.push_back(TimeOne([&] { action(i); }));
-    processor += LinuxCpuMs(TLinuxClock::Thread) - before;
+    processor.push_back(LinuxCpuMs(TLinuxClock::Thread) - before);
     Application.ProcessMessages();
   }
-  if (processorMs) *processorMs = count > 0 ? processor / count : 0;
+  if (processorMs) *processorMs = bench::Median(processor);
   return times;
 }
 
@@ -117,10 +116,10 @@ void RepaintFigure(TRunVorlixForm1 &form, const PaintCounter &counter, const std
   const std::string missed =
       diagramPaints == Repaints ? "" : bench::Format("; only %ld diagram paints", diagramPaints);
   bench::PrintRow("Full repaint: 31 x 21 diagram " + what + ", strips, clue list",
-                  bench::Format("%.2f ms processor (wall median %.2f ms of %d; the diagram alone "
+                  bench::Format("%.2f ms processor (medians of %d; wall %.2f ms; the diagram alone "
                                 "%.2f ms processor, %.2f ms wall; the clue list %.2f ms, %.2f "
                                 "ms wall%s)",
-                                processor, median, Repaints, diagramProcessor, diagram,
+                                processor, Repaints, median, diagramProcessor, diagram,
                                 clueListProcessor, clueList, missed.c_str()),
                   "< 1.5 ms, the diagram < 0.7 ms",
                   processor < 1.5 && diagramProcessor < 0.7 && missed.empty());

@@ -201,10 +201,6 @@ TForm *TWinControl::ParentForm() {
   return dynamic_cast<TForm *>(window ? ControlOf(window) : nullptr);
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 namespace {
 RECT WindowRectInParent(HWND window) {
   RECT rect{};
@@ -215,6 +211,15 @@ RECT WindowRectInParent(HWND window) {
   return rect;
 }
 }  // namespace
+
+// Placing a window where it is already still costs the system a round trip.
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  const RECT now = WindowRectInParent(handle_);
+  if (now.left == left && now.top == top && now.right - now.left == width &&
+      now.bottom - now.top == height)
+    return;
+  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 int TWinControl::Left() const { return WindowRectInParent(handle_).left; }
 int TWinControl::Top() const { return WindowRectInParent(handle_).top; }
