@@ -1,6 +1,7 @@
 // The main window's life: creation, first showing, closing.
 #include "app/main_form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/help_form.h"
@@ -16,6 +17,8 @@ TRunVorlixForm1 *RunVorlixForm1 = nullptr;
 namespace {
 
 constexpr const char *CreditText = "Vorlix Player " VORLIX_VERSION_SHORT;
+// The longest wait between tries while saving fails.
+constexpr int MaxSaveRetryMs = 60000;
 
 // Client size as designed; ArrangeControls gives the window its size.
 constexpr int DesignClientWidth = 666, DesignClientHeight = 446;
@@ -66,6 +69,8 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
   Anchor(Label1, TAnchors::RightBottom);
   ClueList.BringToFront();
   SetAccessibleGroups({&FDiagramSquares, &FAuthorSquares, &FAnswerSquares});
+  FSaveTimer.SetEnabled(false);
+  FSaveTimer.SetInterval(FSaveDelay);
   WireEvents();
   FormCreate(this);
 }
@@ -100,6 +105,7 @@ void TRunVorlixForm1::WireEvents() {
   AcrosticBox.OnPaint = [this](TObject *sender) { AcrosticBoxPaint(sender); };
   AnswerBox.OnPaint = [this](TObject *sender) { AnswerBoxPaint(sender); };
   CloseBtn.OnClick = [this](TObject *sender) { CloseBtnClick(sender); };
+  FSaveTimer.OnTimer = [this](TObject *sender) { SaveTimerTimer(sender); };
   WireSolving();
   WireCommands();
 }
@@ -161,9 +167,47 @@ std::optional<TGridPoint> TRunVorlixForm1::GridCursor() const {
   return TGridPoint{(cursor->Col - 1) * FCellSize, (cursor->Row - 1) * FCellSize};
 }
 
+bool TRunVorlixForm1::MaySave() const { return FActive && FGame.Loaded(); }
+
 void TRunVorlixForm1::FormClose(TObject *, TCloseAction &) {
-  if (!FActive || !FGame.Loaded()) return;
+  if (!MaySave()) return;
   const ProgressResult saved = FGame.SaveProgress(ProgressPath());
   // Thrown, the error is shown and the close abandoned: the letters stay.
   if (saved.status == ProgressResult::Status::Failed) throw std::runtime_error(saved.error);
+  SavedNow();
+}
+
+void TRunVorlixForm1::SetSaveDelay(int Milliseconds) {
+  FSaveDelay = Milliseconds;
+  FSaveTimer.SetInterval(FSaveDelay);
+}
+
+// The first change after a save starts the count and later ones leave it
+// running: letters typed on and on are saved every two seconds, not only
+// once the typing stops.
+void TRunVorlixForm1::SaveSoon() {
+  if (!FSaveTimer.Enabled()) FSaveTimer.SetEnabled(true);
+}
+
+// A save that fails while the player types shows nothing: a box would take
+// the keys meant for the diagram, and every tick would bring another. The
+// letters stay in memory and the count runs on, each try waiting twice as
+// long as the one before; the close still reports the failure, and refuses
+// to end without the letters, as it always has.
+void TRunVorlixForm1::SaveTimerTimer(TObject *) {
+  if (!MaySave()) {
+    FSaveTimer.SetEnabled(false);
+    return;
+  }
+  if (FGame.SaveProgress(ProgressPath()).status != ProgressResult::Status::Failed) {
+    SavedNow();
+    return;
+  }
+  const int interval = FSaveTimer.Interval();
+  if (interval < MaxSaveRetryMs) FSaveTimer.SetInterval(std::min(interval * 2, MaxSaveRetryMs));
+}
+
+void TRunVorlixForm1::SavedNow() {
+  FSaveTimer.SetEnabled(false);
+  FSaveTimer.SetInterval(FSaveDelay);
 }

@@ -13,6 +13,7 @@
 #include "toolkit/form.h"
 #include "toolkit/graphic.h"
 #include "toolkit/platform.h"
+#include "toolkit/timer.h"
 #include "toolkit/toolbar.h"
 #include "view/layout.h"
 #include "view/painter.h"
@@ -88,6 +89,9 @@ class TRunVorlixForm1 : public TForm {
   int CellSize() const { return FCellSize; }
   // The DPI the window is laid out for.
   int LayoutDpi() const { return FDpi; }
+  // How long after a change of letters they are saved; tests that watch the
+  // progress file only at close stretch it.
+  void SetSaveDelay(int Milliseconds);
 
   void RefreshClueLine(int Word);
 
@@ -109,6 +113,10 @@ class TRunVorlixForm1 : public TForm {
   void WireSolving();
   void WireCommands();
   void Apply(const TRedraw &redraw);
+  bool MaySave() const;
+  void SaveSoon();
+  void SaveTimerTimer(TObject *Sender);
+  void SavedNow();
   void Announce();
   // Tool bar sizes at 96 DPI.
   static constexpr int ToolButtonWidth = 33;
@@ -133,6 +141,10 @@ class TRunVorlixForm1 : public TForm {
   TSquareGroup FAuthorSquares{*this, TSquareArea::AuthorStrip};
   TSquareGroup FAnswerSquares{*this, TSquareArea::AnswerStrip};
   TSquareAnnouncer FAnnouncer;
+  // Saves the letters while the player works, so that a crash costs at most
+  // the last few seconds of them.
+  TTimer FSaveTimer;
+  int FSaveDelay = 2000;
 };
 
 extern TRunVorlixForm1 *RunVorlixForm1;

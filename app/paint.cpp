@@ -30,6 +30,7 @@ void TRunVorlixForm1::Apply(const TRedraw &redraw) {
   if (redraw.SelectClueLine) ClueList.SetItemIndex(*redraw.SelectClueLine);
   if (redraw.HideClueCaret) ClueList.SetCaretIndex(-1);
   Announce();
+  if (redraw.Letters) SaveSoon();
 }
 
 void TRunVorlixForm1::Announce() {

@@ -14,12 +14,14 @@ void TGame::SetEntry(TSquare square, std::uint8_t entry) {
 }
 
 TRedraw TGame::AsOneStep(const TRedraw &redraw) {
+  TRedraw result = redraw;
   if (!typing_.Changes.empty()) {
     done_.push_back(std::move(typing_));
     undone_.clear();
+    result.Letters = true;
   }
   typing_ = {};
-  return redraw;
+  return result;
 }
 
 TRedraw TGame::Undo() { return Replay(done_, undone_, true); }
@@ -38,6 +40,7 @@ TRedraw TGame::Replay(std::vector<TStep> &from, std::vector<TStep> &to, bool bac
     for (const TLetterChange &change : step.Changes)
       record_.EntryAt(change.Square.Col, change.Square.Row) = change.After;
   TRedraw redraw = ReturnTo(step);
+  redraw.Letters = true;
   to.push_back(std::move(step));
   return redraw;
 }

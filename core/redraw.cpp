@@ -12,9 +12,10 @@ void TRedraw::Add(const TRedraw &other) {
   if (other.SelectClueLine) SelectClueLine = other.SelectClueLine;
   HideClueCaret = HideClueCaret || other.HideClueCaret;
   Window = Window || other.Window;
+  Letters = Letters || other.Letters;
 }
 
 bool TRedraw::Empty() const {
   return Squares.empty() && !AuthorStrip && !AnswerStrip && ClueLines.empty() && !SelectClueLine &&
-         !HideClueCaret && !Window;
+         !HideClueCaret && !Window && !Letters;
 }

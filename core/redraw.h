@@ -26,6 +26,8 @@ struct TRedraw {
   bool HideClueCaret = false;
   // The diagram, both strips and the window face.
   bool Window = false;
+  // The player's letters changed: the progress file no longer holds them.
+  bool Letters = false;
 
   void Add(const TRedraw &other);
   bool Empty() const;

@@ -74,6 +74,7 @@ CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diag
   std::stable_sort(diagnostics.begin(), diagnostics.end(),
                    [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
   result.diagnostics = std::move(diagnostics);
+  result.notes = source.notes;
   if (!result.diagnostics.empty() || !diagram) return result;
 
   result.record = BuildRecord(source, *diagram);
@@ -86,9 +87,9 @@ CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diag
   return result;
 }
 
-CompileResult CompilePuzzleText(const std::string &text) {
+CompileResult CompilePuzzleText(const std::string &text, bool shortenClues) {
   Diagnostics diagnostics;
-  const PuzzleSource source = ParsePuzzleText(text, diagnostics);
+  const PuzzleSource source = ParsePuzzleText(text, diagnostics, shortenClues);
   CheckPresence(source, diagnostics);
   const std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
   return CompileSource(source, diagram, std::move(diagnostics));

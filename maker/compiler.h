@@ -14,10 +14,13 @@ namespace maker {
 struct CompileResult {
   std::optional<TPuzzleRecord> record;  // present exactly when there are no diagnostics
   Diagnostics diagnostics;              // every problem found, in line order
+  Diagnostics notes;                    // what was changed at the author's request
 };
 
 // A record that comes out passes ValidateRecord and has an all-zero Entry.
-CompileResult CompilePuzzleText(const std::string &text);
+// With shortenClues, clues too long for the record are cut to fit (see
+// RecordClue) rather than refused.
+CompileResult CompilePuzzleText(const std::string &text, bool shortenClues = false);
 
 // The checks across the parts and the record, for every kind of source: the
 // fields have been checked one by one, the diagram built (nothing when it

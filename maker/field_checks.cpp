@@ -60,6 +60,20 @@ std::string RecordText(const Place &place, const std::string &text, TextKind kin
   return converted.value_or(text);
 }
 
+std::string RecordClue(const Place &place, const std::string &clue, const std::string &what,
+                       bool shorten, Diagnostics &diagnostics, Diagnostics &notes) {
+  const auto converted = Utf8ToWindows1252(clue);
+  if (!shorten || !converted || converted->size() <= MaxTextLength)
+    return RecordText(place, clue, TextKind::Clue, what, diagnostics);
+  const std::string ellipsis = "...";
+  std::string shortened = converted->substr(0, MaxTextLength - ellipsis.size());
+  while (!shortened.empty() && shortened.back() == ' ') shortened.pop_back();
+  notes.push_back(At(place, what + " had " + std::to_string(converted->size()) +
+                                " characters; shortened to the 80 that fit"));
+  return RecordText(place, Windows1252ToUtf8(shortened + ellipsis), TextKind::Clue, what,
+                    diagnostics);
+}
+
 void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &diagnostics) {
   auto error = [&](std::string message) {
     diagnostics.push_back(At(word.Where(), std::move(message)));

@@ -27,6 +27,12 @@ void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind
 std::string RecordText(const Place &place, const std::string &text, TextKind kind,
                        const std::string &what, Diagnostics &diagnostics);
 
+// A clue in the record's code page. One longer than the record holds is
+// refused like any text, or, with shorten, cut to the limit ending in "..."
+// and named in notes.
+std::string RecordClue(const Place &place, const std::string &clue, const std::string &what,
+                       bool shorten, Diagnostics &diagnostics, Diagnostics &notes);
+
 // The answer and its clue (still UTF-8), as the word count's next word.
 void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &diagnostics);
 

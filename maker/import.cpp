@@ -65,15 +65,16 @@ std::vector<Square> LetterSquares(const Diagram &diagram) {
   return squares;
 }
 
-SourceWord WordOf(const ImportedWord &imported, std::size_t index, Diagnostics &diagnostics) {
+SourceWord WordOf(const ImportedWord &imported, std::size_t index, const ImportOptions &options,
+                  Diagnostics &diagnostics, Diagnostics &notes) {
   SourceWord word;
   word.item = "clue " + imported.label;
   word.answer = ToUpper(Trim(imported.answer));
   word.clue = Trim(imported.clue);
   CheckWord(word, index, diagnostics);
   if (!word.clue.empty())
-    word.clue = RecordText(word.Where(), word.clue, TextKind::Clue, "the clue of " + word.answer,
-                           diagnostics);
+    word.clue = RecordClue(word.Where(), word.clue, "the clue of " + word.answer,
+                           options.shortenClues, diagnostics, notes);
   word.numbers = imported.letters;
   return word;
 }
@@ -103,6 +104,31 @@ std::string FirstLetters(const std::vector<ImportedWord> &words) {
 
 }  // namespace
 
+std::optional<std::string> AuthorSpelledIn(const std::string &text,
+                                           const std::vector<ImportedWord> &words) {
+  const std::string firsts = FirstLetters(words);
+  std::vector<std::string> parts{text};
+  // Em and en dashes, as an attribution follows the quotation or stands
+  // between the author and the work.
+  std::string part;
+  for (const char32_t c : DecodeUtf8(text).value_or(U"")) {
+    if (c != 0x2014 && c != 0x2013 && c != '\n') {
+      part += EncodeUtf8(std::u32string(1, c));
+      continue;
+    }
+    parts.push_back(part);
+    part.clear();
+  }
+  parts.push_back(part);
+  for (const std::string &candidate : parts) {
+    std::string spelled;
+    for (const char c : candidate)
+      if (IsLetter(c)) spelled += ToUpper(c);
+    if (!spelled.empty() && spelled == firsts) return Trim(candidate);
+  }
+  return std::nullopt;
+}
+
 std::string ClueLetter(std::size_t index) {
   const char letter = static_cast<char>('A' + index % 26);
   return std::string(index / 26 + 1, letter);
@@ -116,7 +142,7 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   source.author = RecordText({}, author, TextKind::Author, "the author-title text", diagnostics);
   if (puzzle.words.empty()) diagnostics.push_back({0, "the file has no clues"});
   for (std::size_t i = 0; i < puzzle.words.size(); ++i)
-    source.words.push_back(WordOf(puzzle.words[i], i, diagnostics));
+    source.words.push_back(WordOf(puzzle.words[i], i, options, diagnostics, source.notes));
   SetDiagram(puzzle, options, source, diagnostics);
   std::optional<Diagram> diagram;
   if (source.diagramLine != 0 || source.quotationLine != 0)

@@ -39,7 +39,8 @@ struct ImportedPuzzle {
 };
 
 struct ImportOptions {
-  int columns = 0;  // the width asked for; 0: the file's, else one that fits 21 rows
+  int columns = 0;            // the width asked for; 0: the file's, else one that fits 21 rows
+  bool shortenClues = false;  // cut clues too long for the record instead of refusing them
 };
 
 // The width a file without one of its own gets: the narrowest from a
@@ -53,6 +54,12 @@ ImportedPuzzle ReadApz(const std::string &bytes);
 ImportedPuzzle ReadJpz(const std::string &bytes);
 ImportedPuzzle ReadIpuz(const std::string &bytes);
 ImportedPuzzle ReadXWordInfo(const std::string &bytes);
+
+// The text, or the part of it between dashes, whose letters are the first
+// letters of the answers: files name the author and title in words of their
+// own, or with the quotation around them. Nothing when no part spells them.
+std::optional<std::string> AuthorSpelledIn(const std::string &text,
+                                           const std::vector<ImportedWord> &words);
 
 // The label of the n-th clue (from 0) where a file names clues by letter only
 // by their order: A to Z, then AA, BB and so on.

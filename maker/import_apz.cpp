@@ -1,5 +1,10 @@
-// APZ, the acrostic text file of Crossword Nexus: XML with the quotation as
-// text, the author-title text, and answers, clues and square numbers one a line.
+// APZ, the acrostic text file of Crossword Nexus, as its solver reads it
+// (jscrossword src/formats/apz.js) and kotwords does (formats/Apz.kt,
+// model/Acrostic.kt): XML with the quotation as text, and answers, clues and
+// square numbers one a line. Published files wrap each text in line breaks
+// and leave elements they do not use empty.
+#include <algorithm>
+
 #include "maker/import.h"
 #include "maker/text_util.h"
 #include "maker/xml_tree.h"
@@ -7,10 +12,31 @@
 namespace maker {
 namespace {
 
-const XmlElement &Required(const XmlElement &parent, const char *name) {
-  const XmlElement *child = parent.Child(name);
-  if (!child) throw ImportError(std::string("the APZ file has no <") + name + ">");
-  return *child;
+// An element's text, trimmed; an empty element counts as absent.
+std::optional<std::string> Text(const XmlElement *parent, const char *name) {
+  const XmlElement *element = parent ? parent->Child(name) : nullptr;
+  if (!element) return std::nullopt;
+  std::string text = Trim(element->text);
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::string Required(const XmlElement &root, const char *name) {
+  auto text = Text(&root, name);
+  if (!text) throw ImportError(std::string("the APZ file has no <") + name + ">");
+  return *text;
+}
+
+// Published files give the version in <metadata>; early ones on the root.
+bool IsApz(const XmlElement &root) {
+  return root.Attribute("apzversion") || Text(root.Child("metadata"), "apzversion");
+}
+
+// A quotation may run over several lines; each line break parts words.
+std::string OneLine(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return text;
 }
 
 std::vector<int> SquareNumbers(const std::string &line, const std::string &label) {
@@ -25,31 +51,42 @@ std::vector<int> SquareNumbers(const std::string &line, const std::string &label
 }
 
 int SuggestedWidth(const XmlElement &root) {
-  const XmlElement *metadata = root.Child("metadata");
-  const XmlElement *width = metadata ? metadata->Child("suggestedwidth") : nullptr;
+  const auto width = Text(root.Child("metadata"), "suggestedwidth");
   if (!width) return 0;
-  const auto columns = ReadNumber(Trim(width->text));
-  if (!columns) throw ImportError("the suggested width '" + Trim(width->text) + "' is no number");
+  const auto columns = ReadNumber(*width);
+  if (!columns) throw ImportError("the suggested width '" + *width + "' is no number");
   return *columns;
+}
+
+// The author and work, as the answers' first letters spell them: <source>,
+// or a line of the text shown when the puzzle is solved (<quote> where
+// kotwords reads it, <completion> where Crossword Nexus's solver does), which
+// files begin with the attribution. Their other lines quote the quotation,
+// with cuts and notes of their own, so the grid's text is <solution> alone.
+std::optional<std::string> AuthorTitle(const XmlElement &root,
+                                       const std::vector<ImportedWord> &words) {
+  for (const char *name : {"source", "quote", "completion"}) {
+    const auto text = Text(&root, name);
+    const auto spelled = text ? AuthorSpelledIn(*text, words) : std::nullopt;
+    if (spelled) return OneLine(*spelled);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 ImportedPuzzle ReadApz(const std::string &bytes) {
   const XmlElement root = ParseXml(bytes);
-  if (!root.Attribute("apzversion"))
-    throw ImportError("not an APZ file: <" + root.name + "> has no apzversion");
+  if (!IsApz(root)) throw ImportError("not an APZ file: <" + root.name + "> has no apzversion");
   ImportedPuzzle puzzle;
   puzzle.columns = SuggestedWidth(root);
-  puzzle.quotation = Required(root, "solution").text;
-  puzzle.author = Required(root, "source").text;
-  const std::vector<std::string> answers = NonBlankLines(Required(root, "answers").text);
-  const std::vector<std::string> clues = NonBlankLines(Required(root, "clues").text);
+  puzzle.quotation = OneLine(Required(root, "solution"));
+  const std::vector<std::string> answers = NonBlankLines(Required(root, "answers"));
+  const std::vector<std::string> clues = NonBlankLines(Required(root, "clues"));
   if (answers.size() != clues.size())
     throw ImportError("the APZ file has " + std::to_string(answers.size()) + " answers but " +
                       std::to_string(clues.size()) + " clues");
-  std::vector<std::string> key;
-  if (const XmlElement *gridkey = root.Child("gridkey")) key = NonBlankLines(gridkey->text);
+  const std::vector<std::string> key = NonBlankLines(Text(&root, "gridkey").value_or(""));
   if (!key.empty() && key.size() != answers.size())
     throw ImportError("the grid key has " + std::to_string(key.size()) + " lines for " +
                       std::to_string(answers.size()) + " answers");
@@ -58,6 +95,9 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
     if (!key.empty()) word.letters = SquareNumbers(key[i], word.label);
     puzzle.words.push_back(std::move(word));
   }
+  // Where no text names them in letters the answers spell (kotwords' own
+  // test file has words of its own in <source>), the first letters do.
+  puzzle.author = AuthorTitle(root, puzzle.words);
   return puzzle;
 }
 

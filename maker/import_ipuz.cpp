@@ -1,6 +1,8 @@
-// iPuz acrostics (kind http://ipuz.org/acrostic#1, as libipuz writes them):
-// the grid holds the quotation only, and each clue lists the cells of its
-// letters as [column, row], counted from 0 or from 1 depending on the tool.
+// iPuz acrostics (kind http://ipuz.org/acrostic#1), as libipuz and Forkyz
+// (puz/io/IPuzIO.java) write them: the grid holds the quotation only, and
+// each clue lists the cells of its letters as [column, row], counted from 0 or
+// from 1 depending on the tool. The quotation's own squares come as a
+// "[QUOTE]" clue, or as Forkyz's list "Clues:Quote".
 #include <algorithm>
 #include <set>
 
@@ -106,6 +108,11 @@ std::vector<Cell> Cells(const Json &clue, const std::string &label) {
 
 IpuzClue ReadClue(const Json &entry, std::size_t index) {
   IpuzClue clue;
+  if (entry.is_string()) {
+    clue.label = ClueLetter(index);
+    clue.clue = entry.get<std::string>();
+    return clue;
+  }
   if (entry.is_array() && entry.size() == 2 && entry[1].is_string()) {
     clue.label = entry[0].is_string() ? entry[0].get<std::string>() : ClueLetter(index);
     clue.clue = entry[1].get<std::string>();
@@ -127,8 +134,11 @@ std::vector<IpuzClue> ReadClues(const Json &puzzle) {
   std::vector<IpuzClue> clues;
   for (const auto &[name, list] : sets->items()) {
     if (!list.is_array()) throw ImportError("the clue list '" + name + "' is no list");
+    // "Direction:Label": the name after the colon is the one shown.
+    const bool quotation = name.substr(name.find(':') + 1) == "Quote";
     for (const Json &entry : list) {
       IpuzClue clue = ReadClue(entry, clues.size());
+      clue.quote = clue.quote || quotation;
       if (clue.label != "[ATTRIBUTION]") clues.push_back(std::move(clue));
     }
   }
@@ -205,14 +215,7 @@ ImportedWord WordOf(const IpuzClue &clue, const IpuzGrid &grid, int base) {
 // text only when its letters are those the answers begin with.
 std::optional<std::string> AuthorTitle(const Json &puzzle, const std::vector<ImportedWord> &words) {
   const auto title = TextField(puzzle, "title", "the title");
-  if (!title) return std::nullopt;
-  std::string spelled;
-  for (const char c : *title)
-    if (IsLetter(c)) spelled += ToUpper(c);
-  std::string firsts;
-  for (const ImportedWord &word : words)
-    if (!word.answer.empty()) firsts += ToUpper(word.answer[0]);
-  return spelled == firsts ? title : std::nullopt;
+  return title ? AuthorSpelledIn(*title, words) : std::nullopt;
 }
 
 }  // namespace

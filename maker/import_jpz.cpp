@@ -1,7 +1,13 @@
-// JPZ acrostics (Crossword Compiler): one grid with the quotation rows above
-// the answer rows. Quotation cells carry their square number; each answer
-// cell carries the number of the quotation square its letter goes to.
+// JPZ acrostics, as Crossword Compiler's applet format lays them out and
+// kotwords writes them (model/Acrostic.kt, formats/Jpz.kt): one grid with the
+// quotation rows above the answer rows. Quotation cells carry their square
+// number and their clue's letter; each answer cell carries the number of the
+// quotation square its letter goes to. Which cells are the quotation's, the
+// [QUOTE] word says.
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "maker/import.h"
 #include "maker/layout.h"
@@ -42,18 +48,28 @@ std::pair<int, int> Range(const std::string &value) {
           Coordinate(value.substr(dash + 1), "the word cell")};
 }
 
+// A range may run backwards ("5-1"), as Crossword Nexus's solver reads it.
 void AddRange(const XmlElement &element, std::vector<CellKey> &cells) {
   const auto x = Range(element.Attribute("x").value_or(""));
   const auto y = Range(element.Attribute("y").value_or(""));
-  if (x.second < x.first || y.second < y.first || (x.second - x.first) + (y.second - y.first) > 64)
-    throw ImportError("a word's cells run backwards or too far");
-  for (int row = y.first; row <= y.second; ++row)
-    for (int col = x.first; col <= x.second; ++col) cells.push_back({col, row});
+  const int stepX = x.second < x.first ? -1 : 1;
+  const int stepY = y.second < y.first ? -1 : 1;
+  if (std::abs(x.second - x.first) + std::abs(y.second - y.first) > 64)
+    throw ImportError("a word's cells run too far");
+  for (int row = y.first;; row += stepY) {
+    for (int col = x.first;; col += stepX) {
+      cells.push_back({col, row});
+      if (col == x.second) break;
+    }
+    if (row == y.second) break;
+  }
 }
 
+using WordCells = std::map<std::string, std::vector<CellKey>>;
+
 // A word's cells, in their order: on the word itself or in its <cells>.
-std::map<std::string, std::vector<CellKey>> Words(const XmlElement &acrostic) {
-  std::map<std::string, std::vector<CellKey>> words;
+WordCells Words(const XmlElement &acrostic) {
+  WordCells words;
   for (const XmlElement *word : acrostic.Children("word")) {
     std::vector<CellKey> &cells = words[word->Attribute("id").value_or("")];
     if (word->Attribute("x")) AddRange(*word, cells);
@@ -62,33 +78,53 @@ std::map<std::string, std::vector<CellKey>> Words(const XmlElement &acrostic) {
   return words;
 }
 
+// The quotation's squares: the cells of the [QUOTE] word (word 1000 where
+// kotwords and Crossword Compiler write it); without one, the cells that show
+// their clue's letter, less those of the [ATTRIBUTION] word.
+std::set<CellKey> QuotationCells(const XmlElement &acrostic, const WordCells &words,
+                                 const std::map<CellKey, Cell> &cells) {
+  std::set<CellKey> attribution;
+  for (const XmlElement *clues : acrostic.Children("clues"))
+    for (const XmlElement *clue : clues->Children("clue")) {
+      const auto word = words.find(clue->Attribute("word").value_or(""));
+      if (word == words.end()) continue;
+      const std::string text = Trim(clue->text);
+      if (text == "[QUOTE]") return {word->second.begin(), word->second.end()};
+      if (text == "[ATTRIBUTION]") attribution.insert(word->second.begin(), word->second.end());
+    }
+  std::set<CellKey> quotation;
+  for (const auto &[key, cell] : cells)
+    if (!cell.Get("top-right-number").empty() && attribution.count(key) == 0) quotation.insert(key);
+  return quotation;
+}
+
 class JpzGrid {
  public:
-  explicit JpzGrid(const XmlElement &grid) {
-    width_ = Coordinate(grid.Attribute("width").value_or(""), "the grid width");
+  JpzGrid(const XmlElement &grid, const XmlElement &acrostic, const WordCells &words) {
+    const int width = Coordinate(grid.Attribute("width").value_or(""), "the grid width");
     for (const XmlElement *element : grid.Children("cell")) {
       Cell cell{Coordinate(element->Attribute("x").value_or(""), "a cell's x"),
                 Coordinate(element->Attribute("y").value_or(""), "a cell's y"), element};
-      if (cell.x > width_) throw ImportError("a cell lies beyond the grid's width");
+      if (cell.x > width) throw ImportError("a cell lies beyond the grid's width");
       if (cell.x > MaxGridSide || cell.y > MaxGridSide)
         throw ImportError("the grid is larger than any acrostic's (200 squares a side)");
       cells_[{cell.x, cell.y}] = cell;
-      if (!cell.Get("top-right-number").empty() && cell.y > quotationRows_) quotationRows_ = cell.y;
     }
-    if (quotationRows_ == 0) throw ImportError("the grid has no quotation cells");
+    FindQuotationArea(QuotationCells(acrostic, words, cells_));
     NumberLetters();
   }
 
-  int Width() const { return width_; }
-
+  // The rows of the quotation, from its first drawn square to its last.
   std::vector<std::string> QuotationRows() const {
     std::vector<std::string> rows;
-    for (int y = 1; y <= quotationRows_; ++y) {
+    for (int y = top_; y <= bottom_; ++y) {
       std::string &row = rows.emplace_back();
-      for (int x = 1; x <= width_; ++x) row += CellText({x, y});
+      for (int x = left_; x <= right_; ++x) row += CellText({x, y});
     }
     return rows;
   }
+
+  int Width() const { return right_ - left_ + 1; }
 
   const Cell *At(CellKey key) const {
     const auto found = cells_.find(key);
@@ -104,28 +140,53 @@ class JpzGrid {
   }
 
  private:
+  // The quotation's rows, as wide as the squares drawn in them: tools pad
+  // the grid to the width of the answer columns with void cells.
+  void FindQuotationArea(const std::set<CellKey> &quotation) {
+    top_ = MaxGridSide + 1;
+    for (const CellKey &key : quotation) {
+      if (!At(key)) continue;
+      top_ = std::min(top_, key.second);
+      bottom_ = std::max(bottom_, key.second);
+    }
+    if (bottom_ == 0) throw ImportError("the grid has no quotation cells");
+    left_ = MaxGridSide + 1;
+    for (const auto &[key, cell] : cells_) {
+      if (key.second < top_ || key.second > bottom_ || cell.Get("type") == "void") continue;
+      left_ = std::min(left_, key.first);
+      right_ = std::max(right_, key.first);
+    }
+    if (right_ < left_) throw ImportError("the grid has no quotation cells");
+  }
+
   std::string CellText(CellKey key) const {
     const Cell *cell = At(key);
-    if (!cell || cell->Get("type") == "block") return std::string(1, '.');
-    const std::string solution = cell->Get("solution");
-    return solution.empty() ? "." : GridCell(solution);
+    const std::string type = cell ? cell->Get("type") : "void";
+    const std::string solution = cell ? cell->Get("solution") : "";
+    if (type == "block" || type == "void" || solution.empty()) return std::string(1, BlackCell);
+    const std::string text = GridCell(solution);
+    // Punctuation squares are clue cells: never a letter to find.
+    if (type == "clue" && text.size() == 1 && IsLetter(text[0])) return std::string(1, BlackCell);
+    return text;
   }
 
   void NumberLetters() {
     int count = 0;
-    for (int y = 1; y <= quotationRows_; ++y)
-      for (int x = 1; x <= width_; ++x) {
+    for (int y = top_; y <= bottom_; ++y)
+      for (int x = left_; x <= right_; ++x) {
         const std::string text = CellText({x, y});
         // Letters beyond A to Z count too: the diagram's checks name them.
-        if (text == "." || (text.size() == 1 && IsPunctuationCell(text[0]))) continue;
+        if (text.size() == 1 && (text[0] == BlackCell || IsPunctuationCell(text[0]))) continue;
         ++count;
         const std::string number = At({x, y})->Get("number");
         letters_[number.empty() ? std::to_string(count) : number] = count;
       }
   }
 
-  int width_ = 0;
-  int quotationRows_ = 0;
+  int top_ = 0;
+  int bottom_ = 0;
+  int left_ = 0;
+  int right_ = 0;
   std::map<CellKey, Cell> cells_;
   std::map<std::string, int> letters_;
 };
@@ -134,7 +195,10 @@ bool IsPseudoWord(const std::string &clue) { return clue == "[QUOTE]" || clue ==
 
 ImportedWord WordOf(const XmlElement &clue, const std::vector<CellKey> &cells,
                     const JpzGrid &grid) {
-  ImportedWord word{Trim(clue.Attribute("number").value_or("")), {}, clue.text, {}};
+  ImportedWord word{Trim(clue.Attribute("number").value_or("")), {}, Trim(clue.text), {}};
+  // The enumeration, which Crossword Compiler keeps apart from the text.
+  const std::string format = Trim(clue.Attribute("format").value_or(""));
+  if (!format.empty()) word.clue += " (" + format + ")";
   if (word.label.empty()) word.label = "with word " + clue.Attribute("word").value_or("?");
   for (const CellKey &key : cells) {
     const Cell *cell = grid.At(key);
@@ -163,11 +227,11 @@ ImportedPuzzle ReadJpz(const std::string &bytes) {
   const XmlElement &acrostic = Acrostic(root);
   const XmlElement *gridElement = acrostic.Child("grid");
   if (!gridElement) throw ImportError("the JPZ acrostic has no <grid>");
-  const JpzGrid grid(*gridElement);
   const auto words = Words(acrostic);
+  const JpzGrid grid(*gridElement, acrostic, words);
   ImportedPuzzle puzzle;
-  puzzle.columns = grid.Width();
   puzzle.rows = grid.QuotationRows();
+  puzzle.columns = grid.Width();
   for (const XmlElement *clues : acrostic.Children("clues"))
     for (const XmlElement *clue : clues->Children("clue")) {
       if (IsPseudoWord(Trim(clue->text))) continue;

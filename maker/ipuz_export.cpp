@@ -40,7 +40,10 @@ void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
         puzzleRow.push_back({{"cell", 0}, {"value", cell}});
         solutionRow.push_back(cell);
       } else {
-        puzzleRow.push_back(numbers[row - 1][col - 1]);
+        // The square's number and its clue's letter, as Forkyz labels them.
+        const int word = record.CellWordAt(col, row) % 100;
+        puzzleRow.push_back(std::to_string(numbers[row - 1][col - 1]) +
+                            ClueLetter(static_cast<std::size_t>(word - 1)));
         solutionRow.push_back(cell);
       }
     }
@@ -70,7 +73,7 @@ Json QuoteClue(const TPuzzleRecord &record) {
     for (int col = 1; col <= record.Cols; ++col)
       if (record.CellWordAt(col, row) != 0 && !record.IsBlack(col, row))
         cells.push_back(CellAt(col, row));
-  return {{"label", "[QUOTE]"}, {"cells", cells}};
+  return {{"clue", "Quote"}, {"cells", cells}};
 }
 
 // One line for each field, grid row and clue, so that the file reads like the
@@ -82,6 +85,14 @@ std::string Lines(const Json &list, const std::string &indent) {
   return text + "\n" + indent + "]";
 }
 
+std::string ClueLists(const Json &lists) {
+  std::string text = "{";
+  for (auto list = lists.begin(); list != lists.end(); ++list)
+    text += (list == lists.begin() ? "\n    " : ",\n    ") + Json(list.key()).dump() + ": " +
+            Lines(list.value(), "    ");
+  return text + "\n  }";
+}
+
 std::string Written(const Json &ipuz) {
   std::string text = "{";
   for (auto field = ipuz.begin(); field != ipuz.end(); ++field) {
@@ -89,7 +100,7 @@ std::string Written(const Json &ipuz) {
     if (field.key() == "puzzle" || field.key() == "solution")
       text += Lines(field.value(), "  ");
     else if (field.key() == "clues")
-      text += "{\"Clues\": " + Lines(field.value()["Clues"], "  ") + "}";
+      text += ClueLists(field.value());
     else
       text += field.value().dump();
   }
@@ -110,8 +121,9 @@ std::string ExportIpuz(const TPuzzleRecord &record) {
   Json clues = Json::array();
   for (int word = 1, count = CountWords(record); word <= count; ++word)
     clues.push_back(Clue(record, word));
-  clues.push_back(QuoteClue(record));
-  ipuz["clues"] = {{"Clues", clues}};
+  // The quotation as a list of its own, as Forkyz writes it: a reader that
+  // takes every entry of "Clues" for an answer does not meet it there.
+  ipuz["clues"] = {{"Clues", clues}, {"Clues:Quote", Json::array({QuoteClue(record)})}};
   return Written(ipuz);
 }
 

@@ -10,8 +10,9 @@
 namespace maker {
 
 // The record must be valid. Cells are [column, row] counted from 0; the
-// author-title text is the title; the [QUOTE] clue lists the quotation's
-// letter squares in reading order.
+// author-title text is the title; the list "Clues:Quote" lists the
+// quotation's letter squares in reading order, and every clue entry has its
+// "clue", as Forkyz's reader demands.
 std::string ExportIpuz(const TPuzzleRecord &record);
 
 // False for records whose bytes the iPuz file cannot carry back (see

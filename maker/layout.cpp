@@ -64,11 +64,20 @@ std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines) 
   return words;
 }
 
+// A punctuation mark or symbol, which the record has no square for.
+bool IsMark(char32_t c) {
+  if (IsControl(c) || IsCombiningMark(c) || (c >= '0' && c <= '9')) return false;
+  return c < 0x80 ? !IsLetter(c) : !IsOtherLetter(c);
+}
+
 std::string GridCell(const std::string &solution) {
   const auto characters = DecodeUtf8(solution);
   if (!characters || characters->size() != 1) return solution;
-  const auto cell = CellOf((*characters)[0]);
-  return cell ? std::string(1, *cell) : solution;
+  const char32_t c = (*characters)[0];
+  if (const auto cell = CellOf(c)) return std::string(1, *cell);
+  if (PartsWords(c) && !IsSpace(c)) return "-";
+  if (IsMark(c)) return std::string(1, BlackCell);
+  return solution;
 }
 
 QuotationLayout LayOutQuotation(const std::vector<QuotationWord> &words, int cols) {

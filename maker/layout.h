@@ -24,7 +24,10 @@ std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines);
 
 // A square of a diagram that another tool drew: its one character as the
 // text's diagram writes it, typographic apostrophes and hyphens taking the
-// ASCII ones; anything else comes back as it is, for the diagram's checks.
+// ASCII ones. A dash drawn in a square of its own keeps it as a hyphen
+// square; other marks (commas, quotation marks, the ellipsis) have no square
+// in the record and leave a black one. Anything else (digits, letters beyond
+// A to Z) comes back as it is, for the diagram's checks.
 std::string GridCell(const std::string &solution);
 
 struct QuotationLayout {

@@ -90,10 +90,11 @@ TPuzzleRecord CompileSource(const std::string &path, const std::string &bytes) {
   } catch (const maker::ImportError &error) {
     throw Failure(path + ": " + error.what());
   }
-  for (const maker::Diagnostic &diagnostic : result.diagnostics) {
-    const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
-    std::cerr << path << line << ": " << diagnostic.message << '\n';
-  }
+  for (const auto *list : {&result.notes, &result.diagnostics})
+    for (const maker::Diagnostic &diagnostic : *list) {
+      const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
+      std::cerr << path << line << ": " << diagnostic.message << '\n';
+    }
   if (!result.record) throw Failure(path + ": not compiled");
   return *result.record;
 }
@@ -208,14 +209,20 @@ int Usage() {
   for (const Command &command : kCommands)
     std::cerr << "  vorlix-make " << command.name << ' ' << command.operands << '\n';
   std::cerr << "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
-               "--columns N (1 to 31) lays the quotation of such a file out N squares wide\n";
+               "--columns N (1 to 31) lays the quotation of such a file out N squares wide;\n"
+               "--shorten-clues cuts clues longer than 80 characters to fit, ending in \"...\"\n";
   return 2;
 }
 
-// "--columns N" anywhere among the operands; nothing when it is malformed.
+// "--columns N" and "--shorten-clues" anywhere among the operands; nothing
+// when malformed.
 std::optional<Args> TakeOptions(const Args &args) {
   Args operands;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--shorten-clues") {
+      importOptions.shortenClues = true;
+      continue;
+    }
     if (args[i] != "--columns") {
       operands.push_back(args[i]);
       continue;

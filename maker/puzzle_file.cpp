@@ -51,9 +51,9 @@ const char *FormatName(SourceFormat format) {
 SourceFormat DetectFormat(const std::string &bytes) {
   if (IsZip(bytes)) return SourceFormat::Jpz;
   const std::string_view start = Start(bytes);
+  // APZ gives its version in <metadata>, after a title of any length.
   if (start.substr(0, 1) == "<")
-    return start.find("apzversion") != std::string_view::npos ? SourceFormat::Apz
-                                                              : SourceFormat::Jpz;
+    return bytes.find("apzversion") != std::string::npos ? SourceFormat::Apz : SourceFormat::Jpz;
   if (start.substr(0, 5) == "ipuz(") return SourceFormat::Ipuz;
   if (start.substr(0, 1) != "{") return SourceFormat::Text;
   // Every iPuz file gives its version and kind as ipuz.org addresses.
@@ -66,7 +66,7 @@ CompileResult CompilePuzzleSource(const std::string &bytes, const ImportOptions 
   if (bytes.size() > MaxSourceSize) throw ImportError("too large for a puzzle (over 16 MiB)");
   const SourceFormat format = DetectFormat(bytes);
   if (format != SourceFormat::Text) return CompileImported(Read(format, bytes), options);
-  if (options.columns == 0) return CompilePuzzleText(bytes);
+  if (options.columns == 0) return CompilePuzzleText(bytes, options.shortenClues);
   CompileResult refused;
   refused.diagnostics.push_back(
       {0, "a puzzle text gives its width with 'Columns:'; --columns is for files of other tools"});

@@ -60,8 +60,8 @@ std::optional<Square> ReadSquare(std::string_view token) {
 
 class Parser {
  public:
-  Parser(PuzzleSource &source, Diagnostics &diagnostics)
-      : source_(source), diagnostics_(diagnostics) {}
+  Parser(PuzzleSource &source, Diagnostics &diagnostics, bool shortenClues)
+      : source_(source), diagnostics_(diagnostics), shortenClues_(shortenClues) {}
 
   void Line(int number, const std::string &text) {
     const std::string line = Trim(text);
@@ -166,7 +166,8 @@ class Parser {
     word.clue = Trim(clue);
     CheckWord(word, source_.words.size(), diagnostics_);
     if (!word.clue.empty())
-      word.clue = RecordText(number, word.clue, TextKind::Clue, "the clue of " + word.answer);
+      word.clue = RecordClue({number, {}}, word.clue, "the clue of " + word.answer, shortenClues_,
+                             diagnostics_, source_.notes);
     source_.words.push_back(std::move(word));
   }
 
@@ -201,6 +202,7 @@ class Parser {
 
   PuzzleSource &source_;
   Diagnostics &diagnostics_;
+  bool shortenClues_;
   Section section_ = Section::Settings;
   Section endedSection_ = Section::Settings;
   int sectionEndLine_ = 0;  // the setting that last ended a section
@@ -245,9 +247,9 @@ void ReportMixedEncoding(const std::vector<std::string_view> &lines, Diagnostics
 
 }  // namespace
 
-PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics) {
+PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics, bool shortenClues) {
   PuzzleSource source;
-  Parser parser(source, diagnostics);
+  Parser parser(source, diagnostics, shortenClues);
   const std::string_view bom = "\xEF\xBB\xBF";
   std::string_view withoutBom(text);
   if (withoutBom.substr(0, bom.size()) == bom) withoutBom.remove_prefix(bom.size());

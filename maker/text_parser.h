@@ -41,13 +41,17 @@ struct PuzzleSource {
   std::vector<SourceLine> diagram;
   int wordsLine = 0;
   std::vector<SourceWord> words;
-  int lastLine = 1;  // where the words of a text without any would go
+  int lastLine = 1;   // where the words of a text without any would go
+  Diagnostics notes;  // what was changed at the author's request, for standard error
 };
 
 // Reads the text line by line; each field is checked on its own here, while
 // the checks that need several fields are the compiler's. The text is UTF-8,
 // or taken for Windows-1252 as a whole when it is not; the lines kept are
 // UTF-8 either way.
-PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics);
+// With shortenClues, a clue longer than the record holds is cut to fit and
+// named in the notes instead of refused.
+PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
+                             bool shortenClues = false);
 
 }  // namespace maker

@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifdef _WIN32
-#include <share.h>
-#endif
-
+#include "puzzle/durable_file.h"
 #include "puzzle/system_error.h"
 
 namespace {
@@ -40,24 +38,6 @@ ProgressResult FileFailure(const char *what, const std::string &path,
   return Failure(std::string(what) + " \"" + path + "\". " + error.message());
 }
 
-std::FILE *OpenForReading(const std::string &path) {
-#ifdef _WIN32
-  // Other programs may read the letters meanwhile but not change them under us.
-  return _fsopen(path.c_str(), "rb", _SH_DENYWR);
-#else
-  return std::fopen(path.c_str(), "rb");
-#endif
-}
-
-std::FILE *OpenForWriting(const std::string &path) {
-#ifdef _WIN32
-  // Nobody else sees the file until it is whole.
-  return _fsopen(path.c_str(), "wb", _SH_DENYRW);
-#else
-  return std::fopen(path.c_str(), "wb");
-#endif
-}
-
 bool ReadAll(std::FILE *file, std::string &text) {
   char buffer[4096];
   std::size_t count;
@@ -69,10 +49,10 @@ bool ReadAll(std::FILE *file, std::string &text) {
 ProgressResult WriteTemporary(const std::string &temp, const std::string &path,
                               std::string_view text) {
   ClearSystemError();
-  std::FILE *file = OpenForWriting(temp);
+  std::FILE *file = OpenToWrite(temp);
   if (!file) return FileFailure("Cannot create file", path, LastSystemError());
   const bool written =
-      std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+      std::fwrite(text.data(), 1, text.size(), file) == text.size() && FlushToDisk(file);
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return {};
   return Failure("Stream write error");
@@ -106,16 +86,22 @@ std::error_code WriteAccess(const std::string &path) {
   return {};
 }
 
-// Moves from over to, replacing what is there. Windows' rename refuses an
-// existing target, and deleting it first is no remedy: a file that another
-// program holds open while letting others delete it only goes when that
-// program lets go, and if the new file then cannot take the name, both are
-// lost. So the old file steps aside under a free name and comes back if the
-// new one cannot move in.
+// Moves from over to, replacing what is there, in one step where the system
+// allows it. Windows may refuse to replace a file that another program holds
+// open, even a viewer that lets others delete it. Deleting the old file
+// first is no remedy: such a file only goes when that program lets go, and
+// if the new file then cannot take the name, both are lost. So there, and
+// only there, the old file steps aside under a free name and comes back if
+// the new one cannot move in. A crash between the two moves leaves the
+// letters in the file set aside, where the next start finds them.
 std::error_code Replace(const std::string &from, const std::string &to) {
+  // A read-only progress file is refused, as writing it anew would be.
+  // Windows' replacement refuses it too, but not every system's: Wine's and
+  // POSIX's rename do not look.
   ClearSystemError();
-  if (std::rename(from.c_str(), to.c_str()) == 0) return {};
-  const std::error_code refused = LastSystemError();
+  if (Exists(to) && access(to.c_str(), W_OK) != 0) return LastSystemError();
+  const std::error_code refused = ReplaceAtomically(from, to);
+  if (!refused) return {};
   if (!Exists(to)) return refused;
   if (const std::error_code denied = WriteAccess(to)) return denied;
   const std::string aside = FreeName(to + ".old");
@@ -131,13 +117,40 @@ std::error_code Replace(const std::string &from, const std::string &to) {
   return {};
 }
 
+// The files a save cut short between its two moves left beside the progress
+// file: name.old, then name.old2, name.old3, ... as each took the first free
+// name. On Windows, the player of 1.0.0 saved every time that way.
+std::vector<std::string> SetAsideFiles(const std::string &path) {
+  std::vector<std::string> names;
+  const std::string old = path + ".old";
+  for (std::string name = old; Exists(name); name = old + std::to_string(names.size() + 1))
+    names.push_back(name);
+  return names;
+}
+
+// Where the letters are: the progress file, or, where a save was cut short
+// before the new file took its name, the file set aside last, which was the
+// progress file until then. A temporary file is never a source: it may be
+// half written.
+std::string ProgressSource(const std::string &path) {
+  if (Exists(path)) return path;
+  const std::vector<std::string> aside = SetAsideFiles(path);
+  return aside.empty() ? path : aside.back();
+}
+
+// Once the progress file holds the letters, what a cut save left is old news.
+void RemoveSetAsideFiles(const std::string &path) {
+  for (const std::string &name : SetAsideFiles(path)) std::remove(name.c_str());
+}
+
 // A file that could not be read at start-up may hold letters that are not in memory.
 ProgressResult SetAside(const std::string &path) {
-  if (!Exists(path)) return {};
+  const std::string source = ProgressSource(path);
+  if (!Exists(source)) return {};
   const std::string kept = FreeName(path + ".kept");
   ClearSystemError();
-  if (std::rename(path.c_str(), kept.c_str()) == 0) return {};
-  return Failure("Cannot rename file \"" + path + "\" to \"" + kept + "\". " +
+  if (std::rename(source.c_str(), kept.c_str()) == 0) return {};
+  return Failure("Cannot rename file \"" + source + "\" to \"" + kept + "\". " +
                  LastSystemError().message());
 }
 
@@ -171,23 +184,25 @@ void ApplyProgress(std::string_view text, TPuzzleRecord &record) {
 }
 
 ProgressResult RestoreProgress(const std::string &path, TPuzzleRecord &record) {
+  const std::string source = ProgressSource(path);
   ClearSystemError();
-  std::FILE *file = OpenForReading(path);
+  std::FILE *file = OpenToRead(source);
   if (!file) {
     if (errno == ENOENT) return {ProgressResult::Status::NoFile, {}};
-    return FileFailure("Cannot open file", path, LastSystemError());
+    return FileFailure("Cannot open file", source, LastSystemError());
   }
   std::string text;
   const bool read = ReadAll(file, text);
   const std::error_code error = LastSystemError();
   std::fclose(file);
-  if (!read) return FileFailure("Cannot open file", path, error);
+  if (!read) return FileFailure("Cannot open file", source, error);
   ApplyProgress(text, record);
   return {};
 }
 
-// The new file is complete before it takes the old one's place, so a failed save
-// leaves the previous letters readable.
+// The new file is complete, and on the disk, before it takes the old one's
+// place, so a failed or interrupted save leaves the previous letters readable.
+// The temporary file of an interrupted save is simply written over.
 ProgressResult SaveProgress(const std::string &path, const TPuzzleRecord &record,
                             bool keepPrevious) {
   const std::string temp = path + ".tmp";
@@ -195,7 +210,10 @@ ProgressResult SaveProgress(const std::string &path, const TPuzzleRecord &record
   if (result.status == ProgressResult::Status::Done && keepPrevious) result = SetAside(path);
   if (result.status == ProgressResult::Status::Done) {
     const std::error_code error = Replace(temp, path);
-    if (!error) return result;
+    if (!error) {
+      RemoveSetAsideFiles(path);
+      return result;
+    }
     result = FileFailure("Cannot create file", path, error);
   }
   std::remove(temp.c_str());

@@ -21,8 +21,12 @@ struct ProgressResult {
   std::string error;  // run time's message when Failed
 };
 
+// Without a file at path, reads the letters a save cut short left set aside
+// (path + ".old", ".old2", ...: the last of them).
 ProgressResult RestoreProgress(const std::string &path, TPuzzleRecord &record);
-// Replaces the file as a whole or not at all. With keepPrevious, an existing
-// file is first set aside under a free name (path + ".kept", ".kept2", ...).
+// Replaces the file as a whole or not at all, at any instant of a crash, and
+// then removes what a save cut short left set aside. With keepPrevious, the
+// file that was to be restored is first set aside under a free name
+// (path + ".kept", ".kept2", ...).
 ProgressResult SaveProgress(const std::string &path, const TPuzzleRecord &record,
                             bool keepPrevious = false);

@@ -41,6 +41,8 @@ rm -rf build/mingw32/maker-check && mkdir build/mingw32/maker-check
 scripts/wine32-enter.sh xvfb-run -a -s "-screen 0 1024x768x24" sh -ec '
   timeout 1800 wine build/mingw32/tests/win/vorlix_gui_tests.exe
   timeout 300 wine build/mingw32/tests/win/vorlix_maker_tests.exe
+  timeout 600 wine build/mingw32/tests/crash/vorlix_crash_tests.exe \
+    build/mingw32/tests/crash/vorlix_save_loop.exe --kills=10
   timeout 900 wine build/mingw64/tests/e2e/vorlix_e2e_tests.exe "$1"
   cd build/mingw32
   maker="timeout 300 wine maker/vorlix-make.exe"

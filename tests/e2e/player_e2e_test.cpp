@@ -40,6 +40,22 @@ TEST_F(PlayerProcessTest, SolvingByClicksAndKeysEndsInTheProgressFile) {
   EXPECT_EQ("SUN-D\r\nO SYA\r\nW   L\r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
 }
 
+// Killed, not closed, the player still leaves behind what was typed a few
+// seconds before; and a save cut short by 1.0.0 leaves its letters set
+// aside, where the next start finds them.
+TEST_F(PlayerProcessTest, ALetterLeftForThreeSecondsSurvivesAKill) {
+  std::ofstream(TempFolder() + "SMALL.ANTZS.old", std::ios::binary)
+      << "SUN-D\r\n     \r\n     \r\n";
+  ASSERT_NO_FATAL_FAILURE(StartSmallPuzzle());
+  ClickSquare(boxes_[0], 5, 3);
+  Type(main_, "l");
+  Sleep(3000);
+  ASSERT_TRUE(TerminateProcess(process_.hProcess, 1));
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_EQ("SUN-D\r\n     \r\n    L\r\n", ReadFile(TempFolder() + "SMALL.ANTZS"));
+  EXPECT_FALSE(std::filesystem::exists(TempFolder() + "SMALL.ANTZS.old"));
+}
+
 TEST_F(PlayerProcessTest, APlayerFileUnderTheSmallestSizeEndsWithoutAWindowOrASave) {
   const std::string bytes = ReadFile(playerPath);
   ASSERT_LT(bytes.size(), static_cast<size_t>(MinPlayerFileSize)) << "the player alone is too big";

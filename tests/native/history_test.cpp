@@ -158,6 +158,61 @@ TEST(GameHistory, OnlyChangedLettersMakeSteps) {
   }
 }
 
+// The front end keeps the progress file up to date from this flag alone.
+TEST(GameHistory, ExactlyTheCallsThatChangeLettersSaySo) {
+  struct Case {
+    const char *name;
+    TRedraw (*act)(TGame &);
+    bool letters;
+  };
+  for (const Case &c : {
+           Case{"a new letter", [](TGame &game) { return game.TypeChar('q'); }, true},
+           Case{"the same letter again", [](TGame &game) { return game.TypeChar('x'); }, false},
+           Case{"backspace", [](TGame &game) { return game.TypeChar('\b'); }, false},
+           Case{"delete", [](TGame &game) { return game.PressDelete(); }, true},
+           Case{"fill word", [](TGame &game) { return game.FillWord(); }, true},
+           Case{"a move", [](TGame &game) { return game.MoveCursor(TDirection::Right); }, false},
+           Case{"a press",
+                [](TGame &game) {
+                  return game.PressDiagram({3, 2});
+                },
+                false},
+           Case{"the same letter in the answer strip",
+                [](TGame &game) {
+                  game.ReleaseAuthorStrip(3);
+                  game.ReleaseAnswerStrip(1);
+                  return game.TypeChar('o');
+                },
+                false},
+           Case{"a new letter in the answer strip",
+                [](TGame &game) {
+                  game.ReleaseAuthorStrip(3);
+                  game.ReleaseAnswerStrip(2);
+                  return game.TypeChar('z');
+                },
+                true},
+           Case{"undo",
+                [](TGame &game) {
+                  game.TypeChar('q');
+                  return game.Undo();
+                },
+                true},
+           Case{"redo",
+                [](TGame &game) {
+                  game.TypeChar('q');
+                  game.Undo();
+                  return game.Redo();
+                },
+                true},
+           Case{"undo with nothing to undo", [](TGame &game) { return game.Undo(); }, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    TGame game = SmallGame(".X..D/O#.YA/W###L");
+    game.PressDiagram({2, 1});
+    EXPECT_EQ(c.letters, c.act(game).Letters);
+  }
+}
+
 TEST(GameHistory, ANewChangeAfterUndoDropsWhatCouldBeRedone) {
   TGame game = SmallGame();
   game.PressDiagram({1, 1});

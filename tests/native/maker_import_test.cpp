@@ -11,6 +11,7 @@
 #include "maker/dump.h"
 #include "maker/import.h"
 #include "maker/ipuz_export.h"
+#include "maker/layout.h"
 #include "maker/puzzle_file.h"
 #include "maker_fixture.h"
 #include "puzzle/validate.h"
@@ -44,6 +45,12 @@ TPuzzleRecord ImportOrDie(const std::string &bytes, int columns = 0) {
   return *result.record;
 }
 
+std::string Replaced(std::string text, const std::string &from, const std::string &to) {
+  const auto at = text.find(from);
+  if (at == std::string::npos) throw std::runtime_error("no '" + from + "' in the fixture");
+  return text.replace(at, from.size(), to);
+}
+
 // The fixtures hold "Ed's dead-end." with the words EDS (squares 5 10 3 of the
 // quotation's letters) and DEADEND (2 1 6 4 8 9 7), which the maker's own
 // assignment would not choose.
@@ -63,6 +70,8 @@ void PrintTo(const FormatCase &param, std::ostream *out) { *out << param.file; }
 
 class ImportedFormat : public testing::TestWithParam<FormatCase> {};
 
+// Files as their makers publish them; each names the writer it follows in its
+// first lines or in acrostics/README.md.
 TEST_P(ImportedFormat, KeepsTheFilesOwnSquaresAndDiagram) {
   const std::string bytes = Fixture(GetParam().file);
   ASSERT_FALSE(bytes.empty());
@@ -90,16 +99,31 @@ const std::string kJpzText =
     "  EDS = Short names @ 2,2 1,3 4,1\n"
     "  DEADEND = Cul-de-sac @ 2,1 1,1 3,2 1,2 6,2 7,2 4,2\n";
 
+// The squares of the quotation laid out in one row.
+const std::string kEdInOneRow =
+    "Words:\n"
+    "  EDS = Short names @ 7,1 13,1 4,1\n"
+    "  DEADEND = Cul-de-sac @ 2,1 1,1 8,1 6,1 11,1 12,1 9,1\n";
+// No width of its own: 17 columns hold it in one row.
+const std::string kEdIn17Columns = "Author: Ed\nDiagram:\nED'S.DEAD-END....\n" + kEdInOneRow;
+
 INSTANTIATE_TEST_SUITE_P(
     Maker, ImportedFormat,
     testing::Values(FormatCase{"ed.apz", SourceFormat::Apz, kEdInFiveColumns},
+                    FormatCase{"ed-kotwords.apz", SourceFormat::Apz, kEdIn17Columns},
+                    // Squares assigned as for a text; the dash parts words.
+                    FormatCase{"ed-crosswordnexus.apz", SourceFormat::Apz,
+                               "Columns: 17\nAuthor: Ed\nQuotation: Ed's dead-end\nWords:\n"
+                               "  EDS = Short names (3)\n  DEADEND = Cul-de-sac (4-3)\n"},
                     FormatCase{"ed.jpz", SourceFormat::Jpz, kJpzText},
+                    // The quotation's row as wide as its squares; the en dash a
+                    // hyphen square, the full stop's square black.
+                    FormatCase{"ed-kotwords.jpz", SourceFormat::Jpz,
+                               "Author: ED\nDiagram:\nED'S.DEAD-END.\n" + kEdInOneRow},
                     FormatCase{"ed.ipuz", SourceFormat::Ipuz, kEdInFiveColumns},
-                    // No width of its own: 17 columns hold it in one row.
-                    FormatCase{"ed.json", SourceFormat::XWordInfo,
-                               "Author: Ed\nDiagram:\nED'S.DEAD-END....\nWords:\n"
-                               "  EDS = Short names @ 7,1 13,1 4,1\n"
-                               "  DEADEND = Cul-de-sac @ 2,1 1,1 8,1 6,1 11,1 12,1 9,1\n"}),
+                    FormatCase{"ed-forkyz.ipuz", SourceFormat::Ipuz, kEdInFiveColumns},
+                    FormatCase{"ed.json", SourceFormat::XWordInfo, kEdIn17Columns},
+                    FormatCase{"ed-wrapped.json", SourceFormat::XWordInfo, kEdIn17Columns}),
     [](const auto &info) {
       std::string name = info.param.file;
       for (char &c : name)
@@ -116,10 +140,99 @@ TEST(MakerImport, ColumnsAskedForLayTheQuotationOutAnew) {
 
 TEST(MakerImport, AFileWithoutSquaresGetsThemAsATextWould) {
   std::string apz = Fixture("ed.apz");
-  apz.erase(apz.find("<gridkey>"), apz.find("</gridkey>") + 10 - apz.find("<gridkey>"));
-  EXPECT_TRUE(SameBytes(ImportOrDie(apz),
-                        CompileOrDie("Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end.\nWords:\n"
-                                     "EDS = Short names\nDEADEND = Cul-de-sac\n")));
+  const auto key = apz.find("<gridkey>");
+  apz.erase(key, apz.find("</gridkey>") + 10 - key);
+  const TPuzzleRecord asText = CompileOrDie(
+      "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end.\nWords:\n"
+      "EDS = Short names\nDEADEND = Cul-de-sac\n");
+  EXPECT_TRUE(SameBytes(ImportOrDie(apz), asText));
+  // An empty element counts as absent.
+  EXPECT_TRUE(SameBytes(ImportOrDie(apz.insert(key, "<gridkey>\n</gridkey>")), asText));
+}
+
+// Without <source>, the attribution that begins the text shown when solved.
+TEST(MakerImport, AnApzWithoutSourceFindsTheAuthorInTheSolvedText) {
+  std::string apz = Fixture("ed-crosswordnexus.apz");
+  const auto source = apz.find("<source>");
+  apz.erase(source, apz.find("</source>") + 9 - source);
+  EXPECT_TRUE(SameBytes(ImportOrDie(apz), ImportOrDie(Fixture("ed-crosswordnexus.apz"))));
+}
+
+// Without a [QUOTE] word, the cells showing their clue's letter are the
+// quotation's, less the attribution's.
+// As Crossword Nexus's solver reads them: ranges that run backwards, and the
+// enumeration kept apart from the clue.
+TEST(MakerImport, AJpzWordMayRunBackwardsAndItsClueHaveAFormat) {
+  std::string jpz = Replaced(Fixture("ed.jpz"), "<word id=\"2\" x=\"1-3\" y=\"4\"/>",
+                             "<word id=\"2\"><cells x=\"3-1\" y=\"4\"/></word>");
+  jpz = Replaced(jpz,
+                 "x=\"1\" y=\"4\" solution=\"E\" number=\"5\"/>\n"
+                 "      <cell x=\"2\" y=\"4\" solution=\"D\" number=\"10\"/>\n"
+                 "      <cell x=\"3\" y=\"4\" solution=\"S\" number=\"3\"/>",
+                 "x=\"1\" y=\"4\" solution=\"S\" number=\"3\"/>\n"
+                 "      <cell x=\"2\" y=\"4\" solution=\"D\" number=\"10\"/>\n"
+                 "      <cell x=\"3\" y=\"4\" solution=\"E\" number=\"5\"/>");
+  jpz = Replaced(jpz, "<clue word=\"3\" number=\"B\">",
+                 "<clue word=\"3\" number=\"B\" format=\"4-3\">");
+  const TPuzzleRecord record = ImportOrDie(jpz);
+  EXPECT_EQ(record.ClueText(2), "Cul-de-sac (4-3)");
+  EXPECT_EQ(maker::WordSquares(record, 1), maker::WordSquares(ImportOrDie(Fixture("ed.jpz")), 1));
+}
+
+TEST(MakerImport, AJpzWithoutQuoteWordFindsTheQuotationByItsClueLetters) {
+  const std::string jpz =
+      Replaced(Fixture("ed-kotwords.jpz"), "<clue word=\"1000\" number=\"\">[QUOTE]</clue>", "");
+  EXPECT_TRUE(SameBytes(ImportOrDie(jpz), ImportOrDie(Fixture("ed-kotwords.jpz"))));
+}
+
+// The answers, their clues and the quotation's letters, whatever the layout.
+std::string Content(const TPuzzleRecord &record) {
+  std::string content = "quotation ";
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      if (record.CellWordAt(col, row) != 0 && !record.IsBlack(col, row))
+        content += static_cast<char>(record.SolutionAt(col, row));
+  for (int word = 1; word <= CountWords(record); ++word) {
+    content += "\n" + record.ClueText(word) + ": ";
+    for (const maker::Square &square : maker::WordSquares(record, word))
+      content += static_cast<char>(record.SolutionAt(square.col, square.row));
+  }
+  return content;
+}
+
+TEST(MakerImport, ThePuzzleInTwoFormatsGivesTheSameAnswersAndQuotation) {
+  const std::string expected = "quotation EDSDEADEND\nShort names: EDS\nCul-de-sac: DEADEND";
+  for (const char *file : {"ed-kotwords.apz", "ed-kotwords.jpz", "ed-forkyz.ipuz", "ed.json"})
+    EXPECT_EQ(Content(ImportOrDie(Fixture(file))), expected) << file;
+}
+
+// An attribution in words of its own, which the first letters do not spell,
+// gives way to those letters.
+TEST(MakerImport, AnAttributionTheAnswersDoNotSpellGivesWayToTheirFirstLetters) {
+  const std::string apz =
+      Replaced(Fixture("ed-kotwords.apz"), "\nEd\n</source>", "\nMade up quote\n</source>");
+  EXPECT_EQ(ImportOrDie(apz).AuthorText(), "ED");
+  const std::string json = Replaced(Fixture("ed.json"), "&mdash; Ed", "(anon.)");
+  EXPECT_EQ(ImportOrDie(json).AuthorText(), "ED");
+}
+
+TEST(MakerImport, LongCluesAreShortenedWhenAskedAndNamed) {
+  const std::string clue = "A street " + std::string(80, 'x') + " closed at one end";
+  maker::ImportOptions shorten;
+  shorten.shortenClues = true;
+  const std::string text = Replaced(kEdInFiveColumns, "Cul-de-sac", clue);
+  const std::string apz = Replaced(Fixture("ed.apz"), "Cul-de-sac", clue);
+  for (const std::string &source : {text, apz}) {
+    EXPECT_EQ(maker::CompilePuzzleSource(source, {}).record, std::nullopt);
+    const maker::CompileResult result = maker::CompilePuzzleSource(source, shorten);
+    ASSERT_TRUE(result.record) << Report(result.diagnostics);
+    EXPECT_EQ(result.record->ClueText(2), clue.substr(0, 77) + "...");
+    ASSERT_EQ(result.notes.size(), 1u);
+    EXPECT_NE(result.notes[0].message.find(
+                  "the clue of DEADEND had 107 characters; shortened to the 80 that fit"),
+              std::string::npos)
+        << result.notes[0].message;
+  }
 }
 
 TEST(MakerImport, AQuotationWithoutWidthGetsTheNarrowestThatFits21Rows) {
@@ -144,12 +257,6 @@ std::string Problems(const std::string &bytes, int columns = 0) {
   } catch (const ImportError &error) {
     return error.what();
   }
-}
-
-std::string Replaced(std::string text, const std::string &from, const std::string &to) {
-  const auto at = text.find(from);
-  if (at == std::string::npos) throw std::runtime_error("no '" + from + "' in the fixture");
-  return text.replace(at, from.size(), to);
 }
 
 struct FaultCase {
@@ -183,13 +290,16 @@ std::string JsonWith(const std::string &from, const std::string &to) {
 }
 
 std::string ManyClues(int count) {
+  std::string quotation;
   std::string clues;
-  for (int i = 0; i < count; ++i)
-    clues += std::string(i ? "," : "") + "\"K" + std::to_string(i) +
-             "\": {\"hint\": \"h\", \"answer\": \"E\"}";
-  return "{\"author\": \"" + std::string(static_cast<std::size_t>(count), 'E') +
-         "\", \"answer\": \"" + std::string(static_cast<std::size_t>(count), 'e') +
-         "\", \"clues\": {" + clues + "}}";
+  std::string data;
+  for (int i = 0; i < count; ++i) {
+    quotation += i ? " E" : "E";
+    clues += std::string(i ? "," : "") + "\"h\"";
+    data += std::string(i ? "," : "") + "\"" + std::to_string(i + 1) + "\"";
+  }
+  return "{\"answerKey\": \"" + quotation + "\", \"clues\": [" + clues + "], \"clueData\": [" +
+         data + "]}";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,8 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "clue B: the clue of DEADEND has 81 characters; at most 80 fit"},
         FaultCase{"ApzAnswerBeyondAToZ", ApzWith("    EDS\n", "    EDß\n"),
                   "clue A: the word 'EDß' may hold only the letters A to Z"},
-        FaultCase{"ApzAuthorNotSpelled", ApzWith("<source>Ed</source>", "<source>Al</source>"),
-                  "clue A: word 1 (EDS) should begin with A"},
+        FaultCase{
+            "ApzWordTooLong", ApzWith("    EDS\n", "    " + std::string(32, 'E') + "\n"),
+            "clue A: the word EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE has 32 letters; at most 31 fit"},
+        FaultCase{"ApzWidthNotANumber", ApzWith(">5</suggestedwidth>", ">five</suggestedwidth>"),
+                  "the suggested width 'five' is no number"},
         FaultCase{"ApzSquareNeverUsed", ApzWith("2 1 6 4 8 9 7", "2 1 6 4 8 9"),
                   "clue B: DEADEND has 7 letters but 6 squares"},
         FaultCase{"XmlMalformed", ApzWith("</solution>", "</solutio>"),
@@ -226,6 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"JpzAnswerToNoSquare",
                   JpzWith("solution=\"S\" number=\"3\"/>", "solution=\"S\" number=\"33\"/>"),
                   "clue A: square 33 is no letter of the quotation"},
+        FaultCase{"JpzQuotationOutsideTheGrid",
+                  Replaced(Fixture("ed-kotwords.jpz"), "<word id=\"1000\">",
+                           "<word id=\"1000\"><cells x=\"1\" y=\"999\"/></word><word id=\"7\">"),
+                  "the grid has no quotation cells"},
         FaultCase{"JpzClueWithoutWord", JpzWith("word=\"3\" number", "word=\"9\" number"),
                   "the clue 'Cul-de-sac' refers to no word"},
         FaultCase{"IpuzNotAcrostic", IpuzWith("acrostic#1", "crossword#1"), "not an iPuz acrostic"},
@@ -244,20 +361,27 @@ INSTANTIATE_TEST_SUITE_P(
             "fit coordinates counted from 0 and from 1 alike"},
         FaultCase{"IpuzSquareBeyondAToZ", IpuzWith("\"N\", \"D\"", "\"\u00d1\", \"D\""),
                   "not '\u00d1' (U+00D1) (square 2,3)"},
-        FaultCase{"JsonMalformed", JsonWith("\"clues\": {", "\"clues\": {{"),
+        FaultCase{"JsonMalformed", JsonWith("\"clues\": [", "\"clues\": [["),
                   "not well-formed JSON"},
-        FaultCase{"JsonWithoutQuotation", JsonWith("\"answer\": \"Ed", "\"quote\": \"Ed"),
-                  "it needs 'answer' and 'clues'"},
-        FaultCase{
-            "JsonWordTooLong",
-            JsonWith("\"answer\": \"EDS\"", "\"answer\": \"" + std::string(32, 'E') + "\""),
-            "clue A: the word EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE has 32 letters; at most 31 fit"},
-        FaultCase{"JsonMoreThan30Words", ManyClues(31), "clue K30: more than 30 words"},
-        FaultCase{"JsonQuotationBeyondAToZ", JsonWith("dead-end", "d\u00e9ad-end"),
-                  "the quotation holds the letter '\u00e9'"},
+        FaultCase{"JsonWithoutQuotation", JsonWith("\"answerKey\"", "\"answer\""),
+                  "it has no 'answerKey'"},
+        FaultCase{"JsonClueDataMissing", JsonWith("\"5,10,3\",", ""),
+                  "the file has 2 clues but 1 entries of 'clueData'"},
+        FaultCase{"JsonSquareNotANumber", JsonWith("5,10,3", "5,ten,3"),
+                  "clue A: 'ten' is no square number"},
+        FaultCase{"JsonSquareOutsideQuotation", JsonWith("5,10,3", "5,11,3"),
+                  "clue A: square 11 lies outside the quotation's 10 letters"},
+        FaultCase{"JsonMoreThan30Words", ManyClues(31), "clue EE: more than 30 words"},
+        FaultCase{"JsonQuotationBeyondAToZ", JsonWith("DEAD-END", "D\u00c9AD-END"),
+                  "the quotation holds the letter '\u00c9'"},
         FaultCase{"JsonQuotationTooLong",
-                  JsonWith("Ed\\u2019s dead-end.", std::string(700, 'e') + " Ed's dead-end."),
-                  "the quotation needs 24 rows of 31 columns; at most 21 fit"}),
+                  JsonWith("\"ED'S DEAD", "\"" + std::string(700, 'E') + " ED'S DEAD"),
+                  "rows of 17 columns; at most 21 fit"},
+        FaultCase{"JsonPackedNotLzString", "{\"data\": \"not packed!\"}",
+                  "the packed 'data' is not LZString's form"},
+        // "[1]" packed.
+        FaultCase{"JsonPackedNoObject", "{\"Data\": \"NoRgukA\"}",
+                  "the packed puzzle is no JSON object"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Windows' XmlLite reads such files itself; Wine's knows UTF-8 and UTF-16 only.
@@ -269,6 +393,30 @@ TEST(MakerImport, XmlDeclaredInWindows1252ReadsAsWindowsReadsIt) {
   EXPECT_EQ(record.ClueText(2), "Cul-de-sac \x96 caf\xE9");
 }
 #endif
+
+// A square of another tool's diagram keeps its place: a dash shows as a hyphen
+// square, a mark the record has no square for leaves a black one.
+TEST(MakerImport, PunctuationSquaresOfADrawnDiagramTakeTheRecordsMarks) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"-", "-"},
+      {"\u2010", "-"},
+      {"\u2013", "-"},
+      {"\u2014", "-"},
+      {"'", "'"},
+      {"\u2019", "'"},
+      {"\u2018", "'"},
+      {",", "."},
+      {"\u2026", "."},
+      {"\u201c", "."},
+      {"\"", "."},
+      {"!", "."},
+      {"q", "Q"},
+      {"\u00e9", "\u00e9"},  // named by the
+                             // diagram's checks
+      {"7", "7"},
+  };
+  for (const auto &[solution, cell] : cases) EXPECT_EQ(maker::GridCell(solution), cell) << solution;
+}
 
 TEST(MakerImport, ColumnsGoWithFilesOfOtherToolsOnly) {
   EXPECT_NE(Problems(maker_test::kFixture, 9).find("--columns is for files of other tools"),

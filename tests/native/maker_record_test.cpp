@@ -328,6 +328,26 @@ TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
   EXPECT_EQ(ReadFile(Path("json.rec")), record);
 }
 
+TEST_F(MakerCommand, ShortensLongCluesOnlyWhenAskedAndSaysWhich) {
+  std::string text = kFixture;
+  const auto clue = text.find("= ") + 2;
+  text.insert(clue, std::string(80, 'x') + " ");
+  WriteFile(Path("long.txt"), text);
+  EXPECT_NE(Run("compile " + Path("long.txt") + " " + Path("long.rec")), 0);
+  EXPECT_NE(errors_.find(Path("long.txt") + ":"), std::string::npos) << errors_;
+  EXPECT_NE(errors_.find("characters; at most 80 fit"), std::string::npos) << errors_;
+  ASSERT_EQ(Run("compile --shorten-clues " + Path("long.txt") + " " + Path("long.rec")), 0)
+      << errors_;
+  EXPECT_NE(errors_.find("; shortened to the 80 that fit"), std::string::npos) << errors_;
+  WriteFile(Path("player.exe"), "MZ player");
+  ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Path("long.txt") + " " + Path("long.exe") +
+                " --shorten-clues"),
+            0)
+      << errors_;
+  EXPECT_EQ(ReadFile(Path("long.exe")).substr(MinPlayerFileSize - PuzzleRecordSize),
+            ReadFile(Path("long.rec")));
+}
+
 TEST_F(MakerCommand, NamesTheFileAndTheClueOfAnImportFault) {
   std::string apz = ReadFile(Acrostic("ed.apz"));
   apz.replace(apz.find("5 10 3"), 6, "5 10 4");

@@ -222,4 +222,67 @@ TEST_F(ProgressFileTest, KeepPreviousSetsUnreadFilesAside) {
   EXPECT_FALSE(Exists(path_ + ".kept3"));
 }
 
+// What a save cut short leaves: the name set aside (by 1.0.0 at every save
+// on Windows, now only where the system will not replace a file), or a
+// temporary file. The letters come back from the right one, and the next
+// save leaves the progress file alone.
+TEST_F(ProgressFileTest, ACutSaveIsRecoveredAndTheNextSaveLeavesOnlyTheProgressFile) {
+  const std::string older = "S    \r\n     \r\n     \r\n";
+  const std::string newer = "SUN-D\r\nO    \r\n     \r\n";
+  const std::string half = "SUN-D\r\nO SYA\r\nW";
+  struct Case {
+    const char *name;
+    std::vector<std::pair<std::string, std::string>> files;  // suffix, bytes
+    std::vector<std::string> restored;                       // empty: no file
+  };
+  for (const Case &c : {
+           Case{"set aside, never moved in", {{".old", newer}}, {"SUN-D", "O    ", "     "}},
+           Case{"the progress file wins",
+                {{"", newer}, {".old", older}},
+                {"SUN-D", "O    ", "     "}},
+           Case{"the last set aside wins",
+                {{".old", older}, {".old2", newer}},
+                {"SUN-D", "O    ", "     "}},
+           Case{"a temporary file is never read", {{".tmp", half}}, {}},
+           Case{"nor beside a set-aside one",
+                {{".old", older}, {".tmp", half}},
+                {"S    ", "     ", "     "}},
+       }) {
+    SCOPED_TRACE(c.name);
+    fixture::ScratchDir dir;
+    const std::string path = dir.File("PUZZLE.ANTZS");
+    for (const auto &[suffix, bytes] : c.files) WriteFile(path + suffix, bytes);
+
+    TPuzzleRecord record = fixture::SmallPuzzle();
+    const ProgressResult restored = RestoreProgress(path, record);
+    EXPECT_EQ(c.restored.empty() ? Status::NoFile : Status::Done, restored.status);
+    if (!c.restored.empty()) {
+      EXPECT_EQ(c.restored, AreaRows(record));
+    }
+
+    record.EntryAt(5, 3) = 'L';
+    ASSERT_EQ(Status::Done, SaveProgress(path, record).status);
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.File("")))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::vector<std::string>{"PUZZLE.ANTZS"}, names);
+    EXPECT_EQ(FormatProgress(record), ReadFile(path));
+  }
+}
+
+// An unreadable set-aside file is reported by its own name, and kept aside
+// like an unreadable progress file rather than removed.
+TEST_F(ProgressFileTest, AnUnreadableSetAsideFileIsNamedAndKept) {
+  std::filesystem::create_directory(path_ + ".old");
+  TPuzzleRecord record = fixture::SmallPuzzle();
+  const ProgressResult result = RestoreProgress(path_, record);
+  EXPECT_EQ(Status::Failed, result.status);
+  EXPECT_EQ("Cannot open file \"" + path_ + ".old\". " + std::strerror(EISDIR), result.error);
+
+  ASSERT_EQ(Status::Done, SaveProgress(path_, record, true).status);
+  EXPECT_TRUE(std::filesystem::is_directory(path_ + ".kept"));
+  EXPECT_FALSE(Exists(path_ + ".old"));
+  EXPECT_EQ(FormatProgress(record), ReadFile(path_));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "puzzle/progress.h"
 #include "tests/win/commands_fixture.h"
+#include "tests/win/held_open.h"
 
 namespace fixture {
 namespace {
@@ -45,23 +46,6 @@ class FaultTest : public CommandsTest {
     EXPECT_EQ("S..-D/O#.../.###L", Entries());
     EXPECT_EQ("Night bird     O __ L ", form->ClueList.Item(2));
   }
-};
-
-// An open handle that lets nobody else read, write or delete the file.
-class HeldOpen {
- public:
-  explicit HeldOpen(const std::string &path, DWORD sharing = 0)
-      : handle_(CreateFileA(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~HeldOpen() { Release(); }
-  bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
-  void Release() {
-    if (Held()) CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-  }
-
- private:
-  HANDLE handle_;
 };
 
 std::vector<std::string> FilesIn(const std::string &folder) {

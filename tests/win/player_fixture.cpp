@@ -92,6 +92,9 @@ void PlayerTest::StartPlayer(const TPuzzleRecord &record, const std::string &fil
 
 void PlayerTest::StartPlayerOnFile(const std::string &path) {
   form = std::make_unique<TRunVorlixForm1>(path);
+  // The tests that look at the progress file expect it written at close, or
+  // at the delay they choose: an emulated run can take seconds between keys.
+  form->SetSaveDelay(24 * 60 * 60 * 1000);
   procs = std::make_unique<TVorlixProcs>();
   form->Show();
   Pump();
