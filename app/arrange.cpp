@@ -53,7 +53,7 @@ void TRunVorlixForm1::ScaleToDpi(int dpi) {
   ToolBar.SetSeparatorWidth(ToolButton3, Scaled(SeparatorWidth));
   const int pictureSize = Scaled(ToolPictureSize);
   ImageList1.Reset(pictureSize, pictureSize);
-  for (const TPixels &picture : ToolPictures(pictureSize)) ImageList1.Add(picture);
+  ImageList1.Add(ToolPictures(pictureSize));
   ToolBar.SetImages(ImageList1);
   ToolBar.AutoSize();
   ClueList.SetFont(ClueFont(dpi));
@@ -95,6 +95,9 @@ void TRunVorlixForm1::PlaceControls() {
       ::PlaceControls(FCellSize, ClientWidth(), record.Cols, record.Rows, FGame.WordCount());
   Place(GridBox, layout.Grid);
   GridBox.Font.Height = layout.FontHeight;
+  // Squares fill both boxes whole, when there are any.
+  GridBox.Opaque = record.Cols > 0 && record.Rows > 0;
+  AcrosticBox.Opaque = FGame.WordCount() > 0;
   Place(AcrosticBox, layout.Acrostic);
   AcrosticBox.Font.Height = layout.FontHeight;
   Place(AnswerBox, layout.Answer);

@@ -8,6 +8,7 @@
 #include "app/title.h"
 #include "resources/pictures.h"
 #include "toolkit/application.h"
+#include "toolkit/phase_marks.h"
 #include "view/layout.h"
 #include "vorlix_version.h"
 
@@ -19,9 +20,16 @@ constexpr const char *CreditText = "Vorlix Player " VORLIX_VERSION_SHORT;
 // The longest wait between tries while saving fails.
 constexpr int MaxSaveRetryMs = 60000;
 
+// Client size as designed; ArrangeControls gives the window its size.
+constexpr int DesignClientWidth = 666, DesignClientHeight = 446;
+
+// Made with the margin and the size it would otherwise be given at once.
 TFormArgs MainFormArgs() {
   TFormArgs args;
   args.MaximizeBox = false;
+  args.BorderWidth = ScaledToDpi(FormBorderWidth, SystemDpi());
+  args.ClientWidth = DesignClientWidth;
+  args.ClientHeight = DesignClientHeight;
   return args;
 }
 
@@ -44,15 +52,17 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
       AcrosticBox(*this),
       CluePanel(*this),
       AnswerBox(*this),
-      Label1(*this, CreditText, TFont()),
+      Label1(*this, CreditText),
       FProgramPath(std::move(programPath)) {
+  MarkPhase("windows of the form and its controls");
   RunVorlixForm1 = this;
   KeyPreview = true;
   for (TToolButton *button :
        {&HelpBtn, &ScoreBtn, &LetterBtn, &WordBtn, &RevealBtn, &ToolButton3, &CloseBtn})
     ToolBar.AddButton(*button);
   ScaleToDpi(Dpi());
-  SetClientSize(666, 446);
+  MarkPhase("tool bar buttons and pictures, fonts");
+  SetClientSize(DesignClientWidth, DesignClientHeight);
   ToolBar.SetBounds(Scaled(FormBorderWidth), ClientHeight() - ToolBar.Height(), ToolBar.Width(),
                     ToolBar.Height());
   Anchor(ToolBar, TAnchors::LeftBottom);
@@ -114,9 +124,12 @@ void TRunVorlixForm1::FormCreate(TObject *) {
 void TRunVorlixForm1::FormShow(TObject *) {
   LoadPuzzle();
   FGame.Start();
+  MarkPhase("puzzle read");
   ArrangeControls();
   SetupFonts();
+  MarkPhase("controls arranged");
   StartPuzzle();
+  MarkPhase("caption, progress, clue list");
 }
 
 void TRunVorlixForm1::LoadPuzzle() {

@@ -43,6 +43,12 @@ inline void PrintRow(const std::string &figure, const std::string &measured,
   std::fflush(stdout);
 }
 
+// A figure shown for reference or to say where time goes, with no goal.
+inline void PrintFigure(const std::string &figure, const std::string &measured) {
+  std::printf("%s\t%s\t-\t-\n", figure.c_str(), measured.c_str());
+  std::fflush(stdout);
+}
+
 // A figure that could not be measured says why, in the same table.
 inline void PrintMissing(const std::string &figure, const std::string &why,
                          const std::string &goal) {

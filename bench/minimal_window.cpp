@@ -1,54 +1,16 @@
-// The yardstick for the player's start-up and memory: the least a Win32
+// The yardsticks for the player's start-up and memory: the least a Win32
 // program does to show a painted window, built with the player's flags.
-#include <windows.h>
-
-namespace {
-
-// Teal: neither the black nor the white the player's diagram shows, so the
-// start-up driver cannot mistake one program's paint for the other's.
-constexpr COLORREF FillColour = RGB(0, 128, 128);
-constexpr UINT_PTR GiveUpTimer = 1;
-// Started by hand, with nobody to close it, the window still goes away.
-constexpr UINT GiveUpMs = 10000;
-
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      HBRUSH brush = CreateSolidBrush(FillColour);
-      RECT client;
-      GetClientRect(window, &client);
-      FillRect(dc, &client, brush);
-      DeleteObject(brush);
-      EndPaint(window, &paint);
-      SetTimer(window, GiveUpTimer, GiveUpMs, nullptr);
-      return 0;
-    }
-    case WM_TIMER:
-      DestroyWindow(window);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
-  }
-}
-
-}  // namespace
+// Built a second time as the themed floor (VORLIX_THEMED_FLOOR): the same
+// window in a program that also loads and starts what any themed, accessible
+// program does, as the player does (common controls 6 by its manifest,
+// visual styles, COM, the accessibility library).
+#include "bench/floor_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = "VorlixBenchMinimal";
-  RegisterClassA(&windowClass);
-  // About the player's size on a 1024-pixel screen, so both paint as much.
-  HWND window =
-      CreateWindowA("VorlixBenchMinimal", "Minimal window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 676, 489, nullptr, nullptr, instance, nullptr);
+#ifdef VORLIX_THEMED_FLOOR
+  floor_window::StartAsThePlayerDoes();
+#endif
+  HWND window = floor_window::MakeWindow(instance);
   if (!window) return 1;
   ShowWindow(window, show);
   MSG message;

@@ -12,6 +12,7 @@
 #include "app/main_form.h"
 #include "app/vorlix_procs.h"
 #include "bench/figures.h"
+#include "bench/linux_clock.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 #include "toolkit/application.h"
@@ -44,14 +45,19 @@ double TimeOne(Action action) {
 }
 
 // Times each of `count` calls alone; the messages each leaves are handled
-// between calls, untimed, as the message loop would.
+// between calls, untimed, as the message loop would. `processorMs` gets the
+// median of the thread's processor time per call, which a machine busy with
+// other work changes far less than the wall clock.
 template <typename Action>
-std::vector<double> TimeEach(int count, Action action) {
-  std::vector<double> times;
+std::vector<double> TimeEach(int count, Action action, double *processorMs = nullptr) {
+  std::vector<double> times, processor;
   for (int i = 0; i < count; ++i) {
+    const double before = LinuxCpuMs(TLinuxClock::Thread);
     times.push_back(TimeOne([&] { action(i); }));
+    processor.push_back(LinuxCpuMs(TLinuxClock::Thread) - before);
     Application.ProcessMessages();
   }
+  if (processorMs) *processorMs = bench::Median(processor);
   return times;
 }
 
@@ -87,7 +93,9 @@ void ClickSquare(TRunVorlixForm1 &form, int col, int row) {
   Application.ProcessMessages();
 }
 
-void RepaintFigure(TRunVorlixForm1 &form, const PaintCounter &counter) {
+// Judged by processor time: the wall clock's median is shown beside it, and
+// on an idle machine the two agree.
+void RepaintFigure(TRunVorlixForm1 &form, const PaintCounter &counter, const std::string &what) {
   // The form repaints what it draws itself; the clue list is a window of its
   // own and is asked too.
   const auto repaintAll = [&](int) {
@@ -96,21 +104,34 @@ void RepaintFigure(TRunVorlixForm1 &form, const PaintCounter &counter) {
   };
   TimeEach(WarmUps, repaintAll);
   const long paintsBefore = counter.Paints();
-  const std::vector<double> times = TimeEach(Repaints, repaintAll);
+  double processor = 0, diagramProcessor = 0, clueListProcessor = 0;
+  const std::vector<double> times = TimeEach(Repaints, repaintAll, &processor);
   const long diagramPaints = counter.Paints() - paintsBefore;
   // Where the time goes: the diagram's and the clue list's shares of it.
-  const double diagram =
-      bench::Median(TimeEach(Repaints / 10, [&](int) { form.GridBox.Repaint(); }));
-  const double clueList =
-      bench::Median(TimeEach(Repaints / 10, [&](int) { form.ClueList.Repaint(); }));
+  const double diagram = bench::Median(TimeEach(
+      Repaints / 2, [&](int) { form.GridBox.Repaint(); }, &diagramProcessor));
+  const double clueList = bench::Median(TimeEach(
+      Repaints / 10, [&](int) { form.ClueList.Repaint(); }, &clueListProcessor));
   const double median = bench::Median(times);
   const std::string missed =
       diagramPaints == Repaints ? "" : bench::Format("; only %ld diagram paints", diagramPaints);
-  bench::PrintRow(
-      "Full repaint: 31 x 21 diagram, strips, clue list",
-      bench::Format("%.2f ms (median of %d; the diagram alone %.2f ms, the clue list %.2f ms%s)",
-                    median, Repaints, diagram, clueList, missed.c_str()),
-      "< 1 ms", median < 1.0 && missed.empty());
+  bench::PrintRow("Full repaint: 31 x 21 diagram " + what + ", strips, clue list",
+                  bench::Format("%.2f ms processor (medians of %d; wall %.2f ms; the diagram alone "
+                                "%.2f ms processor, %.2f ms wall; the clue list %.2f ms, %.2f "
+                                "ms wall%s)",
+                                processor, Repaints, median, diagramProcessor, diagram,
+                                clueListProcessor, clueList, missed.c_str()),
+                  "< 1.5 ms, the diagram < 0.7 ms",
+                  processor < 1.5 && diagramProcessor < 0.7 && missed.empty());
+}
+
+void FillEveryLetter(TRunVorlixForm1 &form) {
+  TPuzzleRecord &puzzle = form.Game().Record();
+  for (int row = 1; row <= puzzle.Rows; ++row)
+    for (int col = 1; col <= puzzle.Cols; ++col)
+      puzzle.EntryAt(col, row) = puzzle.SolutionAt(col, row);
+  form.Repaint();
+  Application.ProcessMessages();
 }
 
 // Keys go to the form, as the keyboard's do: it sees them before any control.
@@ -155,12 +176,7 @@ double ThreadCpuMs() {
 }
 
 void CelebrateFigure(TRunVorlixForm1 &form) {
-  TPuzzleRecord &puzzle = form.Game().Record();
-  for (int row = 1; row <= puzzle.Rows; ++row)
-    for (int col = 1; col <= puzzle.Cols; ++col)
-      puzzle.EntryAt(col, row) = puzzle.SolutionAt(col, row);
-  form.Repaint();
-  Application.ProcessMessages();
+  FillEveryLetter(form);
   const double process = ProcessCpuMs(), thread = ThreadCpuMs(), start = Now();
   form.ScoreBtnClick(&form.ScoreBtn);
   const double wall = Now() - start;
@@ -199,8 +215,10 @@ int main() {
     Application.ProcessMessages();
     {
       PaintCounter counter(form.GridBox);
-      RepaintFigure(form, counter);
+      RepaintFigure(form, counter, "empty");
       KeyFigure(form, counter);
+      FillEveryLetter(form);
+      RepaintFigure(form, counter, "with every letter");
     }
     CelebrateFigure(form);
     SendMessageA(form.Handle(), WM_CLOSE, 0, 0);

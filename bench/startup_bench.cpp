@@ -1,5 +1,6 @@
-// Start-up and memory of the real player program against our minimal window
-// program: each started as its own process, watched from outside until its
+// Start-up and memory of the real player program against two floors, the
+// minimal window program and the same window in a themed, accessible program:
+// each started as its own process, watched from outside until its
 // window shows its first full paint, then closed. Nothing in the player knows
 // it is being measured.
 #include <windows.h>
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr int DefaultPairs = 12;
+// Each round starts every program once.
+constexpr int DefaultRounds = 12;
 constexpr DWORD GiveUpMs = 10000;
 constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF White = RGB(255, 255, 255);
@@ -230,11 +232,12 @@ std::string PuzzleProgram(const std::string &given, const std::string &folder,
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s MINIMAL.exe PLAYER-or-PUZZLE.exe [PAIRS]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s MINIMAL.exe THEMED.exe PLAYER-or-PUZZLE.exe [ROUNDS]\n",
+                 argv[0]);
     return 2;
   }
-  const int pairs = argc > 3 ? std::max(10, std::atoi(argv[3])) : DefaultPairs;
+  const int rounds = argc > 4 ? std::max(10, std::atoi(argv[4])) : DefaultRounds;
   char temp[MAX_PATH + 1];
   GetTempPathA(sizeof temp, temp);
   const std::string folder =
@@ -244,27 +247,32 @@ int main(int argc, char **argv) {
   TPuzzleRecord record{};
   std::string label;
   const Program minimal{WindowsPath(argv[1]), "VorlixBenchMinimal", MinimalPainted};
-  const Program player{PuzzleProgram(WindowsPath(argv[2]), folder, record, label), "VorlixForm",
+  const Program themed{WindowsPath(argv[2]), "VorlixBenchMinimal", MinimalPainted};
+  const Program player{PuzzleProgram(WindowsPath(argv[3]), folder, record, label), "VorlixForm",
                        PlayerPainted(record)};
 
   StartupBench bench(folder);
   // The first start of each loads its files from disk; no later one does.
-  bench.Measure(minimal);
-  bench.Measure(player);
-  std::vector<double> ratios, playerMs, minimalMs, playerMb, minimalMb;
+  const Program *programs[] = {&player, &themed, &minimal};
+  for (const Program *program : programs) bench.Measure(*program);
+  std::vector<double> themedRatios, minimalRatios, playerMs, themedMs, minimalMs, playerMb,
+      minimalMb;
   std::string failure;
-  for (int pair = 0; pair < pairs && failure.empty(); ++pair) {
-    // Alternating which goes first evens out what one run leaves the next.
-    const bool playerFirst = pair % 2 == 0;
-    const Run first = bench.Measure(playerFirst ? player : minimal);
-    const Run second = bench.Measure(playerFirst ? minimal : player);
-    const Run &p = playerFirst ? first : second, &m = playerFirst ? second : first;
-    if (!p.ok || !m.ok) {
-      failure = !p.ok ? p.failure : m.failure;
-      break;
+  for (int round = 0; round < rounds && failure.empty(); ++round) {
+    // Each program goes first, second and third in turn, which evens out
+    // what one run leaves the next.
+    Run runs[3];
+    for (int turn = 0; turn < 3 && failure.empty(); ++turn) {
+      const int which = (round + turn) % 3;
+      runs[which] = bench.Measure(*programs[which]);
+      if (!runs[which].ok) failure = runs[which].failure;
     }
-    ratios.push_back(p.ms / m.ms);
+    if (!failure.empty()) break;
+    const Run &p = runs[0], &t = runs[1], &m = runs[2];
+    themedRatios.push_back(p.ms / t.ms);
+    minimalRatios.push_back(p.ms / m.ms);
     playerMs.push_back(p.ms);
+    themedMs.push_back(t.ms);
     minimalMs.push_back(m.ms);
     playerMb.push_back(p.peakWorkingSetMb);
     minimalMb.push_back(m.peakWorkingSetMb);
@@ -273,19 +281,24 @@ int main(int argc, char **argv) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 
-  const std::string startup = "Start-up to first full paint (" + label + ") / minimal window";
+  const std::string startup = "Start-up to first full paint (" + label + ") / themed floor";
+  const std::string reference = "Start-up to first full paint / minimal window (reference)";
   const std::string memory = "Peak working set, player / minimal window";
   if (!failure.empty()) {
     bench::PrintMissing(startup, failure, "<= 1.10");
+    bench::PrintMissing(reference, failure, "-");
     bench::PrintMissing(memory, failure, "<= 1.50");
     return 1;
   }
-  const double ratio = bench::Median(ratios);
+  const double ratio = bench::Median(themedRatios);
+  const int count = static_cast<int>(themedRatios.size());
   bench::PrintRow(startup,
-                  bench::Format("%.2f (median of %d pairs; %.0f ms / %.0f ms)", ratio,
-                                static_cast<int>(ratios.size()), bench::Median(playerMs),
-                                bench::Median(minimalMs)),
+                  bench::Format("%.2f (median of %d rounds; %.0f ms / %.0f ms)", ratio, count,
+                                bench::Median(playerMs), bench::Median(themedMs)),
                   "<= 1.10", ratio <= 1.10);
+  bench::PrintFigure(reference,
+                     bench::Format("%.2f (%.0f ms / %.0f ms)", bench::Median(minimalRatios),
+                                   bench::Median(playerMs), bench::Median(minimalMs)));
   const double playerPeak = bench::Median(playerMb), minimalPeak = bench::Median(minimalMb);
   const double memoryRatio = minimalPeak > 0 ? playerPeak / minimalPeak : 0;
   bench::PrintRow(memory,

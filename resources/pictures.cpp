@@ -15,7 +15,26 @@ struct TPoint {
   double X, Y;
 };
 
-using TShape = std::function<bool(TPoint)>;
+// A shape, and a box it lies inside: a point outside the box needs no
+// sums, which is most points, and the pictures are drawn at start-up.
+struct TShape {
+  double Left, Top, Right, Bottom;
+  std::function<bool(TPoint)> Contains;
+
+  bool Has(TPoint p) const {
+    return p.X >= Left && p.X <= Right && p.Y >= Top && p.Y <= Bottom && Contains(p);
+  }
+};
+
+// Wide enough that rounding in the shape's own sums never puts one of its
+// points outside.
+constexpr double BoxMargin = 1e-6;
+
+TShape Boxed(TPoint low, TPoint high, double reach, std::function<bool(TPoint)> contains) {
+  return {std::min(low.X, high.X) - reach - BoxMargin, std::min(low.Y, high.Y) - reach - BoxMargin,
+          std::max(low.X, high.X) + reach + BoxMargin, std::max(low.Y, high.Y) + reach + BoxMargin,
+          std::move(contains)};
+}
 
 double Distance(TPoint a, TPoint b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
@@ -28,22 +47,22 @@ double SegmentDistance(TPoint p, TPoint a, TPoint b) {
 
 // A straight line with round ends.
 TShape Stroke(TPoint a, TPoint b, double width) {
-  return [=](TPoint p) { return SegmentDistance(p, a, b) <= width / 2; };
+  return Boxed(a, b, width / 2, [=](TPoint p) { return SegmentDistance(p, a, b) <= width / 2; });
 }
 
 TShape Disc(TPoint centre, double radius) {
-  return [=](TPoint p) { return Distance(p, centre) <= radius; };
+  return Boxed(centre, centre, radius, [=](TPoint p) { return Distance(p, centre) <= radius; });
 }
 
 // Part of a ring, from angle `from` clockwise to `to`, in degrees, 0 at three
 // o'clock (screen coordinates, y downwards).
 TShape Arc(TPoint centre, double radius, double width, double from, double to) {
-  return [=](TPoint p) {
+  return Boxed(centre, centre, radius + width / 2, [=](TPoint p) {
     if (std::abs(Distance(p, centre) - radius) > width / 2) return false;
     double angle = std::atan2(p.Y - centre.Y, p.X - centre.X) * 180 / Pi;
     while (angle < from) angle += 360;
     return angle <= to;
-  };
+  });
 }
 
 std::vector<TShape> SymbolShapes(TSymbol symbol) {
@@ -70,6 +89,9 @@ std::vector<TShape> SymbolShapes(TSymbol symbol) {
 // The tile: a square with rounded corners, one unit inside the picture.
 bool InTile(TPoint p) {
   constexpr double Low = 1, High = 23, Radius = 4;
+  // Away from the corners the point is its own nearest: distance 0.
+  if (p.X >= Low + Radius && p.X <= High - Radius && p.Y >= Low && p.Y <= High) return true;
+  if (p.Y >= Low + Radius && p.Y <= High - Radius && p.X >= Low && p.X <= High) return true;
   const double cx = std::clamp(p.X, Low + Radius, High - Radius);
   const double cy = std::clamp(p.Y, Low + Radius, High - Radius);
   return p.X >= Low && p.X <= High && p.Y >= Low && p.Y <= High && Distance(p, {cx, cy}) <= Radius;
@@ -106,7 +128,7 @@ TCoverage Cover(int x, int y, double scale, const std::vector<TShape> &shapes) {
       const TPoint p{(x + (j + 0.5) / Samples) * scale, (y + (i + 0.5) / Samples) * scale};
       if (!InTile(p)) continue;
       coverage.Tile += 1;
-      if (std::any_of(shapes.begin(), shapes.end(), [&](const TShape &s) { return s(p); }))
+      if (std::any_of(shapes.begin(), shapes.end(), [&](const TShape &s) { return s.Has(p); }))
         coverage.Symbol += 1;
     }
   }
@@ -144,7 +166,10 @@ TPixels DrawTile(TSymbol symbol, int size) {
 std::vector<TPixels> ToolPictures(int size) {
   std::vector<TPixels> pictures;
   for (TSymbol symbol : {TSymbol::Question, TSymbol::Check, TSymbol::LetterA, TSymbol::Quotes,
-                         TSymbol::Magnifier, TSymbol::Cross, TSymbol::Cross})
+                         TSymbol::Magnifier, TSymbol::Cross})
     pictures.push_back(DrawTile(symbol, size));
+  // The pictures go by button, the separator's place included: it and Close
+  // share the cross, drawn once.
+  pictures.push_back(pictures.back());
   return pictures;
 }

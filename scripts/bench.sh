@@ -32,7 +32,7 @@ echo "== building (log: $log)"
   cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
     -DVORLIX_PAGE_TEMPLATE="$root/build/wasm/web/vorlix-page.html"
   cmake --build build/mingw64 -j2 --target vorlix-player vorlix-bench-minimal \
-    vorlix-bench-startup vorlix-bench-player
+    vorlix-bench-themed vorlix-bench-startup vorlix-bench-phases vorlix-bench-player
   if cmake --build build/mingw64 --target help | grep -q 'sample-puzzle'; then
     cmake --build build/mingw64 -j2 --target sample-puzzle
   fi
@@ -49,7 +49,9 @@ build/bench-native/bench/vorlix-bench-maker build/mingw32/app/VorlixPlayer.exe $
   >>"$rows" 2>>"$log"
 bin="$root/build/mingw64/bench"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-  timeout 300 scripts/wine-run.sh "$1/vorlix-bench-startup.exe" "$1/vorlix-bench-minimal.exe" "$2" 20
+  timeout 300 scripts/wine-run.sh "$1/vorlix-bench-startup.exe" "$1/vorlix-bench-minimal.exe" \
+    "$1/vorlix-bench-themed.exe" "$2" 20
+  timeout 300 scripts/wine-run.sh "$1/vorlix-bench-phases.exe" "$2" 15
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-player.exe"
 ' bench "$bin" "$puzzle" >>"$rows" 2>>"$log" || status=$?
 # The browser player in Debian's Chromium, against an empty page.

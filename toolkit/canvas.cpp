@@ -241,6 +241,32 @@ void TCanvas::Line(int x1, int y1, int x2, int y2, TColor colour, int width) {
   LineTo(x2, y2);
 }
 
+// One pattern fill with the surface's own brush: no outline to draw.
+void TCanvas::FilledRectangle(int left, int top, int right, int bottom, TColor fill) {
+  if (!Surface()) return;
+  Brush.SetColor(fill);
+  ApplyBrush();
+  PatBlt(dc_, left, top, right - left, bottom - top, PATCOPY);
+}
+
+// One call for the whole line: each character's advance takes it to where
+// the next one starts.
+void TCanvas::ClearTextAt(const std::vector<int> &lefts, int y, const std::string &text,
+                          TColor colour) {
+  const size_t count = std::min(text.size(), lefts.size());
+  if (count == 0 || !Surface()) return;
+  std::vector<INT> advances(count);
+  for (size_t i = 0; i + 1 < count; ++i) advances[i] = lefts[i + 1] - lefts[i];
+  advances[count - 1] = TextWidth(text.substr(count - 1, 1));
+  const TBrushStyle style = Brush.Style;
+  Font.Color = colour;
+  Brush.Style = TBrushStyle::bsClear;
+  ApplyFont();
+  ApplyBrush();
+  ExtTextOutA(dc_, lefts[0], y, 0, nullptr, text.data(), static_cast<UINT>(count), advances.data());
+  Brush.Style = style;
+}
+
 void TCanvas::ClearText(int x, int y, const std::string &text, TColor colour) {
   const TBrushStyle style = Brush.Style;
   Font.Color = colour;

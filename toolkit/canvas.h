@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/types.h"
 
@@ -66,6 +67,9 @@ class TCanvas : public TSurface {
   void FramedRectangle(int left, int top, int right, int bottom, TColor line, TColor fill) override;
   void Line(int x1, int y1, int x2, int y2, TColor colour, int width) override;
   void ClearText(int x, int y, const std::string &text, TColor colour) override;
+  void FilledRectangle(int left, int top, int right, int bottom, TColor fill) override;
+  void ClearTextAt(const std::vector<int> &lefts, int y, const std::string &text,
+                   TColor colour) override;
   // The surface itself, for the platform's own drawing calls.
   HDC Handle();
 

@@ -116,9 +116,9 @@ TWinControl::~TWinControl() { DestroyHandle(); }
 void TWinControl::CreateHandle(const TCreateArgs &args) {
   const bool own = IsOwnClass(args.ClassName);
   if (own) RegisterOwnClass(args.ClassName);
-  HWND window =
-      CreateWindowExA(args.ExStyle, args.ClassName, args.Text.c_str(), args.Style, 0, 0, 0, 0,
-                      args.Parent, nullptr, GetModuleHandleA(nullptr), own ? this : nullptr);
+  HWND window = CreateWindowExA(args.ExStyle, args.ClassName, args.Text.c_str(), args.Style, 0, 0,
+                                args.Width, args.Height, args.Parent, nullptr,
+                                GetModuleHandleA(nullptr), own ? this : nullptr);
   if (!window)
     throw std::runtime_error("Cannot create a window of class " + std::string(args.ClassName) +
                              " (error " + std::to_string(GetLastError()) + ")");
@@ -201,10 +201,6 @@ TForm *TWinControl::ParentForm() {
   return dynamic_cast<TForm *>(window ? ControlOf(window) : nullptr);
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 namespace {
 RECT WindowRectInParent(HWND window) {
   RECT rect{};
@@ -215,6 +211,15 @@ RECT WindowRectInParent(HWND window) {
   return rect;
 }
 }  // namespace
+
+// Placing a window where it is already still costs the system a round trip.
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  const RECT now = WindowRectInParent(handle_);
+  if (now.left == left && now.top == top && now.right - now.left == width &&
+      now.bottom - now.top == height)
+    return;
+  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 int TWinControl::Left() const { return WindowRectInParent(handle_).left; }
 int TWinControl::Top() const { return WindowRectInParent(handle_).top; }

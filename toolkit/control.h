@@ -16,6 +16,7 @@ struct TCreateArgs {
   unsigned long ExStyle = 0;
   std::string Text;
   HWND Parent = nullptr;
+  int Width = 0, Height = 0;
 };
 
 // Anything placed on a window: a window of its own, or drawn on its

@@ -100,7 +100,9 @@ int TListBox::SystemCaretIndex() { return static_cast<int>(DefaultProc(LB_GETCAR
 
 void TListBox::RedrawLine(int index) {
   RECT line{};
-  if (index < 0 || DefaultProc(LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line)) == LB_ERR)
+  // A hidden list is drawn whole when it is shown.
+  if (index < 0 || !Visible() ||
+      DefaultProc(LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&line)) == LB_ERR)
     return;
   InvalidateRect(Handle(), &line, TRUE);
 }
@@ -139,7 +141,7 @@ int TListBox::ItemHeight() const {
 }
 void TListBox::SetItemHeight(int height) {
   SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, height);
-  InvalidateRect(Handle(), nullptr, TRUE);
+  if (Visible()) InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TListBox::SetFont(const TFont &font) {

@@ -27,12 +27,21 @@ TCreateArgs FormCreateArgs(const TFormArgs &args) {
   if (args.Border == TFormBorder::ToolWindow) create.ExStyle |= WS_EX_TOOLWINDOW;
   if (args.StayOnTop) create.ExStyle |= WS_EX_TOPMOST;
   create.Parent = args.Owner ? args.Owner->Handle() : nullptr;
+  if (args.ClientWidth > 0 && args.ClientHeight > 0) {
+    RECT outer{0, 0, args.ClientWidth + 2 * args.BorderWidth,
+               args.ClientHeight + 2 * args.BorderWidth};
+    AdjustWindowRectEx(&outer, create.Style, FALSE, create.ExStyle);
+    create.Width = outer.right - outer.left;
+    create.Height = outer.bottom - outer.top;
+  }
   return create;
 }
 
 }  // namespace
 
 TForm::TForm(const TFormArgs &args) : owner_(args.Owner) {
+  // Read while the window is made, when it asks for its client area.
+  BorderWidth = args.BorderWidth;
   CreateHandle(FormCreateArgs(args));
   lastClientWidth_ = ClientWidth();
   lastClientHeight_ = ClientHeight();
@@ -50,6 +59,7 @@ void TForm::SetAccessibleGroups(std::vector<const TAccessibleGroupSource *> grou
 }
 
 void TForm::SetBorderWidth(int width) {
+  if (width == BorderWidth) return;
   BorderWidth = width;
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -69,6 +79,7 @@ void TForm::SetSize(int width, int height) {
 }
 
 void TForm::SetClientSize(int width, int height) {
+  if (ClientWidth() == width && ClientHeight() == height) return;
   SetSize(Width() - ClientWidth() + width, Height() - ClientHeight() + height);
   // A window smaller than its own frame has no client area to measure the
   // frame by; once it has a size, the frame is known.
@@ -274,8 +285,10 @@ void TForm::RemoveGraphic(TGraphicControl &control) {
   InvalidateArea(control.Left(), control.Top(), control.Width(), control.Height());
 }
 
+// A hidden window is drawn whole when it is shown: until then each area
+// marked would only cost a trip to the system.
 void TForm::InvalidateArea(int left, int top, int width, int height) {
-  if (!Handle() || width <= 0 || height <= 0) return;
+  if (!Visible() || width <= 0 || height <= 0) return;
   const RECT area{left, top, left + width, top + height};
   InvalidateRect(Handle(), &area, FALSE);
 }
@@ -305,6 +318,26 @@ void TForm::DropImage() {
   image_ = nullptr;
 }
 
+// The face goes only where something shows it: not under a control that
+// covers its whole box, nor under a child window, which the copy to the
+// screen leaves out.
+void TForm::FillFace(HDC image, const RECT &owed) {
+  const int saved = SaveDC(image);
+  for (const TGraphicControl *control : graphics_)
+    if (control->Covers())
+      ExcludeClipRect(image, control->Left(), control->Top(), control->Left() + control->Width(),
+                      control->Top() + control->Height());
+  for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT area{};
+    GetWindowRect(child, &area);
+    MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT *>(&area), 2);
+    ExcludeClipRect(image, area.left, area.top, area.right, area.bottom);
+  }
+  FillRect(image, &owed, GetSysColorBrush(COLOR_BTNFACE));
+  RestoreDC(image, saved);
+}
+
 // The face and every windowless control on the area owed, drawn off screen
 // in full and then copied, so a repaint never flickers.
 void TForm::Paint() {
@@ -316,7 +349,7 @@ void TForm::Paint() {
     return;
   }
   HDC image = Image(screen, ClientWidth(), ClientHeight());
-  FillRect(image, &owed, GetSysColorBrush(COLOR_BTNFACE));
+  FillFace(image, owed);
   for (TGraphicControl *control : graphics_) {
     const RECT bounds{control->Left(), control->Top(), control->Left() + control->Width(),
                       control->Top() + control->Height()};

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+struct tagRECT;
+typedef tagRECT RECT;
 #include "toolkit/control.h"
 
 class TAccessibleGroupSource;
@@ -28,6 +30,11 @@ struct TFormArgs {
   bool SystemMenu = true;
   bool StayOnTop = false;
   TForm *Owner = nullptr;
+  // The margin and the client size the window is made with (0: none), so
+  // that no second trip to the system is needed for them: each change of a
+  // top-level window's place or frame costs dozens of the Wine server's.
+  int BorderWidth = 0;
+  int ClientWidth = 0, ClientHeight = 0;
 };
 
 class TForm : public TWinControl {
@@ -101,6 +108,7 @@ class TForm : public TWinControl {
   void FollowAnchors();
   void PaintMargin();
   void Paint();
+  void FillFace(HDC image, const RECT &owed);
   bool MouseMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   TGraphicControl *GraphicAt(int x, int y) const;
   // The off-screen image each paint is drawn on, kept while its size fits.

@@ -92,10 +92,7 @@ void TPaintBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
 }
 
-TLabel::TLabel(TForm &parent, const std::string &text, const TFont &font)
-    : TGraphicControl(parent), text_(text) {
-  SetFont(font);
-}
+TLabel::TLabel(TForm &parent, const std::string &text) : TGraphicControl(parent), text_(text) {}
 
 void TLabel::SetFont(const TFont &font) {
   if (fontHandle_) GdiDelete(static_cast<HGDIOBJ>(fontHandle_));
@@ -114,6 +111,7 @@ void TLabel::SetFont(const TFont &font) {
 TLabel::~TLabel() { GdiDelete(static_cast<HGDIOBJ>(fontHandle_)); }
 
 void TLabel::Paint(HDC image) {
+  if (!fontHandle_) return;
   SetBkMode(image, TRANSPARENT);
   SetTextColor(image, font_.Color);
   HGDIOBJ old = SelectObject(image, static_cast<HGDIOBJ>(fontHandle_));

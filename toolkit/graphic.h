@@ -35,6 +35,8 @@ class TGraphicControl : public TControl {
   // Draws the control on its form's image, the origin at its top left and
   // the drawing clipped to it.
   virtual void Paint(HDC image) = 0;
+  // Whether Paint covers every pixel of the control.
+  virtual bool Covers() const { return false; }
 
  protected:
   virtual void MouseDown(TMouseButton, TShiftState, int, int) {}
@@ -55,6 +57,9 @@ class TPaintBox : public TGraphicControl {
   // Set on the canvas before every paint, with the brush in Color.
   TFont Font;
   TColor Color;
+  // The paint handler draws every pixel of the box, so the form need not
+  // lay its face under it first.
+  bool Opaque = false;
 
   TNotifyEvent OnPaint;
   // A release is reported to the box the button went down on, wherever the
@@ -63,16 +68,20 @@ class TPaintBox : public TGraphicControl {
   TMouseEvent OnMouseUp;
 
   void Paint(HDC image) override;
+  bool Covers() const override { return Opaque; }
 
  protected:
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 };
 
-// One line of text on the parent's face, sized to its text.
+// One line of text on the parent's face, sized to its text in its font. It
+// has no size and shows nothing until it has been given a font: making a
+// font costs the system a round trip, and its owner knows which one only
+// once it knows the screen.
 class TLabel : public TGraphicControl {
  public:
-  TLabel(TForm &parent, const std::string &text, const TFont &font);
+  TLabel(TForm &parent, const std::string &text);
   ~TLabel() override;
 
   void Paint(HDC image) override;

@@ -48,6 +48,19 @@ bool ForceDirectories(const std::string &path) {
   return CreateDirectoryA(folder.c_str(), nullptr) || DirectoryExists(folder);
 }
 
+// Asked by name: systems before Windows 10 have only the screen's one DPI.
+int SystemDpi() {
+  using TGetDpiForSystem = UINT(WINAPI *)();
+  static const auto getDpiForSystem =
+      reinterpret_cast<TGetDpiForSystem>(reinterpret_cast<void (*)()>(
+          GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForSystem")));
+  if (getDpiForSystem) return static_cast<int>(getDpiForSystem());
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 int FullScreenWidth() { return GetSystemMetrics(SM_CXFULLSCREEN); }
 int CaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
 int WorkAreaHeight() {

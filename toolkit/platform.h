@@ -12,6 +12,9 @@ bool DirectoryExists(const std::string &path);
 // Creates a folder and any missing parents; true when it exists afterwards.
 bool ForceDirectories(const std::string &path);
 int FullScreenWidth();
+// Dots per inch of the screen as the system started with it: what a window
+// made on the main screen has.
+int SystemDpi();
 int CaptionHeight();
 // The screen's height less the task bar's.
 int WorkAreaHeight();

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/gdi_count.h"
@@ -56,10 +57,22 @@ void TImageList::Reset(int width, int height) {
   if (handle_) UserCreated();
 }
 
-void TImageList::Add(const std::vector<std::uint32_t> &pixels) {
-  if (pixels.size() != static_cast<size_t>(width_ * height_)) return;
-  HBITMAP image = BitmapFromPixels(width_, height_, pixels.data(), false);
-  HBITMAP mask = BitmapFromPixels(width_, height_, pixels.data(), true);
+// Side by side in one strip, which the list cuts into pictures: a bitmap
+// costs the system about as much to make for seven pictures as for one.
+void TImageList::Add(const std::vector<std::vector<std::uint32_t>> &pictures) {
+  const size_t pictureSize = static_cast<size_t>(width_ * height_);
+  std::vector<const std::vector<std::uint32_t> *> fitting;
+  for (const auto &picture : pictures)
+    if (picture.size() == pictureSize) fitting.push_back(&picture);
+  if (fitting.empty()) return;
+  const size_t count = fitting.size(), row = static_cast<size_t>(width_);
+  std::vector<std::uint32_t> strip(pictureSize * count);
+  for (size_t i = 0; i < count; ++i)
+    for (size_t y = 0; y < static_cast<size_t>(height_); ++y)
+      std::copy_n(fitting[i]->data() + y * row, row, strip.data() + (y * count + i) * row);
+  const int stripWidth = width_ * static_cast<int>(count);
+  HBITMAP image = BitmapFromPixels(stripWidth, height_, strip.data(), false);
+  HBITMAP mask = BitmapFromPixels(stripWidth, height_, strip.data(), true);
   ImageList_Add(static_cast<HIMAGELIST>(handle_), image, mask);
   // The list keeps copies of its own.
   GdiDelete(image);

@@ -20,7 +20,8 @@ class TImageList {
 
   // Empties the list for pictures of another size.
   void Reset(int width, int height);
-  void Add(const std::vector<std::uint32_t> &pixels);
+  // Pictures of another size are left out.
+  void Add(const std::vector<std::vector<std::uint32_t>> &pictures);
   int Count() const;
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -13,10 +13,13 @@ constexpr int CrossOutset = 5;
 
 }  // namespace
 
+int TPainter::LetterLeft(int squareLeft, const std::string &letter) {
+  return squareLeft + (metrics_.CellSize - surface_.TextWidth(letter)) / 2;
+}
+
 void TPainter::Letter(int squareLeft, int squareTop, std::uint8_t letter, TColor colour) {
   const std::string text(1, static_cast<char>(letter));
-  surface_.ClearText(squareLeft + (metrics_.CellSize - surface_.TextWidth(text)) / 2,
-                     squareTop + metrics_.TextTop, text, colour);
+  surface_.ClearText(LetterLeft(squareLeft, text), squareTop + metrics_.TextTop, text, colour);
 }
 
 void TPainter::SquareLetter(TSquare square, std::uint8_t letter, TColor colour) {
@@ -40,16 +43,47 @@ void TPainter::Square(const TGame &game, TSquare square) {
   Fill(square, fill, record.EntryAt(square.Col, square.Row));
 }
 
-// Every square on its face, then the highlighted run over them.
+// Every square on its face, then the highlighted run over them: the pixels
+// of each square drawn on its own, in far fewer calls. The open face goes
+// down in one fill, then every grid line, the black squares a row's run at a
+// time, and each row's letters as one line of text. A letter stays inside
+// its square, so nothing drawn later covers it.
 void TPainter::Diagram(const TGame &game) {
   const TPuzzleRecord &record = game.Record();
-  for (int row = 1; row <= record.Rows; ++row)
+  const int s = metrics_.CellSize;
+  const int width = record.Cols * s + 1, height = record.Rows * s + 1;
+  if (record.Cols <= 0 || record.Rows <= 0) return;
+  surface_.FilledRectangle(0, 0, width, height, BackColour);
+  for (int col = 0; col <= record.Cols; ++col)
+    surface_.FilledRectangle(col * s, 0, col * s + 1, height, LineColour);
+  for (int row = 0; row <= record.Rows; ++row)
+    surface_.FilledRectangle(0, row * s, width, row * s + 1, LineColour);
+  for (int row = 1; row <= record.Rows; ++row) {
+    const int y = (row - 1) * s;
     for (int col = 1; col <= record.Cols; ++col) {
-      const bool black = record.IsBlack(col, row);
-      Fill({col, row}, black ? LineColour : BackColour, black ? 0 : record.EntryAt(col, row));
+      if (!record.IsBlack(col, row)) continue;
+      const int first = col;
+      while (col < record.Cols && record.IsBlack(col + 1, row)) ++col;
+      surface_.FilledRectangle((first - 1) * s, y, col * s + 1, y + s + 1, LineColour);
     }
+  }
+  for (int row = 1; row <= record.Rows; ++row) RowLetters(record, row);
   for (const TSquare &square : game.CursorRun())
     Fill(square, HighlightColour, record.EntryAt(square.Col, square.Row));
+}
+
+void TPainter::RowLetters(const TPuzzleRecord &record, int row) {
+  std::string letters;
+  std::vector<int> lefts;
+  for (int col = 1; col <= record.Cols; ++col) {
+    const std::uint8_t letter = record.EntryAt(col, row);
+    if (record.IsBlack(col, row) || letter == 0 || letter == ' ') continue;
+    letters += static_cast<char>(letter);
+    lefts.push_back(LetterLeft((col - 1) * metrics_.CellSize, letters.substr(letters.size() - 1)));
+  }
+  if (!letters.empty())
+    surface_.ClearTextAt(lefts, (row - 1) * metrics_.CellSize + metrics_.TextTop, letters,
+                         LetterColour);
 }
 
 void TPainter::AuthorStrip(const TGame &game) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/game.h"
 #include "view/surface.h"
@@ -41,6 +42,9 @@ class TPainter {
 
  private:
   void Fill(TSquare square, TColor fill, std::uint8_t letter);
+  int LetterLeft(int squareLeft, const std::string &letter);
+  // The letters of one diagram row, outside any highlighted run.
+  void RowLetters(const TPuzzleRecord &record, int row);
   TSurface &surface_;
   TSquareMetrics metrics_;
 };

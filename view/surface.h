@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Colours are 0x00BBGGRR, as GDI takes them.
 using TColor = std::uint32_t;
@@ -30,4 +31,18 @@ class TSurface {
   // Text in the surface's font, its top left at (x, y), on a clear background.
   virtual void ClearText(int x, int y, const std::string &text, TColor colour) = 0;
   virtual int TextWidth(const std::string &text) = 0;
+
+  // A surface that can do better than one call per piece (each call into
+  // the system's drawing costs about as much as a letter) says so here.
+  // Filled without an outline; right and bottom excluded.
+  virtual void FilledRectangle(int left, int top, int right, int bottom, TColor fill) {
+    FramedRectangle(left, top, right, bottom, fill, fill);
+  }
+  // Characters of one line, character i with its left edge at lefts[i],
+  // each as ClearText would draw it alone.
+  virtual void ClearTextAt(const std::vector<int> &lefts, int y, const std::string &text,
+                           TColor colour) {
+    for (size_t i = 0; i < text.size() && i < lefts.size(); ++i)
+      ClearText(lefts[i], y, text.substr(i, 1), colour);
+  }
 };

@@ -2,6 +2,7 @@
 // square's letter goes, the cross, the squares and the strips.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -111,14 +112,50 @@ TEST(Painter, TheAnswerStripGreysPositionsPastTheWordAndHighlightsFromTheCursor)
   EXPECT_EQ("rect 630 0 652 22 line 000000 fill c0c0c0", surface.Calls.back());
 }
 
-TEST(Painter, TheDiagramDrawsEverySquareThenTheRunOverThem) {
-  TGame game = SmallGame();
-  game.PressDiagram({5, 2});
-  RecordingSurface surface;
-  TPainter(surface, Metrics).Diagram(game);
-  ASSERT_EQ(15u + 2u, surface.Calls.size());
-  EXPECT_EQ("rect 84 21 106 43 line 000000 fill 00ffff", surface.Calls[15]);
-  EXPECT_EQ("rect 0 42 22 64 line 000000 fill 00ffff", surface.Calls[16]);
+// Pixels as the drawing calls leave them; a letter marks the pixel at its
+// top left, so that whatever is drawn over it later covers it.
+class RasterSurface : public TSurface {
+ public:
+  static constexpr int Width = 120, Height = 70;
+  std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(Width * Height, 0xAAAAAA);
+
+  void FramedRectangle(int left, int top, int right, int bottom, TColor line,
+                       TColor fill) override {
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
+        Set(x, y, edge ? line : fill);
+      }
+  }
+  void Line(int, int, int, int, TColor, int) override { ADD_FAILURE() << "no lines here"; }
+  void ClearText(int x, int y, const std::string &text, TColor colour) override {
+    ASSERT_EQ(1u, text.size());
+    Set(x, y, 0x1000000u * static_cast<std::uint8_t>(text[0]) + colour);
+  }
+  int TextWidth(const std::string &text) override { return text == "W" ? 13 : text == "I" ? 4 : 9; }
+
+ private:
+  void Set(int x, int y, std::uint32_t value) {
+    ASSERT_TRUE(x >= 0 && x < Width && y >= 0 && y < Height) << x << "," << y;
+    Pixels[static_cast<size_t>(y * Width + x)] = value;
+  }
+};
+
+// However few its calls, the diagram leaves the pixels of every square drawn
+// on its own in reading order: black squares, letters wide and narrow,
+// punctuation, and a highlighted run over a row's end.
+TEST(Painter, TheDiagramLeavesThePixelsOfEverySquareDrawnAlone) {
+  for (const char *entries : {"", "WI.-Z/O#S.A/W###L", "SUN-D/O#SYA/W###L"}) {
+    TGame game = SmallGame(entries);
+    game.EnterPunctuation();
+    game.PressDiagram({4, 1});
+    RasterSurface whole, squares;
+    TPainter(whole, Metrics).Diagram(game);
+    TPainter painter(squares, Metrics);
+    for (int row = 1; row <= game.Record().Rows; ++row)
+      for (int col = 1; col <= game.Record().Cols; ++col) painter.Square(game, {col, row});
+    EXPECT_EQ(squares.Pixels, whole.Pixels) << entries;
+  }
 }
 
 }  // namespace
