@@ -50,4 +50,8 @@ struct PuzzleSource {
 // UTF-8 either way.
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics);
 
+// The lines of the text as the parser reads them, numbered from 1 by their
+// place, in UTF-8 whatever the text's own encoding.
+std::vector<std::string> PuzzleTextLines(const std::string &text);
+
 }  // namespace maker

@@ -4,7 +4,7 @@ set -e
 PACKAGES="cmake make g++ clang libclang-rt-14-dev googletest \
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
   wine wine64 xvfb xauth fonts-liberation xdotool imagemagick \
-  nlohmann-json3-dev libexpat1-dev libminizip-dev debootstrap zip unzip"
+  nlohmann-json3-dev libexpat1-dev libminizip-dev debootstrap zip unzip scowl"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
