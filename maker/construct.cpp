@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <string_view>
 
 #include "maker/construct_search.h"
 #include "puzzle/record.h"
@@ -165,11 +166,35 @@ LetterCounts CountLetters(const std::string &letters) {
   return counts;
 }
 
+namespace {
+
+bool Is(std::string_view word, std::string_view stem, std::string_view ending) {
+  return word.size() == stem.size() + ending.size() && word.substr(0, stem.size()) == stem &&
+         word.substr(stem.size()) == ending;
+}
+
+}  // namespace
+
 bool IsInflectionOf(const std::string &longer, const std::string &shorter) {
-  if (longer.size() <= shorter.size() || longer.compare(0, shorter.size(), shorter) != 0)
+  // Called for every pair of words the search weighs, so the cheap tests first.
+  if (longer.size() <= shorter.size() || longer.size() > shorter.size() + 4 ||
+      longer[0] != shorter[0])
     return false;
-  const std::string ending = longer.substr(shorter.size());
-  return ending == "S" || ending == "ES" || ending == "ED" || ending == "ING";
+  const std::string_view word(longer), base(shorter);
+  for (const std::string_view ending : {"S", "ES", "ED", "ING"})
+    if (Is(word, base, ending)) return true;
+  // The same endings as English spells them: BAKED, BAKING, TRIES, TRIED,
+  // STOPPED, STOPPING.
+  const char last = base.back();
+  const std::string_view stem = base.substr(0, base.size() - 1);
+  if (last == 'E' && (Is(word, base, "D") || Is(word, stem, "ING"))) return true;
+  if (last == 'Y' && (Is(word, stem, "IES") || Is(word, stem, "IED"))) return true;
+  if (word.size() > base.size() && word[base.size()] == last &&
+      word.substr(0, base.size()) == base) {
+    const std::string_view rest = word.substr(base.size() + 1);
+    return rest == "ED" || rest == "ING";
+  }
+  return false;
 }
 
 ConstructResult Construct(const WordList &list, const ConstructRequest &request) {

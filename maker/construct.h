@@ -40,7 +40,8 @@ struct ConstructResult {
 // never after a time.
 ConstructResult Construct(const WordList &list, const ConstructRequest &request);
 
-// A word that is another plus S, ES, ED or ING: the two would give each other away.
+// A word that is another plus S, ES, ED or ING, as English spells these
+// endings (BAKED, TRIES, STOPPING too): the two would give each other away.
 bool IsInflectionOf(const std::string &longer, const std::string &shorter);
 
 }  // namespace maker

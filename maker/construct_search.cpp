@@ -7,16 +7,28 @@
 namespace maker {
 namespace {
 
-// How much work one search may do, counted in words placed: the same for
-// every machine, so a seed gives the same fill everywhere.
+// How much work one search may do, counted in words looked at: the same on
+// every machine, so a seed gives the same fill everywhere. A restart gives
+// the first answers other words; after the first fill, a little more work
+// looks for a better scored one.
 constexpr long WorkPerRestart = 400000;
-constexpr long WorkInAll = 30000000;
-constexpr int WantedFills = 12;
-// The words tried at each answer before giving it up.
-constexpr int Branching = 3;
-// Weights of a word's merits, in its letters' pressure per letter.
-constexpr double ScoreWeight = 0.6;
-constexpr double Noise = 0.5;
+constexpr long WorkPerSpread = 100000000;
+constexpr long WorkAfterFirstFill = 3000000;
+constexpr int WantedFills = 8;
+// The last four answers are found together, exactly, from at most this many
+// words each (the best scored); their pairs grow with its square.
+constexpr std::size_t EndAnswers = 4;
+constexpr std::size_t MostFitting = 1500;
+constexpr int FoursWanted = 16;
+// Where the last four cannot be found, an earlier answer takes another word.
+constexpr int RepairSteps = 40;
+// Answers are kept this near the letters per answer left.
+constexpr int Slack = 1;
+// Weights of a word's merits: how much it uses the letters left more than
+// the list does, its score, and chance.
+constexpr double PressureWeight = 16;
+constexpr double ScoreWeight = 3;
+constexpr double Noise = 0.2;
 
 std::array<std::uint64_t, 26> MakeLetterKeys() {
   std::array<std::uint64_t, 26> keys{};
@@ -97,10 +109,11 @@ class Filler {
                                 100.0}) {
       lo_ = std::max(setup_.minLength, static_cast<int>(std::floor(perAnswer - spread)));
       hi_ = std::min(setup_.maxLength, static_cast<int>(std::ceil(perAnswer + spread)));
-      for (work_ = 0; work_ < WorkInAll && fills_ < WantedFills;) {
+      long lastWork = WorkPerSpread;
+      for (work_ = 0; work_ < lastWork && fills_ < WantedFills;) {
         Restart();
         restartWork_ = work_ + WorkPerRestart;
-        if (Fill(0)) ++fills_;
+        if (Attempt() && ++fills_ == 1) lastWork = work_ + WorkAfterFirstFill;
         ++work_;
       }
       if (fills_ > 0) break;
@@ -113,12 +126,10 @@ class Filler {
 
   void Restart() {
     answers_ = setup_.answers;
+    chosen_.assign(answers_.size(), -1);
     left_ = setup_.letters;
     leftTotal_ = 0;
     for (const int count : left_) leftTotal_ += count;
-    used_.clear();
-    for (const std::string &answer : answers_)
-      if (!answer.empty()) used_.push_back(answer);
     // Words asked for take a free answer of their initial, a different one
     // from one restart to the next.
     for (const std::string &word : setup_.use) {
@@ -126,7 +137,6 @@ class Filler {
       for (std::size_t i = 0; i < answers_.size(); ++i)
         if (answers_[i].empty() && setup_.initials[i] == word[0]) places.push_back(i);
       answers_[places[generator_() % places.size()]] = word;
-      used_.push_back(word);
       for (const char c : word) --left_[c - 'A'];
       leftTotal_ -= static_cast<int>(word.size());
     }
@@ -155,23 +165,27 @@ class Filler {
   }
 
   bool Clashes(const std::string &word) const {
-    for (const std::string &other : used_)
-      if (other == word || IsInflectionOf(word, other) || IsInflectionOf(other, word)) return true;
+    for (const std::string &other : answers_)
+      if (!other.empty() &&
+          (other == word || IsInflectionOf(word, other) || IsInflectionOf(other, word)))
+        return true;
     return false;
   }
 
-  void Take(std::size_t place, const Candidate &candidate) {
+  void Take(std::size_t place, int index) {
+    const Candidate &candidate = At(index);
+    chosen_[place] = index;
     answers_[place] = *candidate.word;
-    used_.push_back(*candidate.word);
     for (int c = 0; c < 26; ++c) left_[c] -= candidate.counts[c];
     leftTotal_ -= candidate.length;
     --openInitials_[setup_.initials[place] - 'A'];
     scores_ += candidate.score;
   }
 
-  void Untake(std::size_t place, const Candidate &candidate) {
+  void Untake(std::size_t place) {
+    const Candidate &candidate = At(chosen_[place]);
+    chosen_[place] = -1;
     answers_[place].clear();
-    used_.pop_back();
     for (int c = 0; c < 26; ++c) left_[c] += candidate.counts[c];
     leftTotal_ += candidate.length;
     ++openInitials_[setup_.initials[place] - 'A'];
@@ -185,9 +199,9 @@ class Filler {
     return true;
   }
 
-  void NoteClosest(std::size_t depth) {
-    if (static_cast<long>(depth) <= closestDepth_) return;
-    closestDepth_ = static_cast<long>(depth);
+  void NoteClosest() {
+    if (closestLeft_ >= 0 && leftTotal_ >= closestLeft_) return;
+    closestLeft_ = leftTotal_;
     closest_.answers = answers_;
     closest_.left = left_;
   }
@@ -216,74 +230,61 @@ class Filler {
     for (; at != anagrams_.end() && at->first == key; ++at) {
       const Candidate &candidate = At(at->second);
       if (Initial(*candidate.word) == initial && SameLetters(candidate, letters))
-        visit(candidate);
+        visit(at->second);
     }
   }
 
   bool FinishOne(std::size_t place) {
     if (leftTotal_ < lo_ || leftTotal_ > hi_) return false;
-    const Candidate *best = nullptr;
-    Anagrams(LetterKey(left_), left_, setup_.initials[place] - 'A', [&](const Candidate &c) {
-      if (!Clashes(*c.word) && (!best || c.score > best->score)) best = &c;
+    int best = -1;
+    Anagrams(LetterKey(left_), left_, setup_.initials[place] - 'A', [&](int index) {
+      if (!Clashes(*At(index).word) && (best < 0 || At(index).score > At(best).score))
+        best = index;
     });
-    if (!best) return false;
-    Take(place, *best);
+    if (best < 0) return false;
+    Take(place, best);
     NoteFill(scores_);
-    Untake(place, *best);
+    Untake(place);
     return true;
   }
 
   bool FinishTwo(std::size_t first, std::size_t second) {
-    const int initial = setup_.initials[first] - 'A';
-    const int secondInitial = setup_.initials[second] - 'A';
     const auto [shortest, longest] = Lengths(2);
     if (shortest > longest) return false;
-    const std::uint32_t available = Available();
     const std::uint64_t key = LetterKey(left_);
-    const Candidate *bestFirst = nullptr, *bestSecond = nullptr;
-    const auto &words = byInitial_[initial];
-    work_ += lengthStarts_[initial][longest + 1] - lengthStarts_[initial][shortest];
-    for (int i = lengthStarts_[initial][shortest]; i < lengthStarts_[initial][longest + 1]; ++i) {
-      const Candidate &candidate = At(words[i]);
-      if (!Fits(candidate, left_, available)) continue;
+    int bestFirst = -1, bestSecond = -1, bestScore = -1;
+    for (const int index : Fitting(first, shortest, longest)) {
+      const Candidate &candidate = At(index);
       LetterCounts rest = left_;
       for (int c = 0; c < 26; ++c) rest[c] -= candidate.counts[c];
-      Anagrams(key - candidate.letterKey, rest, secondInitial, [&](const Candidate &other) {
-        if (bestFirst && candidate.score + other.score <= bestFirst->score + bestSecond->score)
+      Anagrams(key - candidate.letterKey, rest, setup_.initials[second] - 'A', [&](int other) {
+        if (candidate.score + At(other).score <= bestScore || Clashes(*At(other).word) ||
+            Related(candidate, At(other)))
           return;
-        if (Clashes(*candidate.word) || Clashes(*other.word) || *other.word == *candidate.word ||
-            IsInflectionOf(*other.word, *candidate.word) ||
-            IsInflectionOf(*candidate.word, *other.word))
-          return;
-        bestFirst = &candidate;
-        bestSecond = &other;
+        bestFirst = index;
+        bestSecond = other;
+        bestScore = candidate.score + At(other).score;
       });
     }
-    if (!bestFirst) return false;
-    Take(first, *bestFirst);
-    Take(second, *bestSecond);
+    if (bestScore < 0) return false;
+    Take(first, bestFirst);
+    Take(second, bestSecond);
     NoteFill(scores_);
-    Untake(second, *bestSecond);
-    Untake(first, *bestFirst);
+    Untake(second);
+    Untake(first);
     return true;
   }
 
   // Every word that fits the first of the last three is tried: with so few
   // letters left, few do.
   bool FinishThree(std::size_t first, std::size_t second, std::size_t third) {
-    const int initial = setup_.initials[first] - 'A';
     const auto [shortest, longest] = Lengths(3);
     if (shortest > longest) return false;
-    const std::uint32_t available = Available();
-    const auto &words = byInitial_[initial];
     bool filled = false;
-    for (int i = lengthStarts_[initial][shortest]; i < lengthStarts_[initial][longest + 1]; ++i) {
-      const Candidate &candidate = At(words[i]);
-      if (!Fits(candidate, left_, available) || Clashes(*candidate.word)) continue;
-      if (++work_ > restartWork_) break;
-      Take(first, candidate);
+    for (const int index : Fitting(first, shortest, longest)) {
+      Take(first, index);
       filled = (InitialsCovered() && FinishTwo(second, third)) || filled;
-      Untake(first, candidate);
+      Untake(first);
     }
     return filled;
   }
@@ -298,6 +299,11 @@ class Filler {
     for (int i = lengthStarts_[initial][shortest]; i < lengthStarts_[initial][longest + 1]; ++i)
       if (Fits(At(words[i]), left_, available) && !Clashes(*At(words[i]).word))
         fitting.push_back(words[i]);
+    // The pairs of the last four grow with the square of these: the best
+    // scored are kept.
+    std::stable_sort(fitting.begin(), fitting.end(),
+                     [&](int a, int b) { return At(a).score > At(b).score; });
+    if (fitting.size() > MostFitting) fitting.resize(MostFitting);
     return fitting;
   }
 
@@ -308,9 +314,9 @@ class Filler {
   };
 
   // Two words that fit what is left together, leaving the other two answers
-  // lengths they can have.
-  std::vector<Pair> Pairs(const std::vector<int> &firsts, const std::vector<int> &seconds) {
-    std::vector<Pair> pairs;
+  // lengths they can have; visit says whether to go on.
+  template <typename Visit>
+  void Pairs(const std::vector<int> &firsts, const std::vector<int> &seconds, Visit visit) {
     for (const int first : firsts) {
       const Candidate &a = At(first);
       LetterCounts rest = left_;
@@ -324,10 +330,9 @@ class Filler {
         const int rest2 = leftTotal_ - a.length - b.length;
         if (rest2 < 2 * lo_ || rest2 > 2 * hi_ || !Fits(b, rest, available) || Related(a, b))
           continue;
-        pairs.push_back({a.letterKey + b.letterKey, first, second});
+        if (!visit(Pair{a.letterKey + b.letterKey, first, second})) return;
       }
     }
-    return pairs;
   }
 
   static bool Related(const Candidate &a, const Candidate &b) {
@@ -335,9 +340,11 @@ class Filler {
            IsInflectionOf(*b.word, *a.word);
   }
 
-  // The last four meet in the middle: pairs for the first two, pairs for the
-  // other two, joined where their letters together are exactly those left.
-  bool FinishFour(const std::array<std::size_t, 4> &places) {
+  // The last four meet in the middle: the pairs of two of them are kept, and
+  // the pairs of the other two looked up among them by the letters they
+  // leave. The fits come best scored first, so the first fills found are
+  // good ones; the search stops after a few.
+  bool FinishFour(std::array<std::size_t, 4> places) {
     const auto [shortest, longest] = Lengths(4);
     if (shortest > longest) return false;
     std::array<std::vector<int>, 4> fitting;
@@ -345,59 +352,120 @@ class Filler {
       fitting[i] = Fitting(places[i], shortest, longest);
       if (fitting[i].empty()) return false;
     }
-    std::vector<Pair> front = Pairs(fitting[0], fitting[1]);
-    const std::vector<Pair> back = Pairs(fitting[2], fitting[3]);
-    std::sort(front.begin(), front.end());
+    // The smaller side is kept.
+    if (fitting[0].size() * fitting[1].size() < fitting[2].size() * fitting[3].size()) {
+      std::swap(fitting[0], fitting[2]);
+      std::swap(fitting[1], fitting[3]);
+      std::swap(places[0], places[2]);
+      std::swap(places[1], places[3]);
+    }
+    std::vector<Pair> kept;
+    Pairs(fitting[2], fitting[3], [&](const Pair &pair) {
+      kept.push_back(pair);
+      return true;
+    });
+    // Open addressing by the letters' key: one or two memory reads a look-up.
+    std::size_t size = 1024;
+    while (size < 2 * kept.size()) size *= 2;
+    std::vector<std::uint32_t> table(size, 0);  // index into kept, plus one; 0 is empty
+    const auto slot = [&](std::uint64_t key) { return (key >> 20) & (size - 1); };
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      std::size_t at = slot(kept[i].key);
+      while (table[at] != 0) at = (at + 1) & (size - 1);
+      table[at] = static_cast<std::uint32_t>(i + 1);
+    }
+    work_ += static_cast<long>(kept.size());
     const std::uint64_t key = LetterKey(left_);
-    work_ += static_cast<long>(front.size() + back.size());
     std::array<int, 4> best{-1, -1, -1, -1};
-    int bestScore = -1;
-    for (const Pair &pair : back) {
-      auto at = std::lower_bound(front.begin(), front.end(), Pair{key - pair.key, 0, 0});
-      for (; at != front.end() && at->key == key - pair.key; ++at) {
-        const std::array<int, 4> four{at->first, at->second, pair.first, pair.second};
+    int bestScore = -1, found = 0;
+    Pairs(fitting[0], fitting[1], [&](const Pair &pair) {
+      const std::uint64_t wanted = key - pair.key;
+      for (std::size_t at = slot(wanted); table[at] != 0; at = (at + 1) & (size - 1)) {
+        const Pair &other = kept[table[at] - 1];
+        if (other.key != wanted) continue;
+        const std::array<int, 4> four{pair.first, pair.second, other.first, other.second};
         int score = 0;
         LetterCounts sum{};
         for (const int index : four) {
           score += At(index).score;
           for (int c = 0; c < 26; ++c) sum[c] += At(index).counts[c];
         }
-        if (score <= bestScore || sum != left_) continue;
+        if (sum != left_) continue;
         bool related = false;
         for (int i = 0; i < 2; ++i)
           for (int j = 2; j < 4; ++j) related = related || Related(At(four[i]), At(four[j]));
         if (related) continue;
+        ++found;
+        if (score <= bestScore) continue;
         best = four;
         bestScore = score;
       }
-    }
+      return found < FoursWanted;
+    });
     if (bestScore < 0) return false;
-    for (int i = 0; i < 4; ++i) Take(places[i], At(best[i]));
+    for (int i = 0; i < 4; ++i) Take(places[i], best[i]);
     NoteFill(scores_);
-    for (int i = 3; i >= 0; --i) Untake(places[i], At(best[i]));
+    for (int i = 3; i >= 0; --i) Untake(places[i]);
     return true;
   }
 
-  bool Fill(std::size_t depth) {
-    NoteClosest(depth);
-    if (work_ > restartWork_) return false;
-    const int open = static_cast<int>(order_.size() - depth);
-    if (open == 0) {
-      if (leftTotal_ != 0) return false;
-      NoteFill(scores_);
-      return true;
+  // The last answers, found exactly from the letters left.
+  bool Finish(std::size_t depth) {
+    const std::size_t open = order_.size() - depth;
+    const auto place = [&](std::size_t i) { return order_[depth + i]; };
+    switch (open) {
+      case 0:
+        if (leftTotal_ != 0) return false;
+        NoteFill(scores_);
+        return true;
+      case 1:
+        return FinishOne(place(0));
+      case 2:
+        return FinishTwo(place(0), place(1));
+      case 3:
+        return FinishThree(place(0), place(1), place(2));
+      default:
+        return FinishFour({place(0), place(1), place(2), place(3)});
     }
-    const std::size_t place = order_[depth];
-    if (open == 1) return FinishOne(place);
-    if (open == 2) return FinishTwo(place, order_[depth + 1]);
-    if (open == 3) return FinishThree(place, order_[depth + 1], order_[depth + 2]);
-    if (open == 4)
-      return FinishFour({place, order_[depth + 1], order_[depth + 2], order_[depth + 3]});
+  }
 
+  // One try: the answers with fewest words first, each the best word for the
+  // letters left; then the last ones exactly, and where they cannot be
+  // found, an earlier answer's word exchanged for another until they can.
+  bool Attempt() {
+    const std::size_t last = order_.size() - std::min<std::size_t>(order_.size(), EndAnswers);
+    for (std::size_t depth = 0; depth < last; ++depth) {
+      const int open = static_cast<int>(order_.size() - depth);
+      if (!Choose(order_[depth], open, -1) || !InitialsCovered()) {
+        NoteClosest();
+        return false;
+      }
+    }
+    if (Finish(last)) return true;
+    NoteClosest();
+    for (int step = 0; step < RepairSteps && last > 0 && work_ < restartWork_; ++step) {
+      const std::size_t place = order_[generator_() % last];
+      const int old = chosen_[place];
+      Untake(place);
+      if (!Choose(place, static_cast<int>(order_.size() - last) + 1, old)) {
+        Take(place, old);
+        continue;
+      }
+      if (!InitialsCovered()) continue;
+      if (Finish(last)) return true;
+    }
+    return false;
+  }
+
+  // The best word for one answer, weighing its letters against those left;
+  // never the word `other`.
+  bool Choose(std::size_t place, int open, int other) {
     auto [shortest, longest] = Lengths(open);
     const double perAnswer = static_cast<double>(leftTotal_) / open;
-    shortest = std::max(shortest, static_cast<int>(std::floor(perAnswer)) - 2);
-    longest = std::min(longest, static_cast<int>(std::ceil(perAnswer)) + 2);
+    // Near the letters per answer, so the last answers are not left too many.
+    const int around = static_cast<int>(std::lround(perAnswer));
+    shortest = std::max(shortest, around - Slack);
+    longest = std::min(longest, around + Slack);
     if (shortest > longest) return false;
     // A letter left more often than the list uses it presses to be used.
     std::array<double, 26> pressure{};
@@ -405,33 +473,26 @@ class Filler {
     const std::uint32_t available = Available();
     const int initial = setup_.initials[place] - 'A';
     const auto &words = byInitial_[initial];
-    std::array<std::pair<double, int>, Branching> tops;
-    tops.fill({-1.0, -1});
+    int best = -1;
+    double bestValue = -1;
     work_ += lengthStarts_[initial][longest + 1] - lengthStarts_[initial][shortest];
     for (int i = lengthStarts_[initial][shortest]; i < lengthStarts_[initial][longest + 1]; ++i) {
       const Candidate &candidate = At(words[i]);
-      if (!Fits(candidate, left_, available)) continue;
+      if (words[i] == other || !Fits(candidate, left_, available)) continue;
       double value = 0;
       for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
         const int c = __builtin_ctz(set);
         value += candidate.counts[c] * pressure[c];
       }
-      value = value / candidate.length + ScoreWeight * candidate.score / 100.0 +
+      value = PressureWeight * value / candidate.length + ScoreWeight * candidate.score / 100.0 +
               Noise * Uniform(generator_);
-      if (value <= tops.back().first) continue;
-      tops.back() = {value, words[i]};
-      std::sort(tops.begin(), tops.end(), std::greater<>());
+      if (value <= bestValue || Clashes(*candidate.word)) continue;
+      best = words[i];
+      bestValue = value;
     }
-    for (const auto &[value, index] : tops) {
-      if (index < 0) break;
-      const Candidate &candidate = At(index);
-      if (Clashes(*candidate.word)) continue;
-      Take(place, candidate);
-      const bool filled = InitialsCovered() && Fill(depth + 1);
-      Untake(place, candidate);
-      if (filled) return true;
-    }
-    return false;
+    if (best < 0) return false;
+    Take(place, best);
+    return true;
   }
 
   const SearchSetup &setup_;
@@ -443,7 +504,7 @@ class Filler {
   int lo_ = 0, hi_ = 0;
 
   std::vector<std::string> answers_;
-  std::vector<std::string> used_;
+  std::vector<int> chosen_;  // per answer, the candidate the search put there, or -1
   std::vector<std::size_t> order_;
   LetterCounts left_{};
   int leftTotal_ = 0;
@@ -455,7 +516,7 @@ class Filler {
   int fills_ = 0;
   int bestScores_ = 0;
   SearchOutcome best_;
-  long closestDepth_ = -1;
+  int closestLeft_ = -1;
   SearchOutcome closest_;
 };
 
