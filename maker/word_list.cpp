@@ -31,6 +31,10 @@ bool EntryLetters(std::string_view entry, std::string &letters) {
 
 class Collector {
  public:
+  explicit Collector(std::size_t expected) {
+    list_.words.reserve(expected);
+    index_.reserve(expected);
+  }
   void Add(const std::string &word, int score) {
     const auto [at, added] = index_.emplace(word, list_.words.size());
     if (added)
@@ -51,7 +55,7 @@ class Collector {
 }  // namespace
 
 WordList ReadWordList(const std::string &text) {
-  Collector collector;
+  Collector collector(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::string letters;
   int number = 0;
   std::string_view rest(text);
@@ -84,7 +88,10 @@ WordList ReadWordList(const std::string &text) {
 }
 
 WordList DefaultWordList() {
-  Collector collector;
+  // Every word begins with its count of shared letters, the one upper-case letter.
+  std::size_t words = 0;
+  for (const char *p = DefaultWordData; *p != '\0'; ++p) words += *p >= 'A' && *p <= 'Z';
+  Collector collector(words);
   std::string word;
   int score = 0;
   for (const char *p = DefaultWordData; *p != '\0';) {
