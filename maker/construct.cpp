@@ -115,6 +115,18 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   LetterCounts left = setup.letters;
   for (int c = 0; c < 26; ++c) left[c] -= useLetters[c];
 
+  int open = 0, letters = 0;
+  for (int c = 0; c < 26; ++c) {
+    open += freeInitials[c] - useInitials[c];
+    letters += left[c];
+  }
+  if (open == 0 && letters > 0)
+    return refuse("every answer is written, but these letters of the quotation are unused: " +
+                  ListCounts(left));
+  if (letters < open * options.minLength)
+    return refuse(Plural(letters, "letter") + " of the quotation are left for " +
+                  Plural(open, "answer") + " of at least " + std::to_string(options.minLength) +
+                  " letters; lower --min-length or write shorter answers");
   const std::set<std::string> avoid(options.avoid.begin(), options.avoid.end());
   LetterCounts found{};
   for (const ListedWord &listed : list.words) {
@@ -142,18 +154,6 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
     return refuse("no word of the list begins with " + bare + " and fits the quotation's letters (" +
                   OptionsInForce(options) + ")");
 
-  int open = 0, letters = 0;
-  for (int c = 0; c < 26; ++c) {
-    open += freeInitials[c] - useInitials[c];
-    letters += left[c];
-  }
-  if (open == 0 && letters > 0)
-    return refuse("every answer is written, but these letters of the quotation are unused: " +
-                  ListCounts(left));
-  if (letters < open * options.minLength)
-    return refuse(Plural(letters, "letter") + " of the quotation are left for " +
-                  Plural(open, "answer") + " of at least " + std::to_string(options.minLength) +
-                  " letters; lower --min-length or write shorter answers");
   return prepared;
 }
 

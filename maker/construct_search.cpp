@@ -14,6 +14,7 @@ namespace {
 constexpr long WorkPerRestart = 400000;
 constexpr long WorkPerSpread = 100000000;
 constexpr long WorkAfterFirstFill = 3000000;
+constexpr long RestartsPerSpread = 2000;
 constexpr int WantedFills = 8;
 // The last four answers are found together, exactly, from at most this many
 // words each (the best scored); their pairs grow with its square.
@@ -110,7 +111,9 @@ class Filler {
       lo_ = std::max(setup_.minLength, static_cast<int>(std::floor(perAnswer - spread)));
       hi_ = std::min(setup_.maxLength, static_cast<int>(std::ceil(perAnswer + spread)));
       long lastWork = WorkPerSpread;
-      for (work_ = 0; work_ < lastWork && fills_ < WantedFills;) {
+      // A small list runs out of new tries long before the work does.
+      for (long restart = work_ = 0;
+           work_ < lastWork && fills_ < WantedFills && restart < RestartsPerSpread; ++restart) {
         Restart();
         restartWork_ = work_ + WorkPerRestart;
         if (Attempt() && ++fills_ == 1) lastWork = work_ + WorkAfterFirstFill;

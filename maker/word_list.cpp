@@ -62,7 +62,8 @@ WordList ReadWordList(const std::string &text) {
   while (!rest.empty()) {
     const auto end = rest.find_first_of("\r\n");
     const std::string line = Trim(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const bool crLf = end != std::string_view::npos && rest.substr(end, 2) == "\r\n";
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + (crLf ? 2 : 1));
     ++number;
     if (line.empty()) continue;
     // "word;score", or a word alone

@@ -16,7 +16,7 @@ struct Outcome {
   std::string output, errors;
 };
 
-Outcome Run(const fixture::ScratchDir &dir, const std::string &operands) {
+Outcome RunMaker(const fixture::ScratchDir &dir, const std::string &operands) {
   const std::string command = std::string(VORLIX_MAKER_EXE) + " " + operands + " >" +
                               dir.File("out") + " 2>" + dir.File("err");
   const int status = std::system(command.c_str());
@@ -59,12 +59,11 @@ TEST(MakerCommandLine, AnswersHelpVersionAndWrongArguments) {
       const auto at = operands.find(file);
       if (at != std::string::npos) operands.replace(at, std::string(file).size(), dir.File(file));
     }
-    const Outcome outcome = Run(dir, operands);
+    const Outcome outcome = RunMaker(dir, operands);
     EXPECT_EQ(outcome.status, c.status) << outcome.errors;
     EXPECT_NE(outcome.output.find(c.output), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.errors.find(c.errors), std::string::npos) << outcome.errors;
-    if (c.status == 0) EXPECT_EQ(outcome.errors, "");
-    if (c.status != 0) EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(c.status == 0 ? outcome.errors : outcome.output, "");
   }
 }
 
@@ -72,7 +71,7 @@ TEST(MakerCommandLine, ConstructsFromAWordListAndCountsLetters) {
   fixture::ScratchDir dir;
   fixture::WriteFile(dir.File("q.txt"), "Columns: 9\nAuthor: AE\nQuotation:\n  abcd efha\nWords:\n");
   fixture::WriteFile(dir.File("words.lst"), "abch;50\nEFDA;60\n#;x\n");
-  Outcome outcome = Run(dir, "construct --words " + dir.File("words.lst") + " " + dir.File("q.txt") +
+  Outcome outcome = RunMaker(dir, "construct --words " + dir.File("words.lst") + " " + dir.File("q.txt") +
                                  " " + dir.File("a.txt"));
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_NE(outcome.errors.find("1 lines skipped, the first at line 3"), std::string::npos);
@@ -80,14 +79,14 @@ TEST(MakerCommandLine, ConstructsFromAWordListAndCountsLetters) {
             "Columns: 9\nAuthor: AE\nQuotation:\n  abcd efha\nWords:\n"
             "# Found by vorlix-make construct: write a clue after each '=' that has none.\n"
             "  ABCH =\n  EFDA =\n");
-  outcome = Run(dir, "letters " + dir.File("a.txt"));
+  outcome = RunMaker(dir, "letters " + dir.File("a.txt"));
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_NE(outcome.output.find("left over: none"), std::string::npos) << outcome.output;
-  outcome = Run(dir, "letters " + dir.File("q.txt"));
+  outcome = RunMaker(dir, "letters " + dir.File("q.txt"));
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("initials still unanswered: A (1), E (2)"), std::string::npos);
   // A refusal names the input and changes no file.
-  outcome = Run(dir, "construct --avoid efda --words " + dir.File("words.lst") + " " +
+  outcome = RunMaker(dir, "construct --avoid efda --words " + dir.File("words.lst") + " " +
                          dir.File("q.txt") + " " + dir.File("a.txt"));
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.errors.find(dir.File("q.txt") + ": no word of the list begins with E"),

@@ -162,7 +162,7 @@ TEST(MakerConstruct, SampleCompilesAndBindsOnceItsCluesAreWritten) {
 
 TEST(MakerConstruct, WritesFoundAnswersBetweenTheWrittenOnes) {
   const std::string question =
-      SampleQuestion() + "  # decided\n  HEIST = A daring robbery\nColumns: 17\n";
+      SampleQuestion() + "  # decided\n  HEIST = A daring robbery\n# the end\n";
   const AnswerDraft draft = Draft(question);
   const auto result = ConstructFor(draft, {});
   ASSERT_EQ(result.refusal, "");
@@ -171,7 +171,8 @@ TEST(MakerConstruct, WritesFoundAnswersBetweenTheWrittenOnes) {
                       result.answers[2] + " =\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("  # decided\nColumns: 17\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Words:\n  # decided\n# Found by"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 10), "# the end\n");
 }
 
 TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
@@ -193,13 +194,13 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
        "the author-title text needs 3 P but the quotation has 2"},
       {"more initials than a puzzle holds", Question(thirtyOne, "tttt " + thirtyOne), {},
        &DefaultList(), "at most 30 answers"},
-      {"an initial without words", Question("AE", "abcd efgh"), {}, &small,
-       "no word of the list begins with E"},
-      {"letters left over", Question("AE", "abcd efha"), {}, &small,
+      {"an initial without words", Question("AG", "abcd efgh"), {}, &small,
+       "no word of the list begins with G and fits the quotation's letters (at least 4 letters)"},
+      {"letters left over", Question("AE", "abcd efhb"), {}, &small,
        "no fill found with this list and these options (at least 4 letters); the closest "
        "leaves"},
       {"too few letters for the minimum length", Question("AE", "abcd efh"), With({}, {}, 5),
-       &small, "8 letters of the quotation are left for 2 answers of at least 5 letters"},
+       &small, "7 letters of the quotation are left for 2 answers of at least 5 letters"},
       {"written answers beyond the quotation",
        Question("AE", "abcd efgh") + "  ABCDD = A clue\n", {}, &small,
        "the answers written use letters the quotation lacks: D 1"},
@@ -265,13 +266,13 @@ TEST(MakerLetters, CountsWhatTheAnswersUseAndLeave) {
   } cases[] = {
       {"complete", sample, true,
        {"left over: none\n", "overdrawn: none\n", "initials still unanswered: none\n",
-        " total         80       80     0\n"}},
+        " total         81       81     0\n"}},
       {"incomplete, the clues missing too",
        sample.substr(0, sample.find(lastTwo)) + "  ELBOW =\n", false,
-       {"left over: B 1, N 2, O 1, R 1, W 1\n", "initials still unanswered: N (13)\n",
+       {"left over: B 1, E 1, N 2, O 1, R 1, W 1\n", "initials still unanswered: N (13)\n",
         "12 of 13 initials answered (THOREAUWALDEN)\n"}},
       {"overdrawn", sample.substr(0, sample.find(lastTwo)) + "  ELBOWS = x\n  NEWBORN = x\n",
-       false, {"     S          4        5    -1  overdrawn\n", "overdrawn: S 1\n"}},
+       false, {"     S          6        7    -1  overdrawn\n", "overdrawn: S 1\n"}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
