@@ -49,6 +49,9 @@ scripts/wine32-enter.sh xvfb-run -a -s "-screen 0 1024x768x24" sh -ec '
   $maker dump Sample.exe >maker-check/sample.txt
   $maker compile maker-check/sample.txt maker-check/sample.rec
   cmp samples/sample.rec maker-check/sample.rec
+  sed "/^Words:/q" ../../samples/sample.txt >maker-check/question.txt
+  $maker construct maker-check/question.txt maker-check/answers.txt
+  $maker letters maker-check/answers.txt
   echo "The 32-bit vorlix-make binds and reads back the sample as the native one does."
 ' wine32-tests "$root/build/mingw32/app/VorlixPlayer.exe"
 
