@@ -21,9 +21,9 @@ void PlaceAnswers(AnswerDraft &draft) {
     while (place < count && draft.initials[place] != word.answer[0]) ++place;
     if (place == count) {
       draft.misplaced.push_back(
-          {word.line, word.answer + " takes no initial: the author-title text " +
-                          draft.initials + " has no " + word.answer[0] + " after the " +
-                          std::to_string(next) + " before it"});
+          {word.line, word.answer + " takes no initial: the author-title text " + draft.initials +
+                          " has no " + word.answer[0] + " after the " + std::to_string(next) +
+                          " before it"});
       continue;
     }
     draft.answers[place] = word.answer;
@@ -103,15 +103,15 @@ std::string LetterTally(const AnswerDraft &draft, bool &complete) {
     if (!unanswered.empty()) unanswered += ", ";
     unanswered += draft.initials[i] + std::string(" (") + std::to_string(i + 1) + ")";
   }
-  const int answered = static_cast<int>(
-      std::count_if(draft.answers.begin(), draft.answers.end(), [](auto &a) { return !a.empty(); }));
+  const int answered = static_cast<int>(std::count_if(draft.answers.begin(), draft.answers.end(),
+                                                      [](auto &a) { return !a.empty(); }));
   table += std::to_string(answered) + " of " + std::to_string(draft.initials.size()) +
            " initials answered (" + draft.initials + ")\n";
   table += "left over: " + (Total(left) ? Listing(left) : "none") + "\n";
   table += "overdrawn: " + (Total(overdrawn) ? Listing(overdrawn) : "none") + "\n";
   table += "initials still unanswered: " + (unanswered.empty() ? "none" : unanswered) + "\n";
-  complete = Total(left) == 0 && Total(overdrawn) == 0 && unanswered.empty() &&
-             draft.misplaced.empty();
+  complete =
+      Total(left) == 0 && Total(overdrawn) == 0 && unanswered.empty() && draft.misplaced.empty();
   return table;
 }
 
@@ -136,8 +136,8 @@ std::string TextWithAnswers(const std::string &text, const AnswerDraft &draft,
     }
   }
   if (newAnswers)
-    block = "# Found by vorlix-make construct: write a clue after each '=' that has none.\n" +
-            block;
+    block =
+        "# Found by vorlix-make construct: write a clue after each '=' that has none.\n" + block;
   std::string out;
   for (std::size_t number = 1; number <= lines.size(); ++number) {
     if (static_cast<int>(number) == insertBefore) out += block;

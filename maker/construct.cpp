@@ -91,8 +91,7 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   LetterCounts overdrawn{};
   for (int c = 0; c < 26; ++c) overdrawn[c] = -setup.letters[c];
   if (!ListCounts(overdrawn).empty())
-    return refuse("the answers written use letters the quotation lacks: " +
-                  ListCounts(overdrawn));
+    return refuse("the answers written use letters the quotation lacks: " + ListCounts(overdrawn));
 
   // Words asked for go where a free answer has their initial.
   LetterCounts freeInitials{}, useInitials{}, useLetters{};
@@ -151,8 +150,8 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
     bare += static_cast<char>('A' + c);
   }
   if (!bare.empty())
-    return refuse("no word of the list begins with " + bare + " and fits the quotation's letters (" +
-                  OptionsInForce(options) + ")");
+    return refuse("no word of the list begins with " + bare +
+                  " and fits the quotation's letters (" + OptionsInForce(options) + ")");
 
   return prepared;
 }
@@ -213,10 +212,10 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request)
   std::string unanswered;
   for (std::size_t i = 0; i < outcome.answers.size(); ++i)
     if (outcome.answers[i].empty()) unanswered += request.initials[i];
-  result.refusal = "no fill found with this list and these options (" +
-                   OptionsInForce(request.options) + "); the closest leaves " +
-                   ListCounts(outcome.left) + " for the answers to " + unanswered +
-                   "; try another --seed, a longer list, a lower --min-length, or fewer --use words";
+  result.refusal =
+      "no fill found with this list and these options (" + OptionsInForce(request.options) +
+      "); the closest leaves " + ListCounts(outcome.left) + " for the answers to " + unanswered +
+      "; try another --seed, a longer list, a lower --min-length, or fewer --use words";
   return result;
 }
 

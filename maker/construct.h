@@ -25,7 +25,7 @@ struct ConstructOptions {
 
 struct ConstructRequest {
   LetterCounts quotation{};
-  std::string initials;             // one upper-case letter per answer
+  std::string initials;              // one upper-case letter per answer
   std::vector<std::string> answers;  // per initial, the answer already written, or empty
   ConstructOptions options;
 };

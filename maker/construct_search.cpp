@@ -106,8 +106,8 @@ class Filler {
     free -= static_cast<int>(setup_.use.size());
     const double perAnswer = free > 0 ? static_cast<double>(total) / free : 0;
     // Lengths kept near the letters per answer first, then allowed further out.
-    for (const double spread : {std::max(2.0, perAnswer * 0.3), std::max(3.0, perAnswer * 0.5),
-                                100.0}) {
+    for (const double spread :
+         {std::max(2.0, perAnswer * 0.3), std::max(3.0, perAnswer * 0.5), 100.0}) {
       lo_ = std::max(setup_.minLength, static_cast<int>(std::floor(perAnswer - spread)));
       hi_ = std::min(setup_.maxLength, static_cast<int>(std::ceil(perAnswer + spread)));
       long lastWork = WorkPerSpread;
@@ -232,8 +232,7 @@ class Filler {
     auto at = std::lower_bound(anagrams_.begin(), anagrams_.end(), std::make_pair(key, 0));
     for (; at != anagrams_.end() && at->first == key; ++at) {
       const Candidate &candidate = At(at->second);
-      if (Initial(*candidate.word) == initial && SameLetters(candidate, letters))
-        visit(at->second);
+      if (Initial(*candidate.word) == initial && SameLetters(candidate, letters)) visit(at->second);
     }
   }
 
@@ -241,8 +240,7 @@ class Filler {
     if (leftTotal_ < lo_ || leftTotal_ > hi_) return false;
     int best = -1;
     Anagrams(LetterKey(left_), left_, setup_.initials[place] - 'A', [&](int index) {
-      if (!Clashes(*At(index).word) && (best < 0 || At(index).score > At(best).score))
-        best = index;
+      if (!Clashes(*At(index).word) && (best < 0 || At(index).score > At(best).score)) best = index;
     });
     if (best < 0) return false;
     Take(place, best);

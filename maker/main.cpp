@@ -14,8 +14,8 @@
 
 #include "maker/answer_text.h"
 #include "maker/binding.h"
-#include "maker/construct.h"
 #include "maker/compiler.h"
+#include "maker/construct.h"
 #include "maker/dump.h"
 #include "maker/ipuz_export.h"
 #include "maker/puzzle_file.h"
@@ -310,8 +310,7 @@ const Command *FindCommand(const std::string &name) {
 }
 
 std::optional<std::uint64_t> ReadSeed(const std::string &text) {
-  if (text.empty() || text.size() > 19 ||
-      text.find_first_not_of("0123456789") != std::string::npos)
+  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
   return std::stoull(text);
 }

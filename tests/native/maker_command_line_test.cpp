@@ -69,10 +69,11 @@ TEST(MakerCommandLine, AnswersHelpVersionAndWrongArguments) {
 
 TEST(MakerCommandLine, ConstructsFromAWordListAndCountsLetters) {
   fixture::ScratchDir dir;
-  fixture::WriteFile(dir.File("q.txt"), "Columns: 9\nAuthor: AE\nQuotation:\n  abcd efha\nWords:\n");
+  fixture::WriteFile(dir.File("q.txt"),
+                     "Columns: 9\nAuthor: AE\nQuotation:\n  abcd efha\nWords:\n");
   fixture::WriteFile(dir.File("words.lst"), "abch;50\nEFDA;60\n#;x\n");
-  Outcome outcome = RunMaker(dir, "construct --words " + dir.File("words.lst") + " " + dir.File("q.txt") +
-                                 " " + dir.File("a.txt"));
+  Outcome outcome = RunMaker(dir, "construct --words " + dir.File("words.lst") + " " +
+                                      dir.File("q.txt") + " " + dir.File("a.txt"));
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_NE(outcome.errors.find("1 lines skipped, the first at line 3"), std::string::npos);
   EXPECT_EQ(fixture::ReadFile(dir.File("a.txt")),
@@ -87,7 +88,7 @@ TEST(MakerCommandLine, ConstructsFromAWordListAndCountsLetters) {
   EXPECT_NE(outcome.output.find("initials still unanswered: A (1), E (2)"), std::string::npos);
   // A refusal names the input and changes no file.
   outcome = RunMaker(dir, "construct --avoid efda --words " + dir.File("words.lst") + " " +
-                         dir.File("q.txt") + " " + dir.File("a.txt"));
+                              dir.File("q.txt") + " " + dir.File("a.txt"));
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.errors.find(dir.File("q.txt") + ": no word of the list begins with E"),
             std::string::npos)

@@ -13,8 +13,8 @@
 #include "maker/binding.h"
 #include "maker/compiler.h"
 #include "maker/construct.h"
-#include "maker/word_list.h"
 #include "maker/text_util.h"
+#include "maker/word_list.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ maker::ConstructResult ConstructFor(const AnswerDraft &draft, const ConstructOpt
 
 AnswerDraft Draft(const std::string &text) {
   AnswerDraft draft = maker::ReadAnswerDraft(text);
-  for (const auto &problem : draft.problems) ADD_FAILURE() << problem.line << ": " << problem.message;
+  for (const auto &problem : draft.problems)
+    ADD_FAILURE() << problem.line << ": " << problem.message;
   return draft;
 }
 
@@ -126,15 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
     Maker, ConstructFill,
     testing::Values(
         FillCase{"Sample", SampleQuestion(), {}, 6},
-        FillCase{"Austen",
-                 Question("Austen", "There is no charm equal to tenderness of heart."), {}, 6},
+        FillCase{
+            "Austen", Question("Austen", "There is no charm equal to tenderness of heart."), {}, 6},
         FillCase{"Seneca",
                  Question("Seneca", "Luck is what happens when preparation meets opportunity."),
-                 {}, 6},
+                 {},
+                 6},
         FillCase{"Options", SampleQuestion(),
                  With({"WALDEN", "ALL IN"}, {"TACIT", "HEIST", "OFFSIDE"}, 5, 40), 3},
         FillCase{"WrittenAnswersStay",
-                 SampleQuestion() + "  HEIST = A daring robbery\n  WHATNOT = Things\n", {}, 3}),
+                 SampleQuestion() + "  HEIST = A daring robbery\n  WHATNOT = Things\n",
+                 {},
+                 3}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MakerConstruct, SampleCompilesAndBindsOnceItsCluesAreWritten) {
@@ -156,7 +160,8 @@ TEST(MakerConstruct, SampleCompilesAndBindsOnceItsCluesAreWritten) {
     written += line + "\n";
   }
   const auto compiled = maker::CompilePuzzleText(written);
-  ASSERT_TRUE(compiled.record) << (compiled.diagnostics.empty() ? "" : compiled.diagnostics[0].message);
+  ASSERT_TRUE(compiled.record) << (compiled.diagnostics.empty() ? ""
+                                                                : compiled.diagnostics[0].message);
   EXPECT_FALSE(maker::BindPuzzle("MZ player", *compiled.record).empty());
 }
 
@@ -188,24 +193,40 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
   };
   const Case cases[] = {
       {"a letter of the author-title the quotation lacks",
-       Question("Xenophon", "The essential facts of life."), {}, &DefaultList(),
+       Question("Xenophon", "The essential facts of life."),
+       {},
+       &DefaultList(),
        "the quotation has no X"},
-      {"too few of a letter", Question("Poppa", "A pop song."), {}, &DefaultList(),
+      {"too few of a letter",
+       Question("Poppa", "A pop song."),
+       {},
+       &DefaultList(),
        "the author-title text needs 3 P but the quotation has 2"},
-      {"more initials than a puzzle holds", Question(thirtyOne, "tttt " + thirtyOne), {},
-       &DefaultList(), "at most 30 answers"},
-      {"an initial without words", Question("AG", "abcd efgh"), {}, &small,
+      {"more initials than a puzzle holds",
+       Question(thirtyOne, "tttt " + thirtyOne),
+       {},
+       &DefaultList(),
+       "at most 30 answers"},
+      {"an initial without words",
+       Question("AG", "abcd efgh"),
+       {},
+       &small,
        "no word of the list begins with G and fits the quotation's letters (at least 4 letters)"},
-      {"letters left over", Question("AE", "abcd efhb"), {}, &small,
+      {"letters left over",
+       Question("AE", "abcd efhb"),
+       {},
+       &small,
        "no fill found with this list and these options (at least 4 letters); the closest "
        "leaves"},
       {"too few letters for the minimum length", Question("AE", "abcd efh"), With({}, {}, 5),
        &small, "7 letters of the quotation are left for 2 answers of at least 5 letters"},
       {"written answers beyond the quotation",
-       Question("AE", "abcd efgh") + "  ABCDD = A clue\n", {}, &small,
+       Question("AE", "abcd efgh") + "  ABCDD = A clue\n",
+       {},
+       &small,
        "the answers written use letters the quotation lacks: D 1"},
-      {"a word to use without its initial", Question("AE", "abcd efgh"), With({"BEGH"}, {}),
-       &small, "--use BEGH: no answer beginning with B is left for it"},
+      {"a word to use without its initial", Question("AE", "abcd efgh"), With({"BEGH"}, {}), &small,
+       "--use BEGH: no answer beginning with B is left for it"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,10 +240,10 @@ TEST(MakerConstruct, EndingsThatGiveAWordAway) {
   const struct {
     const char *longer, *shorter;
     bool inflection;
-  } cases[] = {{"WORDS", "WORD", true},     {"BOXES", "BOX", true},     {"ENDED", "END", true},
-               {"ENDING", "END", true},     {"BAKED", "BAKE", true},    {"BAKING", "BAKE", true},
-               {"TRIES", "TRY", true},      {"STOPPED", "STOP", true},  {"WORDY", "WORD", false},
-               {"SWORD", "WORD", false},    {"ENDER", "END", false},    {"WORD", "WORD", false}};
+  } cases[] = {{"WORDS", "WORD", true},  {"BOXES", "BOX", true},    {"ENDED", "END", true},
+               {"ENDING", "END", true},  {"BAKED", "BAKE", true},   {"BAKING", "BAKE", true},
+               {"TRIES", "TRY", true},   {"STOPPED", "STOP", true}, {"WORDY", "WORD", false},
+               {"SWORD", "WORD", false}, {"ENDER", "END", false},   {"WORD", "WORD", false}};
   for (const auto &c : cases)
     EXPECT_EQ(maker::IsInflectionOf(c.longer, c.shorter), c.inflection) << c.longer;
 }
@@ -256,23 +277,29 @@ TEST(MakerWordList, TheDefaultListLoads) {
 
 TEST(MakerLetters, CountsWhatTheAnswersUseAndLeave) {
   const std::string sample = SampleText();
-  const std::string lastTwo = "  ELBOW = Joint in the middle of the arm\n"
-                              "  NEWBORN = A baby just arrived\n";
+  const std::string lastTwo =
+      "  ELBOW = Joint in the middle of the arm\n"
+      "  NEWBORN = A baby just arrived\n";
   const struct {
     const char *name;
     std::string text;
     bool complete;
     std::vector<std::string> lines;
   } cases[] = {
-      {"complete", sample, true,
+      {"complete",
+       sample,
+       true,
        {"left over: none\n", "overdrawn: none\n", "initials still unanswered: none\n",
         " total         81       81     0\n"}},
       {"incomplete, the clues missing too",
-       sample.substr(0, sample.find(lastTwo)) + "  ELBOW =\n", false,
+       sample.substr(0, sample.find(lastTwo)) + "  ELBOW =\n",
+       false,
        {"left over: B 1, E 1, N 2, O 1, R 1, W 1\n", "initials still unanswered: N (13)\n",
         "12 of 13 initials answered (THOREAUWALDEN)\n"}},
-      {"overdrawn", sample.substr(0, sample.find(lastTwo)) + "  ELBOWS = x\n  NEWBORN = x\n",
-       false, {"     S          6        7    -1  overdrawn\n", "overdrawn: S 1\n"}},
+      {"overdrawn",
+       sample.substr(0, sample.find(lastTwo)) + "  ELBOWS = x\n  NEWBORN = x\n",
+       false,
+       {"     S          6        7    -1  overdrawn\n", "overdrawn: S 1\n"}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
