@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  6},
         FillCase{"Options", SampleQuestion(),
-                 With({"WALDEN", "ALL IN"}, {"TACIT", "HEIST", "OFFSIDE"}, 5, 40), 3},
+                 With({"WALDEN", "ALLIN"}, {"TACIT", "HEIST", "OFFSIDE"}, 5, 40), 3},
         FillCase{"WrittenAnswersStay",
                  SampleQuestion() + "  HEIST = A daring robbery\n  WHATNOT = Things\n",
                  {},
