@@ -2,15 +2,22 @@
 // of what it makes: a portable program, built natively with optimisation.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/figures.h"
+#include "maker/answer_text.h"
 #include "maker/binding.h"
 #include "maker/compiler.h"
+#include "maker/construct.h"
 #include "maker/dump.h"
+#include "maker/word_list.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 
@@ -111,10 +118,99 @@ void SizeFigures(const std::string &playerPath, const std::string &samplePath) {
                   bench::Format("%ld bytes", MinPlayerFileSize), bound == MinPlayerFileSize);
 }
 
+const char *const GettysburgText =
+    "Columns: 23\n"
+    "Author: Lincoln, Gettysburg Address\n"
+    "Quotation:\n"
+    "  Four score and seven years ago our fathers brought forth on this continent, a new\n"
+    "  nation, conceived in Liberty, and dedicated to the proposition that all men are\n"
+    "  created equal. Now we are engaged in a great civil war, testing whether that\n"
+    "  nation, or any nation so conceived and so dedicated, can long endure.\n"
+    "Words:\n";
+
+// A crossword constructor's list is about this long: the default words, then
+// pairs of them run together as phrases are, with scores drawn from a fixed
+// seed, so every run times the same list.
+std::string SyntheticList(const maker::WordList &words, std::size_t entries) {
+  std::string list;
+  std::set<std::string> seen;
+  for (const auto &word : words.words) {
+    list += word.word + ";" + std::to_string(word.score) + "\n";
+    seen.insert(word.word);
+  }
+  std::mt19937 generator(20261216);
+  while (seen.size() < entries) {
+    const auto &first = words.words[generator() % words.words.size()].word;
+    const auto &second = words.words[generator() % words.words.size()].word;
+    const std::string phrase = first + second;
+    if (phrase.size() > 15 || !seen.insert(phrase).second) continue;
+    list += phrase + ";" + std::to_string(generator() % 101) + "\n";
+  }
+  return list;
+}
+
+// What `vorlix-make construct` does, from reading the list to the text it writes.
+bool ConstructOnce(const std::string &question, const std::string *listFile, std::uint64_t seed) {
+  const maker::WordList list =
+      listFile ? maker::ReadWordList(ReadFile(*listFile)) : maker::DefaultWordList();
+  const maker::AnswerDraft draft = maker::ReadAnswerDraft(question);
+  maker::ConstructOptions options;
+  options.seed = seed;
+  const auto result =
+      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options});
+  return result.refusal.empty() && !maker::TextWithAnswers(question, draft, result.answers).empty();
+}
+
+void ConstructFigures(const std::string &samplePath) {
+  constexpr int Seeds = 7;
+  const std::string goal = "< 1 s";
+  std::string sample = ReadFile(samplePath);
+  sample = sample.substr(0, sample.find("Words:")) + "Words:\n";
+  const std::string listFile =
+      (std::filesystem::temp_directory_path() / "vorlix-bench-words.txt").string();
+  {
+    std::ofstream out(listFile, std::ios::binary);
+    out << SyntheticList(maker::DefaultWordList(), 300000);
+  }
+  const struct {
+    const char *name;
+    const std::string *question;
+  } questions[] = {{"the sample (13 answers)", &sample},
+                   {"Gettysburg (24 answers, 247 letters)", nullptr}};
+  const std::string gettysburg = GettysburgText;
+  for (const auto &question : questions) {
+    const std::string &text = question.question ? *question.question : gettysburg;
+    for (const std::string *list : {static_cast<const std::string *>(nullptr), &listFile}) {
+      const std::string figure = std::string("vorlix-make construct, ") + question.name + ", " +
+                                 (list ? "300,000-entry list" : "default list");
+      std::vector<double> times, cpuTimes;
+      int filled = 0;
+      for (int seed = 0; seed < Seeds; ++seed) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
+        filled += ConstructOnce(text, list, static_cast<std::uint64_t>(seed)) ? 1 : 0;
+        cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+        times.push_back(ElapsedMs(start));
+      }
+      // A single-threaded run takes its processor time on an idle machine;
+      // the elapsed time shows what the other work on the machine added.
+      const double median = bench::Median(cpuTimes);
+      bench::PrintRow(figure,
+                      bench::Format("%.0f ms processor time (median of %d seeds, slowest %.0f ms;"
+                                    " elapsed median %.0f ms; %d filled, %s)",
+                                    median, Seeds, bench::Percentile(cpuTimes, 1.0),
+                                    bench::Median(times), filled, BuildKind),
+                      goal, median < 1000 && filled == Seeds);
+    }
+  }
+  std::filesystem::remove(listFile);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   CompileFigure();
   if (argc > 1) SizeFigures(argv[1], argc > 2 ? argv[2] : "");
+  if (argc > 2) ConstructFigures(argv[2]);
   return 0;
 }

@@ -85,7 +85,11 @@ void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &dia
   if (word.answer.size() > MaxWordLength)
     error("the word " + word.answer + " has " + std::to_string(word.answer.size()) +
           " letters; at most 31 fit");
-  if (word.clue.empty()) error("the word " + word.answer + " has no clue");
+  if (word.clue.empty()) error(NoClueMessage(word.answer));
+}
+
+std::string NoClueMessage(const std::string &answer) {
+  return "the word " + answer + " has no clue";
 }
 
 }  // namespace maker

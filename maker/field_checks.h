@@ -36,4 +36,8 @@ std::string RecordClue(const Place &place, const std::string &clue, const std::s
 // The answer and its clue (still UTF-8), as the word count's next word.
 void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &diagnostics);
 
+// What CheckWord says of an answer without a clue: the state `construct`
+// leaves its answers in for the author.
+std::string NoClueMessage(const std::string &answer);
+
 }  // namespace maker

@@ -1,6 +1,7 @@
 // vorlix-make: compiles puzzle texts to records, binds records to the player,
-// and takes puzzle programs apart again.
+// takes puzzle programs apart again, and finds answers for a quotation.
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,14 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "maker/answer_text.h"
 #include "maker/binding.h"
 #include "maker/compiler.h"
+#include "maker/construct.h"
 #include "maker/dump.h"
 #include "maker/ipuz_export.h"
 #include "maker/puzzle_file.h"
 #include "maker/text_util.h"
 #include "maker/web_page.h"
+#include "maker/word_list.h"
 #include "puzzle/validate.h"
+#include "vorlix_version.h"
 
 namespace {
 
@@ -207,21 +212,94 @@ int Validate(const Args &args) {
   return 0;
 }
 
+// Set from the command line's options for `construct`.
+maker::ConstructOptions constructOptions;
+std::string wordListPath;
+
+void ReportDiagnostics(const std::string &path, const maker::Diagnostics &diagnostics) {
+  for (const maker::Diagnostic &diagnostic : diagnostics) {
+    const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
+    std::cerr << path << line << ": " << diagnostic.message << '\n';
+  }
+}
+
+maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
+  maker::AnswerDraft draft = maker::ReadAnswerDraft(text);
+  ReportDiagnostics(path, draft.problems);
+  ReportDiagnostics(path, draft.misplaced);
+  return draft;
+}
+
+maker::WordList LoadWordList() {
+  if (wordListPath.empty()) return maker::DefaultWordList();
+  maker::WordList list = maker::ReadWordList(ReadFile(wordListPath));
+  if (list.words.empty()) throw Failure(wordListPath + ": holds no words of the letters A to Z");
+  if (list.skippedLines > 0)
+    std::cerr << wordListPath << ": warning: " << list.skippedLines
+              << " lines skipped, the first at line " << list.firstSkippedLine
+              << ": no word of the letters A to Z, or a score beyond 0 to 100\n";
+  return list;
+}
+
+int Construct(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const std::string text = ReadFile(args[0]);
+  const maker::AnswerDraft draft = ReadDraft(args[0], text);
+  if (!draft.problems.empty() || !draft.misplaced.empty())
+    throw Failure(args[0] + ": no answers sought until the text is mended");
+  const maker::WordList list = LoadWordList();
+  const maker::ConstructResult result =
+      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, constructOptions});
+  if (!result.refusal.empty()) throw Failure(args[0] + ": " + result.refusal);
+  WriteFile(args[1], maker::TextWithAnswers(text, draft, result.answers));
+  std::cout << args[1] << ":";
+  for (const std::string &answer : result.answers) std::cout << ' ' << answer;
+  std::cout << "\nWrite a clue after each '=' that has none; compile names any still missing.\n";
+  FinishOutput();
+  return 0;
+}
+
+int Letters(const Args &args) {
+  const maker::AnswerDraft draft = ReadDraft(args[0], ReadFile(args[0]));
+  if (!draft.problems.empty()) throw Failure(args[0] + ": letters not counted");
+  bool complete = false;
+  std::cout << maker::LetterTally(draft, complete);
+  FinishOutput();
+  return complete ? 0 : 1;
+}
+
 struct Command {
   const char *name;
   const char *operands;
   int (*run)(const Args &);
+  const char *summary = "";
 };
 
 const Command kCommands[] = {
-    {"compile", "PUZZLE RECORD.bin", Compile},
-    {"bind", "PLAYER.exe PUZZLE|RECORD.bin OUT.exe", Bind},
-    {"extract", "PUZZLE.exe RECORD.bin", Extract},
-    {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump},
-    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz", Export},
-    {"validate", "RECORD.bin|PUZZLE.exe", Validate},
-    {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html},
+    {"compile", "PUZZLE RECORD.bin", Compile, "compiles a puzzle into a record"},
+    {"bind", "PLAYER.exe PUZZLE|RECORD.bin OUT.exe", Bind,
+     "makes a puzzle program: the player with the puzzle's record at its end"},
+    {"extract", "PUZZLE.exe RECORD.bin", Extract, "takes the record out of a puzzle program"},
+    {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump,
+     "writes a puzzle as a puzzle text that compiles back to the same record"},
+    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz", Export, "writes a puzzle as an iPuz file"},
+    {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would"},
+    {"construct", "IN.txt OUT.txt", Construct,
+     "finds the answers a puzzle text lacks: its quotation's letters, initials spelling its "
+     "author-title"},
+    {"letters", "PUZZLE.txt", Letters,
+     "counts the letters the answers use and leave; exits 0 when all are used exactly once"},
 };
+
+// What a command's line of the usage leaves out.
+const char *const kConstructOptions =
+    "    --words FILE      a word list: 'word;score' (score 0 to 100) or one word a line;\n"
+    "                      without it, the common English words that come with the maker\n"
+    "    --min-score N     only words scored N or more\n"
+    "    --min-length N    no answer shorter than N letters (4 unless given)\n"
+    "    --use WORD        an answer that must be among them (repeatable)\n"
+    "    --avoid WORD      a word that must not be (repeatable)\n"
+    "    --seed N          another fill for the same text; the same seed, the same fill\n";
 
 std::size_t OperandCount(const Command &command) {
   std::istringstream operands(command.operands);
@@ -230,53 +308,138 @@ std::size_t OperandCount(const Command &command) {
   return count;
 }
 
-int Usage() {
-  std::cerr << "usage:\n";
-  for (const Command &command : kCommands)
-    std::cerr << "  vorlix-make " << command.name << ' ' << command.operands << '\n';
-  std::cerr << "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
-               "--columns N (1 to 31) lays the quotation of such a file out N squares wide;\n"
-               "--shorten-clues cuts clues longer than 80 characters to fit, ending in \"...\"\n";
-  std::cerr << "a page made by html is read wherever a puzzle program is\n";
+void PrintCommand(std::ostream &out, const Command &command) {
+  out << "  vorlix-make " << command.name << ' ' << command.operands << '\n';
+  if (*command.summary) out << "      " << command.summary << '\n';
+  if (std::strcmp(command.name, "construct") == 0) out << kConstructOptions;
+}
+
+void PrintUsage(std::ostream &out) {
+  out << "usage:\n";
+  for (const Command &command : kCommands) PrintCommand(out, command);
+  out << "  vorlix-make help COMMAND | --help | --version\n"
+         "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
+         "--columns N (1 to 31) lays the quotation of such a file out N squares wide;\n"
+         "--shorten-clues cuts clues longer than 80 characters to fit, ending in \"...\";\n"
+         "a page made by html is read wherever a puzzle program is\n";
+}
+
+// Wrong arguments: what was wrong, then how it is done.
+int Usage(const std::string &fault = "") {
+  if (!fault.empty()) std::cerr << "vorlix-make: " << fault << '\n';
+  PrintUsage(std::cerr);
   return 2;
 }
 
-// "--columns N" and "--shorten-clues" anywhere among the operands; nothing
-// when malformed.
-std::optional<Args> TakeOptions(const Args &args) {
+const Command *FindCommand(const std::string &name) {
+  for (const Command &command : kCommands)
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
+std::optional<std::uint64_t> ReadSeed(const std::string &text) {
+  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoull(text);
+}
+
+// A word of --use or --avoid, read as a word list reads its words.
+std::optional<std::string> ReadOptionWord(const std::string &text) {
+  const maker::WordList list = maker::ReadWordList(text);
+  if (list.words.size() != 1 || list.skippedLines != 0 || list.words[0].word.size() > MaxWordLength)
+    return std::nullopt;
+  return list.words[0].word;
+}
+
+struct Options {
   Args operands;
+  bool forConstruct = false;  // an option only construct takes was given
+  std::string fault;          // empty when the options are well formed
+};
+
+// Options anywhere among the operands.
+Options TakeOptions(const Args &args) {
+  Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--shorten-clues") {
+    const std::string &name = args[i];
+    if (name == "--shorten-clues") {
       importOptions.shortenClues = true;
       continue;
     }
-    if (args[i] != "--columns") {
-      operands.push_back(args[i]);
+    const bool takesValue = name == "--columns" || name == "--words" || name == "--min-score" ||
+                            name == "--min-length" || name == "--use" || name == "--avoid" ||
+                            name == "--seed";
+    if (!takesValue) {
+      options.operands.push_back(name);
       continue;
     }
-    const auto columns = i + 1 < args.size() ? maker::ReadNumber(args[i + 1]) : std::nullopt;
-    if (!columns || *columns < 1 || *columns > MaxCols) return std::nullopt;
-    importOptions.columns = *columns;
-    ++i;
+    if (++i == args.size()) {
+      options.fault = name + " needs a value";
+      return options;
+    }
+    const std::string &value = args[i];
+    const auto number = maker::ReadNumber(value);
+    options.forConstruct = options.forConstruct || name != "--columns";
+    if (name == "--columns" && number && *number >= 1 && *number <= MaxCols) {
+      importOptions.columns = *number;
+    } else if (name == "--words") {
+      wordListPath = value;
+    } else if (name == "--min-score" && number && *number <= 100) {
+      constructOptions.minScore = *number;
+    } else if (name == "--min-length" && number && *number >= 1 && *number <= MaxWordLength) {
+      constructOptions.minLength = *number;
+    } else if (name == "--seed" && ReadSeed(value)) {
+      constructOptions.seed = *ReadSeed(value);
+    } else if ((name == "--use" || name == "--avoid") && ReadOptionWord(value)) {
+      (name == "--use" ? constructOptions.use : constructOptions.avoid)
+          .push_back(*ReadOptionWord(value));
+    } else {
+      options.fault = name + " does not take '" + value + "'";
+      return options;
+    }
   }
-  return operands;
+  return options;
+}
+
+int Help(const Args &args) {
+  if (args.size() > 1) return Usage("help takes one command");
+  if (args.empty()) {
+    PrintUsage(std::cout);
+  } else if (const Command *command = FindCommand(args[0])) {
+    std::cout << "usage:\n";
+    PrintCommand(std::cout, *command);
+  } else {
+    return Usage("no command '" + args[0] + "'");
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  const std::optional<Args> operands = TakeOptions(Args(argv + 1, argv + argc));
-  if (!operands || operands->empty()) return Usage();
-  const Args &args = *operands;
-  for (const Command &command : kCommands) {
-    if (args[0] != command.name) continue;
-    if (args.size() - 1 != OperandCount(command)) return Usage();
-    try {
-      return command.run(Args(args.begin() + 1, args.end()));
-    } catch (const std::exception &error) {
-      std::cerr << error.what() << '\n';
-      return 1;
-    }
+  const Args given(argv + 1, argv + argc);
+  if (!given.empty() && (given[0] == "--help" || given[0] == "-h" || given[0] == "help"))
+    return Help(Args(given.begin() + 1, given.end()));
+  if (given.size() == 1 && given[0] == "--version") {
+    std::cout << "vorlix-make " << VORLIX_VERSION << '\n';
+    std::cout.flush();
+    return std::cout ? 0 : 1;
   }
-  return Usage();
+  const Options options = TakeOptions(given);
+  if (!options.fault.empty()) return Usage(options.fault);
+  const Args &args = options.operands;
+  if (args.empty()) return Usage();
+  const Command *command = FindCommand(args[0]);
+  if (!command) return Usage("no command '" + args[0] + "'");
+  if (args.size() - 1 != OperandCount(*command))
+    return Usage(args[0] + " takes " + std::to_string(OperandCount(*command)) + " files");
+  if (options.forConstruct && command->run != Construct)
+    return Usage("--words, --min-score, --min-length, --use, --avoid and --seed are for construct");
+  try {
+    return command->run(Args(args.begin() + 1, args.end()));
+  } catch (const std::exception &error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
 }

@@ -245,22 +245,33 @@ void ReportMixedEncoding(const std::vector<std::string_view> &lines, Diagnostics
                            "as UTF-8"});
 }
 
+std::string_view WithoutBom(std::string_view text) {
+  const std::string_view bom = "\xEF\xBB\xBF";
+  if (text.substr(0, bom.size()) == bom) text.remove_prefix(bom.size());
+  return text;
+}
+
 }  // namespace
+
+std::vector<std::string> PuzzleTextLines(const std::string &text) {
+  const std::string_view withoutBom = WithoutBom(text);
+  // Old editors save in the ANSI code page, whose accented letters are
+  // almost never well-formed UTF-8.
+  const bool utf8 = DecodeUtf8(withoutBom).has_value();
+  const std::string decoded = utf8 ? std::string(withoutBom) : Windows1252ToUtf8(withoutBom);
+  std::vector<std::string> lines;
+  for (const std::string_view line : Lines(decoded)) lines.emplace_back(line);
+  return lines;
+}
 
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics, bool shortenClues) {
   PuzzleSource source;
   Parser parser(source, diagnostics, shortenClues);
-  const std::string_view bom = "\xEF\xBB\xBF";
-  std::string_view withoutBom(text);
-  if (withoutBom.substr(0, bom.size()) == bom) withoutBom.remove_prefix(bom.size());
-  // Old editors save in the ANSI code page, whose accented letters are
-  // almost never well-formed UTF-8.
-  const bool utf8 = DecodeUtf8(withoutBom).has_value();
-  if (!utf8) ReportMixedEncoding(Lines(withoutBom), diagnostics);
-  const std::string decoded = utf8 ? std::string(withoutBom) : Windows1252ToUtf8(withoutBom);
+  const std::string_view withoutBom = WithoutBom(text);
+  if (!DecodeUtf8(withoutBom)) ReportMixedEncoding(Lines(withoutBom), diagnostics);
   int number = 0;
-  for (const std::string_view line : Lines(decoded)) {
-    parser.Line(++number, std::string(line));
+  for (const std::string &line : PuzzleTextLines(text)) {
+    parser.Line(++number, line);
     source.lastLine = number;
   }
   return source;

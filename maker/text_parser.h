@@ -54,4 +54,8 @@ struct PuzzleSource {
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
                              bool shortenClues = false);
 
+// The lines of the text as the parser reads them, numbered from 1 by their
+// place, in UTF-8 whatever the text's own encoding.
+std::vector<std::string> PuzzleTextLines(const std::string &text);
+
 }  // namespace maker

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the release package, dist/vorlix-<version>-win32.zip: the 32-bit
 # player and puzzle maker, the sample puzzle bound to that player and as a
-# web page, the README and the puzzle text format as text files, and
-# SHA256SUMS of them all; beside it, the package's own checksum. One commit gives the same bytes wherever and
+# web page, the README and the puzzle text format as text files, the word
+# list's licence, and SHA256SUMS of them all; beside it, the package's own
+# checksum. One commit gives the same bytes wherever and
 # whenever it is built: the files' times in the package are the commit's.
 #   scripts/release.sh [OUTPUT_FOLDER]     (dist/ unless given)
 set -e
@@ -35,7 +36,9 @@ cp build/mingw32/Sample.exe build/mingw32/Sample.html "$stage/"
 # Text files as Windows editors expect them.
 sed 's/$/\r/' README.md >"$stage/README.txt"
 sed 's/$/\r/' maker/FORMAT.md >"$stage/FORMAT.txt"
-files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt"
+# The maker carries SCOWL's words, whose licence asks for its notices to travel with them.
+sed 's/$/\r/' /usr/share/doc/scowl/copyright >"$stage/WORDS-LICENSE.txt"
+files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt WORDS-LICENSE.txt"
 (cd "$stage" && sha256sum $files >SHA256SUMS)
 
 # Zip keeps local times and whatever order and modes it is given: all fixed.

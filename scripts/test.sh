@@ -67,7 +67,10 @@ scripts/wine32-enter.sh xvfb-run -a -s "-screen 0 1024x768x24" sh -ec '
   cmp samples/sample.rec maker-check/sample.rec
   $maker html samples/sample.rec maker-check/Sample.html
   cmp Sample.html maker-check/Sample.html
-  echo "The 32-bit vorlix-make binds, makes the page and reads back the sample as the native one does."
+  sed "/^Words:/q" ../../samples/sample.txt >maker-check/question.txt
+  $maker construct maker-check/question.txt maker-check/answers.txt
+  $maker letters maker-check/answers.txt
+  echo "The 32-bit vorlix-make binds, makes the page, constructs and reads back the sample as the native one does."
 ' wine32-tests "$root/build/mingw32/app/VorlixPlayer.exe"
 
 echo "== release package, built twice"

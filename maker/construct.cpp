@@ -1,0 +1,222 @@
+#include "maker/construct.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string_view>
+
+#include "maker/construct_search.h"
+#include "puzzle/record.h"
+
+namespace maker {
+namespace {
+
+std::string Plural(int count, const std::string &what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+std::string ListCounts(const LetterCounts &counts) {
+  std::string list;
+  for (int c = 0; c < 26; ++c) {
+    if (counts[c] <= 0) continue;
+    if (!list.empty()) list += ", ";
+    list += static_cast<char>('A' + c);
+    list += ' ' + std::to_string(counts[c]);
+  }
+  return list;
+}
+
+bool Within(const LetterCounts &part, const LetterCounts &whole) {
+  for (int c = 0; c < 26; ++c)
+    if (part[c] > whole[c]) return false;
+  return true;
+}
+
+// The initials the quotation cannot give: each answer's first letter is one
+// of its letters too.
+std::string MissingInitials(const ConstructRequest &request) {
+  const LetterCounts needed = CountLetters(request.initials);
+  std::string missing;
+  for (int c = 0; c < 26; ++c) {
+    if (needed[c] <= request.quotation[c]) continue;
+    const std::string letter(1, static_cast<char>('A' + c));
+    if (!missing.empty()) missing += "; ";
+    missing += request.quotation[c] == 0
+                   ? "the quotation has no " + letter
+                   : "the author-title text needs " + std::to_string(needed[c]) + " " + letter +
+                         " but the quotation has " + std::to_string(request.quotation[c]);
+  }
+  return missing;
+}
+
+std::string OptionsInForce(const ConstructOptions &options) {
+  std::string text = "at least " + std::to_string(options.minLength) + " letters";
+  if (options.minScore > 0) text += ", score at least " + std::to_string(options.minScore);
+  return text;
+}
+
+struct Prepared {
+  SearchSetup setup;
+  std::string refusal;
+};
+
+Prepared Prepare(const WordList &list, const ConstructRequest &request) {
+  Prepared prepared;
+  SearchSetup &setup = prepared.setup;
+  const ConstructOptions &options = request.options;
+  auto refuse = [&](std::string why) {
+    prepared.refusal = std::move(why);
+    return std::move(prepared);
+  };
+  const int answers = static_cast<int>(request.initials.size());
+  if (answers == 0) return refuse("the author-title text has no letters to begin answers with");
+  if (answers > MaxWords)
+    return refuse("the author-title text has " + std::to_string(answers) +
+                  " letters, one per answer, but a puzzle holds at most " +
+                  std::to_string(MaxWords) + " answers; shorten it");
+  const std::string missing = MissingInitials(request);
+  if (!missing.empty())
+    return refuse(missing + ", which the answers must begin with; change the author-title text");
+
+  setup.initials = request.initials;
+  setup.answers = request.answers;
+  setup.answers.resize(request.initials.size());
+  setup.minLength = options.minLength;
+  setup.letters = request.quotation;
+  std::vector<std::string> taken;
+  for (const std::string &answer : setup.answers)
+    if (!answer.empty()) taken.push_back(answer);
+  for (const std::string &answer : taken)
+    for (int c = 0; c < 26; ++c) setup.letters[c] -= CountLetters(answer)[c];
+  LetterCounts overdrawn{};
+  for (int c = 0; c < 26; ++c) overdrawn[c] = -setup.letters[c];
+  if (!ListCounts(overdrawn).empty())
+    return refuse("the answers written use letters the quotation lacks: " + ListCounts(overdrawn));
+
+  // Words asked for go where a free answer has their initial.
+  LetterCounts freeInitials{}, useInitials{}, useLetters{};
+  for (std::size_t i = 0; i < setup.answers.size(); ++i)
+    if (setup.answers[i].empty()) ++freeInitials[setup.initials[i] - 'A'];
+  for (const std::string &word : options.use) {
+    if (std::find(taken.begin(), taken.end(), word) != taken.end()) continue;
+    if (++useInitials[word[0] - 'A'] > freeInitials[word[0] - 'A'])
+      return refuse("--use " + word + ": no answer beginning with " + word[0] + " is left for it");
+    for (const char c : word) ++useLetters[c - 'A'];
+    setup.use.push_back(word);
+    taken.push_back(word);
+  }
+  if (!Within(useLetters, setup.letters)) {
+    LetterCounts beyond{};
+    for (int c = 0; c < 26; ++c) beyond[c] = useLetters[c] - setup.letters[c];
+    return refuse("the words of --use need letters the quotation has no more of: " +
+                  ListCounts(beyond));
+  }
+  LetterCounts left = setup.letters;
+  for (int c = 0; c < 26; ++c) left[c] -= useLetters[c];
+
+  int open = 0, letters = 0;
+  for (int c = 0; c < 26; ++c) {
+    open += freeInitials[c] - useInitials[c];
+    letters += left[c];
+  }
+  if (open == 0 && letters > 0)
+    return refuse("every answer is written, but these letters of the quotation are unused: " +
+                  ListCounts(left));
+  if (letters < open * options.minLength)
+    return refuse(Plural(letters, "letter") + " of the quotation are left for " +
+                  Plural(open, "answer") + " of at least " + std::to_string(options.minLength) +
+                  " letters; lower --min-length or write shorter answers");
+  const std::set<std::string> avoid(options.avoid.begin(), options.avoid.end());
+  LetterCounts found{};
+  for (const ListedWord &listed : list.words) {
+    const std::string &word = listed.word;
+    const int length = static_cast<int>(word.size());
+    if (length < options.minLength || length > MaxWordLength || listed.score < options.minScore ||
+        freeInitials[word[0] - 'A'] == 0 || avoid.count(word) != 0)
+      continue;
+    const Candidate candidate = MakeCandidate(word, listed.score);
+    bool fits = true;
+    for (int c = 0; c < 26 && fits; ++c) fits = candidate.counts[c] <= left[c];
+    for (const std::string &other : taken)
+      fits = fits && other != word && !IsInflectionOf(word, other) && !IsInflectionOf(other, word);
+    if (!fits) continue;
+    setup.candidates.push_back(candidate);
+    ++found[word[0] - 'A'];
+  }
+  std::string bare;
+  for (int c = 0; c < 26; ++c) {
+    if (freeInitials[c] <= useInitials[c] || found[c] > 0) continue;
+    if (!bare.empty()) bare += ", ";
+    bare += static_cast<char>('A' + c);
+  }
+  if (!bare.empty())
+    return refuse("no word of the list begins with " + bare +
+                  " and fits the quotation's letters (" + OptionsInForce(options) + ")");
+
+  return prepared;
+}
+
+}  // namespace
+
+LetterCounts CountLetters(const std::string &letters) {
+  LetterCounts counts{};
+  for (const char c : letters)
+    if (c >= 'A' && c <= 'Z') ++counts[c - 'A'];
+  return counts;
+}
+
+namespace {
+
+bool Is(std::string_view word, std::string_view stem, std::string_view ending) {
+  return word.size() == stem.size() + ending.size() && word.substr(0, stem.size()) == stem &&
+         word.substr(stem.size()) == ending;
+}
+
+}  // namespace
+
+bool IsInflectionOf(const std::string &longer, const std::string &shorter) {
+  // Called for every pair of words the search weighs, so the cheap tests first.
+  if (longer.size() <= shorter.size() || longer.size() > shorter.size() + 4 ||
+      longer[0] != shorter[0])
+    return false;
+  const std::string_view word(longer), base(shorter);
+  for (const std::string_view ending : {"S", "ES", "ED", "ING"})
+    if (Is(word, base, ending)) return true;
+  // The same endings as English spells them: BAKED, BAKING, TRIES, TRIED,
+  // STOPPED, STOPPING.
+  const char last = base.back();
+  const std::string_view stem = base.substr(0, base.size() - 1);
+  if (last == 'E' && (Is(word, base, "D") || Is(word, stem, "ING"))) return true;
+  if (last == 'Y' && (Is(word, stem, "IES") || Is(word, stem, "IED"))) return true;
+  if (word.size() > base.size() && word[base.size()] == last &&
+      word.substr(0, base.size()) == base) {
+    const std::string_view rest = word.substr(base.size() + 1);
+    return rest == "ED" || rest == "ING";
+  }
+  return false;
+}
+
+ConstructResult Construct(const WordList &list, const ConstructRequest &request) {
+  ConstructResult result;
+  Prepared prepared = Prepare(list, request);
+  if (!prepared.refusal.empty()) {
+    result.refusal = prepared.refusal;
+    return result;
+  }
+  std::mt19937_64 generator(request.options.seed);
+  const SearchOutcome outcome = SearchFill(prepared.setup, generator);
+  if (outcome.found) {
+    result.answers = outcome.answers;
+    return result;
+  }
+  std::string unanswered;
+  for (std::size_t i = 0; i < outcome.answers.size(); ++i)
+    if (outcome.answers[i].empty()) unanswered += request.initials[i];
+  result.refusal =
+      "no fill found with this list and these options (" + OptionsInForce(request.options) +
+      "); the closest leaves " + ListCounts(outcome.left) + " for the answers to " + unanswered +
+      "; try another --seed, a longer list, a lower --min-length, or fewer --use words";
+  return result;
+}
+
+}  // namespace maker

@@ -1,0 +1,47 @@
+// Finding answers for a quotation: every letter used once, the initials
+// spelling the author-title, the words from a list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "maker/word_list.h"
+
+namespace maker {
+
+using LetterCounts = std::array<int, 26>;
+
+LetterCounts CountLetters(const std::string &letters);
+
+struct ConstructOptions {
+  int minScore = 0;
+  int minLength = 4;
+  std::uint64_t seed = 0;
+  std::vector<std::string> use;    // upper-case letters; each must be an answer
+  std::vector<std::string> avoid;  // upper-case letters; none may be
+};
+
+struct ConstructRequest {
+  LetterCounts quotation{};
+  std::string initials;              // one upper-case letter per answer
+  std::vector<std::string> answers;  // per initial, the answer already written, or empty
+  ConstructOptions options;
+};
+
+struct ConstructResult {
+  std::vector<std::string> answers;  // every one, on success
+  std::string refusal;               // why there is no fill, in the constructor's terms
+};
+
+// The same request and list give the same fill, on every system: the search
+// draws from a seeded generator only and stops after a fixed amount of work,
+// never after a time.
+ConstructResult Construct(const WordList &list, const ConstructRequest &request);
+
+// A word that is another plus S, ES, ED or ING, as English spells these
+// endings (BAKED, TRIES, STOPPING too): the two would give each other away.
+bool IsInflectionOf(const std::string &longer, const std::string &shorter);
+
+}  // namespace maker

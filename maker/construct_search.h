@@ -1,0 +1,48 @@
+// The search behind Construct: candidates already filtered to those that fit
+// the quotation, the options and the answers already written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "maker/construct.h"
+
+namespace maker {
+
+struct Candidate {
+  const std::string *word = nullptr;
+  int score = 0;
+  int length = 0;
+  std::uint32_t letterSet = 0;  // bit c: the word holds letter 'A' + c
+  std::uint64_t letterKey = 0;  // the same for every anagram: LetterKey of its counts
+  std::array<std::uint8_t, 26> counts{};
+};
+
+Candidate MakeCandidate(const std::string &word, int score);
+
+// Adds up per letter, so the key of what is left after a word is the key of
+// the letters before less the word's.
+std::uint64_t LetterKey(const LetterCounts &counts);
+
+struct SearchSetup {
+  std::vector<Candidate> candidates;
+  LetterCounts letters{};            // the letters the free answers share
+  std::string initials;              // per answer
+  std::vector<std::string> answers;  // per answer, the one written, or empty
+  std::vector<std::string> use;      // words that must take free answers
+  int minLength = 4;
+  int maxLength = 31;
+};
+
+struct SearchOutcome {
+  bool found = false;
+  std::vector<std::string> answers;  // the fill; or the closest partial fill
+  LetterCounts left{};               // what the closest partial fill left over
+};
+
+SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator);
+
+}  // namespace maker

@@ -1,0 +1,313 @@
+// Answers found for a quotation, and the letter count while writing them:
+// the library, in every build (the Windows maker tests take this file too).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "maker/answer_text.h"
+#include "maker/binding.h"
+#include "maker/compiler.h"
+#include "maker/construct.h"
+#include "maker/text_util.h"
+#include "maker/word_list.h"
+
+namespace {
+
+using maker::AnswerDraft;
+using maker::ConstructOptions;
+
+std::string SampleText() {
+  std::ifstream in(VORLIX_SOURCE_DIR "/samples/sample.txt", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The sample without its answers.
+std::string SampleQuestion() {
+  const std::string text = SampleText();
+  return text.substr(0, text.find("Words:")) + "Words:\n";
+}
+
+std::string Question(const std::string &author, const std::string &quotation) {
+  return "Columns: 23\nAuthor: " + author + "\nQuotation:\n  " + quotation + "\nWords:\n";
+}
+
+const maker::WordList &DefaultList() {
+  static const maker::WordList list = maker::DefaultWordList();
+  return list;
+}
+
+maker::ConstructResult ConstructFor(const AnswerDraft &draft, const ConstructOptions &options,
+                                    const maker::WordList &list = DefaultList()) {
+  return maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options});
+}
+
+AnswerDraft Draft(const std::string &text) {
+  AnswerDraft draft = maker::ReadAnswerDraft(text);
+  for (const auto &problem : draft.problems)
+    ADD_FAILURE() << problem.line << ": " << problem.message;
+  return draft;
+}
+
+// Everything a fill must be, whatever the seed.
+void ExpectValidFill(const AnswerDraft &draft, const std::vector<std::string> &answers,
+                     const ConstructOptions &options) {
+  ASSERT_EQ(answers.size(), draft.initials.size());
+  std::string letters;
+  std::set<std::string> listed;
+  for (const auto &word : DefaultList().words) listed.insert(word.word);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const std::string &answer = answers[i];
+    SCOPED_TRACE(answer);
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(answer[0], draft.initials[i]);
+    if (!draft.answers[i].empty()) {
+      EXPECT_EQ(answer, draft.answers[i]);
+    }
+    const bool asked = std::count(options.use.begin(), options.use.end(), answer) > 0;
+    if (draft.answers[i].empty() && !asked) {
+      EXPECT_GE(answer.size(), static_cast<std::size_t>(options.minLength));
+      EXPECT_TRUE(listed.count(answer));
+    }
+    EXPECT_EQ(std::count(options.avoid.begin(), options.avoid.end(), answer), 0);
+    for (std::size_t j = 0; j < answers.size(); ++j)
+      if (j != i) {
+        EXPECT_NE(answer, answers[j]);
+        EXPECT_FALSE(maker::IsInflectionOf(answer, answers[j])) << answers[j];
+      }
+    letters += answer;
+  }
+  for (const std::string &word : options.use)
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), word), 1) << word;
+  EXPECT_EQ(maker::CountLetters(letters), draft.quotation);
+}
+
+struct FillCase {
+  const char *name;
+  std::string text;
+  ConstructOptions options;
+  int seeds;
+};
+
+void PrintTo(const FillCase &param, std::ostream *out) { *out << param.name; }
+
+class ConstructFill : public testing::TestWithParam<FillCase> {};
+
+TEST_P(ConstructFill, UsesEveryLetterOnceUnderTheInitials) {
+  const AnswerDraft draft = Draft(GetParam().text);
+  for (int seed = 0; seed < GetParam().seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ConstructOptions options = GetParam().options;
+    options.seed = static_cast<std::uint64_t>(seed);
+    const auto result = ConstructFor(draft, options);
+    ASSERT_EQ(result.refusal, "");
+    ExpectValidFill(draft, result.answers, options);
+    // The same seed, the same fill.
+    if (seed == 0) {
+      EXPECT_EQ(ConstructFor(draft, options).answers, result.answers);
+    }
+  }
+}
+
+ConstructOptions With(std::vector<std::string> use, std::vector<std::string> avoid,
+                      int minLength = 4, int minScore = 0) {
+  ConstructOptions options;
+  options.use = std::move(use);
+  options.avoid = std::move(avoid);
+  options.minLength = minLength;
+  options.minScore = minScore;
+  return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, ConstructFill,
+    testing::Values(
+        FillCase{"Sample", SampleQuestion(), {}, 6},
+        FillCase{
+            "Austen", Question("Austen", "There is no charm equal to tenderness of heart."), {}, 6},
+        FillCase{"Seneca",
+                 Question("Seneca", "Luck is what happens when preparation meets opportunity."),
+                 {},
+                 6},
+        FillCase{"Options", SampleQuestion(),
+                 With({"WALDEN", "ALLIN"}, {"TACIT", "HEIST", "OFFSIDE"}, 5, 40), 3},
+        FillCase{"WrittenAnswersStay",
+                 SampleQuestion() + "  HEIST = A daring robbery\n  WHATNOT = Things\n",
+                 {},
+                 3}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MakerConstruct, SampleCompilesAndBindsOnceItsCluesAreWritten) {
+  const std::string question = SampleQuestion();
+  const AnswerDraft draft = Draft(question);
+  const auto result = ConstructFor(draft, {});
+  ASSERT_EQ(result.refusal, "");
+  const std::string text = maker::TextWithAnswers(question, draft, result.answers);
+  // Until the author writes them, the clues are missing, by name.
+  const auto unwritten = maker::CompilePuzzleText(text);
+  EXPECT_FALSE(unwritten.record);
+  ASSERT_EQ(unwritten.diagnostics.size(), result.answers.size());
+  EXPECT_EQ(unwritten.diagnostics[0].message, "the word " + result.answers[0] + " has no clue");
+  std::string written;
+  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    std::string line = text.substr(start, end - start);
+    if (line.size() > 2 && line.back() == '=') line += " A clue";
+    written += line + "\n";
+  }
+  const auto compiled = maker::CompilePuzzleText(written);
+  ASSERT_TRUE(compiled.record) << (compiled.diagnostics.empty() ? ""
+                                                                : compiled.diagnostics[0].message);
+  EXPECT_FALSE(maker::BindPuzzle("MZ player", *compiled.record).empty());
+}
+
+TEST(MakerConstruct, WritesFoundAnswersBetweenTheWrittenOnes) {
+  const std::string question =
+      SampleQuestion() + "  # decided\n  HEIST = A daring robbery\n# the end\n";
+  const AnswerDraft draft = Draft(question);
+  const auto result = ConstructFor(draft, {});
+  ASSERT_EQ(result.refusal, "");
+  const std::string text = maker::TextWithAnswers(question, draft, result.answers);
+  EXPECT_NE(text.find("  " + result.answers[0] + " =\n  HEIST = A daring robbery\n  " +
+                      result.answers[2] + " =\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Words:\n  # decided\n# Found by"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 10), "# the end\n");
+}
+
+TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
+  const std::string thirtyOne(31, 'T');
+  maker::WordList small;
+  small.words = {{"ABCD", 50}, {"EFHA", 50}, {"ABCE", 50}};
+  struct Case {
+    const char *name;
+    std::string text;
+    ConstructOptions options;
+    const maker::WordList *list;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"a letter of the author-title the quotation lacks",
+       Question("Xenophon", "The essential facts of life."),
+       {},
+       &DefaultList(),
+       "the quotation has no X"},
+      {"too few of a letter",
+       Question("Poppa", "A pop song."),
+       {},
+       &DefaultList(),
+       "the author-title text needs 3 P but the quotation has 2"},
+      {"more initials than a puzzle holds",
+       Question(thirtyOne, "tttt " + thirtyOne),
+       {},
+       &DefaultList(),
+       "at most 30 answers"},
+      {"an initial without words",
+       Question("AG", "abcd efgh"),
+       {},
+       &small,
+       "no word of the list begins with G and fits the quotation's letters (at least 4 letters)"},
+      {"letters left over",
+       Question("AE", "abcd efhb"),
+       {},
+       &small,
+       "no fill found with this list and these options (at least 4 letters); the closest "
+       "leaves"},
+      {"too few letters for the minimum length", Question("AE", "abcd efh"), With({}, {}, 5),
+       &small, "7 letters of the quotation are left for 2 answers of at least 5 letters"},
+      {"written answers beyond the quotation",
+       Question("AE", "abcd efgh") + "  ABCDD = A clue\n",
+       {},
+       &small,
+       "the answers written use letters the quotation lacks: D 1"},
+      {"a word to use without its initial", Question("AE", "abcd efgh"), With({"BEGH"}, {}), &small,
+       "--use BEGH: no answer beginning with B is left for it"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = ConstructFor(Draft(c.text), c.options, *c.list);
+    EXPECT_TRUE(result.answers.empty());
+    EXPECT_NE(result.refusal.find(c.message), std::string::npos) << result.refusal;
+  }
+}
+
+TEST(MakerConstruct, EndingsThatGiveAWordAway) {
+  const struct {
+    const char *longer, *shorter;
+    bool inflection;
+  } cases[] = {{"WORDS", "WORD", true},  {"BOXES", "BOX", true},    {"ENDED", "END", true},
+               {"ENDING", "END", true},  {"BAKED", "BAKE", true},   {"BAKING", "BAKE", true},
+               {"TRIES", "TRY", true},   {"STOPPED", "STOP", true}, {"WORDY", "WORD", false},
+               {"SWORD", "WORD", false}, {"ENDER", "END", false},   {"WORD", "WORD", false}};
+  for (const auto &c : cases)
+    EXPECT_EQ(maker::IsInflectionOf(c.longer, c.shorter), c.inflection) << c.longer;
+}
+
+TEST(MakerWordList, ReadsScoredAndPlainLists) {
+  const maker::WordList list = maker::ReadWordList(
+      "all in all;60\r\nWell-read;70\nplain\nr2d2;50\ncafé;50\nnoscore;x\nplain;80\n\nhigh;101\n");
+  std::vector<std::pair<std::string, int>> words;
+  for (const auto &word : list.words) words.emplace_back(word.word, word.score);
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"ALLINALL", 60}, {"WELLREAD", 70}, {"PLAIN", 80}};
+  EXPECT_EQ(words, expected);
+  EXPECT_EQ(list.skippedLines, 4);
+  EXPECT_EQ(list.firstSkippedLine, 4);
+}
+
+TEST(MakerWordList, TheDefaultListLoads) {
+  const maker::WordList &list = DefaultList();
+  EXPECT_GT(list.words.size(), 100000u);
+  std::set<std::string> words;
+  for (const auto &word : list.words) {
+    ASSERT_TRUE(maker::AllLetters(word.word) && maker::ToUpper(word.word) == word.word)
+        << word.word;
+    ASSERT_TRUE(word.score >= 30 && word.score <= 90) << word.word;
+    words.insert(word.word);
+  }
+  for (const char *word : {"QUOTATION", "PUZZLE", "WALDEN", "THOREAU", "NATO", "DONT"})
+    EXPECT_EQ(words.count(word), std::string(word) == "QUOTATION" || std::string(word) == "PUZZLE")
+        << word;
+}
+
+TEST(MakerLetters, CountsWhatTheAnswersUseAndLeave) {
+  const std::string sample = SampleText();
+  const std::string lastTwo =
+      "  ELBOW = Joint in the middle of the arm\n"
+      "  NEWBORN = A baby just arrived\n";
+  const struct {
+    const char *name;
+    std::string text;
+    bool complete;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"complete",
+       sample,
+       true,
+       {"left over: none\n", "overdrawn: none\n", "initials still unanswered: none\n",
+        " total         81       81     0\n"}},
+      {"incomplete, the clues missing too",
+       sample.substr(0, sample.find(lastTwo)) + "  ELBOW =\n",
+       false,
+       {"left over: B 1, E 1, N 2, O 1, R 1, W 1\n", "initials still unanswered: N (13)\n",
+        "12 of 13 initials answered (THOREAUWALDEN)\n"}},
+      {"overdrawn",
+       sample.substr(0, sample.find(lastTwo)) + "  ELBOWS = x\n  NEWBORN = x\n",
+       false,
+       {"     S          6        7    -1  overdrawn\n", "overdrawn: S 1\n"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    bool complete = !c.complete;
+    const std::string tally = maker::LetterTally(Draft(c.text), complete);
+    EXPECT_EQ(complete, c.complete);
+    for (const std::string &line : c.lines) EXPECT_NE(tally.find(line), std::string::npos) << tally;
+  }
+}
+
+}  // namespace
