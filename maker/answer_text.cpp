@@ -36,17 +36,6 @@ std::string Column(const std::string &text, std::size_t width) {
   return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
-std::string Listing(const LetterCounts &counts) {
-  std::string list;
-  for (int c = 0; c < 26; ++c) {
-    if (counts[c] <= 0) continue;
-    if (!list.empty()) list += ", ";
-    list += static_cast<char>('A' + c);
-    list += ' ' + std::to_string(counts[c]);
-  }
-  return list;
-}
-
 int Total(const LetterCounts &counts) {
   int total = 0;
   for (const int count : counts) total += count;
@@ -107,8 +96,8 @@ std::string LetterTally(const AnswerDraft &draft, bool &complete) {
                                                       [](auto &a) { return !a.empty(); }));
   table += std::to_string(answered) + " of " + std::to_string(draft.initials.size()) +
            " initials answered (" + draft.initials + ")\n";
-  table += "left over: " + (Total(left) ? Listing(left) : "none") + "\n";
-  table += "overdrawn: " + (Total(overdrawn) ? Listing(overdrawn) : "none") + "\n";
+  table += "left over: " + (Total(left) ? ListCounts(left) : "none") + "\n";
+  table += "overdrawn: " + (Total(overdrawn) ? ListCounts(overdrawn) : "none") + "\n";
   table += "initials still unanswered: " + (unanswered.empty() ? "none" : unanswered) + "\n";
   complete =
       Total(left) == 0 && Total(overdrawn) == 0 && unanswered.empty() && draft.misplaced.empty();

@@ -15,17 +15,6 @@ std::string Plural(int count, const std::string &what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
-std::string ListCounts(const LetterCounts &counts) {
-  std::string list;
-  for (int c = 0; c < 26; ++c) {
-    if (counts[c] <= 0) continue;
-    if (!list.empty()) list += ", ";
-    list += static_cast<char>('A' + c);
-    list += ' ' + std::to_string(counts[c]);
-  }
-  return list;
-}
-
 bool Within(const LetterCounts &part, const LetterCounts &whole) {
   for (int c = 0; c < 26; ++c)
     if (part[c] > whole[c]) return false;
@@ -157,6 +146,17 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
 }
 
 }  // namespace
+
+std::string ListCounts(const LetterCounts &counts) {
+  std::string list;
+  for (int c = 0; c < 26; ++c) {
+    if (counts[c] <= 0) continue;
+    if (!list.empty()) list += ", ";
+    list += static_cast<char>('A' + c);
+    list += ' ' + std::to_string(counts[c]);
+  }
+  return list;
+}
 
 LetterCounts CountLetters(const std::string &letters) {
   LetterCounts counts{};

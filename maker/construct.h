@@ -14,6 +14,8 @@ namespace maker {
 using LetterCounts = std::array<int, 26>;
 
 LetterCounts CountLetters(const std::string &letters);
+// "A 2, E 1": the letters counted above zero, in alphabetical order.
+std::string ListCounts(const LetterCounts &counts);
 
 struct ConstructOptions {
   int minScore = 0;
