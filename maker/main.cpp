@@ -284,6 +284,8 @@ const Command kCommands[] = {
      "writes a puzzle as a puzzle text that compiles back to the same record"},
     {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz", Export, "writes a puzzle as an iPuz file"},
     {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would"},
+    {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html,
+     "makes one web page that plays the puzzle in any browser"},
     {"construct", "IN.txt OUT.txt", Construct,
      "finds the answers a puzzle text lacks: its quotation's letters, initials spelling its "
      "author-title"},
