@@ -36,12 +36,6 @@ std::string Column(const std::string &text, std::size_t width) {
   return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
-int Total(const LetterCounts &counts) {
-  int total = 0;
-  for (const int count : counts) total += count;
-  return total;
-}
-
 }  // namespace
 
 AnswerDraft ReadAnswerDraft(const std::string &text) {
@@ -57,26 +51,24 @@ AnswerDraft ReadAnswerDraft(const std::string &text) {
         });
     if (!clueMissing) draft.problems.push_back(std::move(diagnostic));
   }
-  if (diagram)
-    for (const std::string &row : diagram->rows)
-      for (const char cell : row)
-        if (IsLetter(cell)) ++draft.quotation[cell - 'A'];
-  for (const char c : draft.source.author)
-    if (IsLetter(c)) draft.initials += ToUpper(c);
+  if (diagram) {
+    std::string rows;
+    for (const std::string &row : diagram->rows) rows += row;
+    draft.quotation = CountLetters(rows);
+  }
+  draft.initials = LetterSpelling(draft.source.author);
   PlaceAnswers(draft);
   return draft;
 }
 
 std::string LetterTally(const AnswerDraft &draft, bool &complete) {
-  LetterCounts used{};
-  for (const SourceWord &word : draft.source.words)
-    for (const char c : word.answer)
-      if (c >= 'A' && c <= 'Z') ++used[c - 'A'];
-  LetterCounts left{}, overdrawn{};
+  std::string answers;
+  for (const SourceWord &word : draft.source.words) answers += word.answer;
+  const LetterCounts used = CountLetters(answers);
+  const LetterCounts left = Excess(draft.quotation, used),
+                     overdrawn = Excess(used, draft.quotation);
   std::string table = "letter  quotation  answers  left\n";
   for (int c = 0; c < 26; ++c) {
-    left[c] = std::max(0, draft.quotation[c] - used[c]);
-    overdrawn[c] = std::max(0, used[c] - draft.quotation[c]);
     if (draft.quotation[c] == 0 && used[c] == 0) continue;
     table += "     " + std::string(1, static_cast<char>('A' + c)) +
              Column(std::to_string(draft.quotation[c]), 11) + Column(std::to_string(used[c]), 9) +

@@ -1,29 +1,10 @@
 #include "maker/checks.h"
 
-#include <array>
-
+#include "maker/letter_counts.h"
 #include "maker/text_util.h"
 
 namespace maker {
 namespace {
-
-using LetterCounts = std::array<int, 26>;
-
-void Count(const std::string &text, LetterCounts &counts, int step) {
-  for (const char c : text)
-    if (IsLetter(c)) counts[ToUpper(c) - 'A'] += step;
-}
-
-std::string ListLetters(const LetterCounts &counts, int sign) {
-  std::string list;
-  for (int i = 0; i < 26; ++i) {
-    if (counts[i] * sign <= 0) continue;
-    if (!list.empty()) list += ", ";
-    list += static_cast<char>('A' + i);
-    list += ' ' + std::to_string(counts[i] * sign);
-  }
-  return list;
-}
 
 // A file from another tool numbers its squares; its author knows them by that number.
 std::string SquareName(const SourceWord &word, std::size_t letter) {
@@ -42,22 +23,16 @@ bool Inside(const Diagram &diagram, Square square) {
          square.row <= diagram.RowCount();
 }
 
-std::string LetterSpelling(const std::string &text) {
-  std::string letters;
-  for (const char c : text)
-    if (IsLetter(c)) letters += ToUpper(c);
-  return letters;
-}
-
 }  // namespace
 
 void CheckLetterBalance(const Diagram &diagram, const PuzzleSource &source,
                         Diagnostics &diagnostics) {
-  LetterCounts counts{};
-  for (const std::string &row : diagram.rows) Count(row, counts, 1);
-  for (const SourceWord &word : source.words) Count(word.answer, counts, -1);
-  const std::string missing = ListLetters(counts, 1);
-  const std::string surplus = ListLetters(counts, -1);
+  std::string quotation, answers;
+  for (const std::string &row : diagram.rows) quotation += row;
+  for (const SourceWord &word : source.words) answers += word.answer;
+  const LetterCounts have = CountLetters(quotation), used = CountLetters(answers);
+  const std::string missing = ListCounts(Excess(have, used));
+  const std::string surplus = ListCounts(Excess(used, have));
   if (!missing.empty())
     diagnostics.push_back(
         {source.wordsLine, "letters of the quotation missing from the answers: " + missing});

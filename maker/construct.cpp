@@ -15,12 +15,6 @@ std::string Plural(int count, const std::string &what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
-bool Within(const LetterCounts &part, const LetterCounts &whole) {
-  for (int c = 0; c < 26; ++c)
-    if (part[c] > whole[c]) return false;
-  return true;
-}
-
 // The initials the quotation cannot give: each answer's first letter is one
 // of its letters too.
 std::string MissingInitials(const ConstructRequest &request) {
@@ -75,12 +69,13 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   std::vector<std::string> taken;
   for (const std::string &answer : setup.answers)
     if (!answer.empty()) taken.push_back(answer);
-  for (const std::string &answer : taken)
-    for (int c = 0; c < 26; ++c) setup.letters[c] -= CountLetters(answer)[c];
-  LetterCounts overdrawn{};
-  for (int c = 0; c < 26; ++c) overdrawn[c] = -setup.letters[c];
-  if (!ListCounts(overdrawn).empty())
-    return refuse("the answers written use letters the quotation lacks: " + ListCounts(overdrawn));
+  for (const std::string &answer : taken) {
+    const LetterCounts used = CountLetters(answer);
+    for (int c = 0; c < 26; ++c) setup.letters[c] -= used[c];
+  }
+  const std::string overdrawn = ListCounts(Excess({}, setup.letters));
+  if (!overdrawn.empty())
+    return refuse("the answers written use letters the quotation lacks: " + overdrawn);
 
   // Words asked for go where a free answer has their initial.
   LetterCounts freeInitials{}, useInitials{}, useLetters{};
@@ -94,12 +89,10 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
     setup.use.push_back(word);
     taken.push_back(word);
   }
-  if (!Within(useLetters, setup.letters)) {
-    LetterCounts beyond{};
-    for (int c = 0; c < 26; ++c) beyond[c] = useLetters[c] - setup.letters[c];
+  const LetterCounts beyond = Excess(useLetters, setup.letters);
+  if (Total(beyond) > 0)
     return refuse("the words of --use need letters the quotation has no more of: " +
                   ListCounts(beyond));
-  }
   LetterCounts left = setup.letters;
   for (int c = 0; c < 26; ++c) left[c] -= useLetters[c];
 
@@ -146,24 +139,6 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
 }
 
 }  // namespace
-
-std::string ListCounts(const LetterCounts &counts) {
-  std::string list;
-  for (int c = 0; c < 26; ++c) {
-    if (counts[c] <= 0) continue;
-    if (!list.empty()) list += ", ";
-    list += static_cast<char>('A' + c);
-    list += ' ' + std::to_string(counts[c]);
-  }
-  return list;
-}
-
-LetterCounts CountLetters(const std::string &letters) {
-  LetterCounts counts{};
-  for (const char c : letters)
-    if (c >= 'A' && c <= 'Z') ++counts[c - 'A'];
-  return counts;
-}
 
 namespace {
 

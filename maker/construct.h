@@ -2,20 +2,14 @@
 // spelling the author-title, the words from a list.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "maker/letter_counts.h"
 #include "maker/word_list.h"
 
 namespace maker {
-
-using LetterCounts = std::array<int, 26>;
-
-LetterCounts CountLetters(const std::string &letters);
-// "A 2, E 1": the letters counted above zero, in alphabetical order.
-std::string ListCounts(const LetterCounts &counts);
 
 struct ConstructOptions {
   int minScore = 0;
