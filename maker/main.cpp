@@ -85,6 +85,13 @@ void FinishOutput() {
   if (!std::cout) throw Failure("standard output: cannot write");
 }
 
+void ReportDiagnostics(const std::string &path, const maker::Diagnostics &diagnostics) {
+  for (const maker::Diagnostic &diagnostic : diagnostics) {
+    const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
+    std::cerr << path << line << ": " << diagnostic.message << '\n';
+  }
+}
+
 // Set from the command line's options before a command runs.
 maker::ImportOptions importOptions;
 
@@ -96,18 +103,14 @@ TPuzzleRecord CompileSource(const std::string &path, const std::string &bytes) {
   } catch (const maker::ImportError &error) {
     throw Failure(path + ": " + error.what());
   }
-  for (const auto *list : {&result.notes, &result.diagnostics})
-    for (const maker::Diagnostic &diagnostic : *list) {
-      const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
-      std::cerr << path << line << ": " << diagnostic.message << '\n';
-    }
+  ReportDiagnostics(path, result.notes);
+  ReportDiagnostics(path, result.diagnostics);
   if (!result.record) throw Failure(path + ": not compiled");
   return *result.record;
 }
 
 // A page made by html stands for the record inside it.
-std::string PuzzleBytes(const std::string &path) {
-  std::string bytes = ReadFile(path);
+std::string PuzzleBytes(const std::string &path, std::string bytes) {
   if (!maker::IsPage(bytes)) return bytes;
   const auto record = maker::RecordBytesOfPage(bytes);
   if (!record || record->size() != PuzzleRecordSize)
@@ -119,7 +122,7 @@ std::string PuzzleBytes(const std::string &path) {
 
 // A record file, a puzzle program with one at its end, or a page.
 TPuzzleRecord ReadRecord(const std::string &path) {
-  const auto record = maker::RecordOfFile(PuzzleBytes(path));
+  const auto record = maker::RecordOfFile(PuzzleBytes(path, ReadFile(path)));
   if (!record)
     throw Failure(path + ": neither a record (11519 bytes) nor a puzzle program (at least " +
                   "690000 bytes)");
@@ -138,7 +141,7 @@ bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ
 // A record file or a puzzle program gives its record; anything else must be a
 // puzzle source: a zip archive, or text, which holds no zero bytes.
 TPuzzleRecord AnyPuzzle(const std::string &path) {
-  const std::string input = PuzzleBytes(path);
+  const std::string input = PuzzleBytes(path, ReadFile(path));
   if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
     if (importOptions.columns != 0)
       throw Failure(path + ": a record keeps its diagram; --columns is for files of other tools");
@@ -163,7 +166,7 @@ int Bind(const Args &args) {
 int Extract(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
   const std::string program = ReadFile(args[0]);
-  const auto record = maker::IsPage(program) ? maker::RecordOfFile(PuzzleBytes(args[0]))
+  const auto record = maker::IsPage(program) ? maker::RecordOfFile(PuzzleBytes(args[0], program))
                                              : maker::ExtractRecord(program);
   if (!record)
     throw Failure(args[0] + ": " + std::to_string(program.size()) +
@@ -215,13 +218,6 @@ int Validate(const Args &args) {
 // Set from the command line's options for `construct`.
 maker::ConstructOptions constructOptions;
 std::string wordListPath;
-
-void ReportDiagnostics(const std::string &path, const maker::Diagnostics &diagnostics) {
-  for (const maker::Diagnostic &diagnostic : diagnostics) {
-    const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
-    std::cerr << path << line << ": " << diagnostic.message << '\n';
-  }
-}
 
 maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
   maker::AnswerDraft draft = maker::ReadAnswerDraft(text);

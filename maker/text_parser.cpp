@@ -208,19 +208,6 @@ class Parser {
   int sectionEndLine_ = 0;  // the setting that last ended a section
 };
 
-// CR, LF and CR LF each end a line; a last line end starts no further line.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const auto end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    const bool crLf = text.substr(end, 2) == "\r\n";
-    text.remove_prefix(end + (crLf ? 2 : 1));
-  }
-  return lines;
-}
-
 bool HasNonAscii(std::string_view line) {
   return std::any_of(line.begin(), line.end(),
                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });

@@ -33,6 +33,8 @@ std::string ToLower(std::string_view text);
 bool AllLetters(std::string_view text);
 // Splits at spaces (IsSpace); no empty pieces.
 std::vector<std::string> SplitWords(std::string_view text);
+// CR, LF and CR LF each end a line; a last line end starts no further line.
+std::vector<std::string_view> Lines(std::string_view text);
 // The lines of a text, trimmed, without the blank ones.
 std::vector<std::string> NonBlankLines(std::string_view text);
 // Decimal digits only, at most four of them.

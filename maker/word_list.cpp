@@ -58,12 +58,8 @@ WordList ReadWordList(const std::string &text) {
   Collector collector(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::string letters;
   int number = 0;
-  std::string_view rest(text);
-  while (!rest.empty()) {
-    const auto end = rest.find_first_of("\r\n");
-    const std::string line = Trim(rest.substr(0, end));
-    const bool crLf = end != std::string_view::npos && rest.substr(end, 2) == "\r\n";
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + (crLf ? 2 : 1));
+  for (const std::string_view whole : Lines(text)) {
+    const std::string line = Trim(whole);
     ++number;
     if (line.empty()) continue;
     // "word;score", or a word alone
