@@ -9,6 +9,7 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/gdi_count.h"
+#include "toolkit/platform.h"
 
 std::intptr_t DispatchToControl(HWND window, unsigned message, std::uintptr_t wParam,
                                 std::intptr_t lParam);
@@ -250,10 +251,7 @@ int TWinControl::Dpi() const {
       reinterpret_cast<TGetDpiForWindow>(reinterpret_cast<void (*)()>(
           GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
   if (getDpiForWindow && handle_) return static_cast<int>(getDpiForWindow(handle_));
-  HDC screen = DcLent(GetDC(nullptr));
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  DcGiveBack(nullptr, screen);
-  return dpi;
+  return SystemDpi();
 }
 
 void TWinControl::Repaint() {

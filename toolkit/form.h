@@ -4,8 +4,6 @@
 #include <memory>
 #include <vector>
 
-struct tagRECT;
-typedef tagRECT RECT;
 #include "toolkit/control.h"
 
 class TAccessibleGroupSource;

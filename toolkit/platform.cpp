@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "toolkit/gdi_count.h"
+
 std::string ModuleFileName() {
   std::string path(MAX_PATH, '\0');
   for (;;) {
@@ -55,9 +57,9 @@ int SystemDpi() {
       reinterpret_cast<TGetDpiForSystem>(reinterpret_cast<void (*)()>(
           GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForSystem")));
   if (getDpiForSystem) return static_cast<int>(getDpiForSystem());
-  HDC screen = GetDC(nullptr);
+  HDC screen = DcLent(GetDC(nullptr));
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  DcGiveBack(nullptr, screen);
   return dpi;
 }
 

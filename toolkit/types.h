@@ -12,6 +12,8 @@ struct HWND__;
 typedef HWND__ *HWND;
 struct HDC__;
 typedef HDC__ *HDC;
+struct tagRECT;
+typedef tagRECT RECT;
 
 // A rectangle in a window's client coordinates.
 struct TArea {
