@@ -11,8 +11,8 @@
 
 #include "app/main_form.h"
 #include "app/vorlix_procs.h"
+#include "bench/clocks.h"
 #include "bench/figures.h"
-#include "bench/linux_clock.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 #include "toolkit/application.h"
@@ -24,24 +24,13 @@ constexpr int Repaints = 1000;
 constexpr int Keys = 1000;
 constexpr int WarmUps = 20;
 
-double Now() {
-  static const double ticksPerMs = [] {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(frequency.QuadPart) / 1000.0;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / ticksPerMs;
-}
-
 // Until the drawing has reached the window, wherever GDI batches it.
 template <typename Action>
 double TimeOne(Action action) {
-  const double start = Now();
+  const double start = WallMs();
   action();
   GdiFlush();
-  return Now() - start;
+  return WallMs() - start;
 }
 
 // Times each of `count` calls alone; the messages each leaves are handled
@@ -177,9 +166,9 @@ double ThreadCpuMs() {
 
 void CelebrateFigure(TRunVorlixForm1 &form) {
   FillEveryLetter(form);
-  const double process = ProcessCpuMs(), thread = ThreadCpuMs(), start = Now();
+  const double process = ProcessCpuMs(), thread = ThreadCpuMs(), start = WallMs();
   form.ScoreBtnClick(&form.ScoreBtn);
-  const double wall = Now() - start;
+  const double wall = WallMs() - start;
   const double processUsed = ProcessCpuMs() - process, threadUsed = ThreadCpuMs() - thread;
   const double share = wall > 0 ? 100.0 * processUsed / wall : 0;
   bench::PrintRow("Processor time during the completion animation",

@@ -17,26 +17,15 @@
 
 #include "app/main_form.h"
 #include "app/vorlix_procs.h"
+#include "bench/clocks.h"
 #include "bench/figures.h"
 #include "bench/floor_window.h"
-#include "bench/linux_clock.h"
 #include "toolkit/application.h"
 #include "toolkit/phase_marks.h"
 
 namespace {
 
 constexpr int DefaultRuns = 15;
-
-double NowMs() {
-  static const double ticksPerMs = [] {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(frequency.QuadPart) / 1000.0;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / ticksPerMs;
-}
 
 // The Wine server does the windowing's bookkeeping for every program of the
 // prefix (ours alone during the bench), and opens files for them: so "self"
@@ -64,7 +53,7 @@ void Mark(const char *phase) {
     return mark.phase.rfind(name, 0) == 0;
   });
   if (seen > 0) name += " (" + std::to_string(seen + 1) + ")";
-  marks.push_back({name, NowMs(), LinuxCpuMs(TLinuxClock::Thread), ServerCpuMs()});
+  marks.push_back({name, WallMs(), LinuxCpuMs(TLinuxClock::Thread), ServerCpuMs()});
 }
 
 bool PaintPending(HWND window) {
@@ -154,7 +143,7 @@ std::string RunChild(const std::string &self, const std::string &mode, const std
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
   char launched[64];
-  std::snprintf(launched, sizeof launched, "%.3f", NowMs());
+  std::snprintf(launched, sizeof launched, "%.3f", WallMs());
   std::string command = "\"" + self + "\" " + mode + " \"" + puzzle + "\" " + launched;
   const BOOL started = CreateProcessA(self.c_str(), command.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, nullptr, &startup, &process);

@@ -1,5 +1,21 @@
-// Processor time as Linux counts it, for the Windows bench programs.
+// The clocks of the Windows bench programs: wall time, and processor time
+// as Linux counts it.
 #pragma once
+
+#include <windows.h>
+
+// Milliseconds of the performance counter, one clock for every process on
+// the machine, so a time taken in one program can be compared in another.
+inline double WallMs() {
+  static const double ticksPerMs = [] {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(frequency.QuadPart) / 1000.0;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / ticksPerMs;
+}
 
 // Processor time of this thread, or of the whole process, from Linux
 // itself: under Wine a Windows program runs as a Linux process, and Wine's
