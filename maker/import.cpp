@@ -2,6 +2,7 @@
 
 #include "maker/field_checks.h"
 #include "maker/layout.h"
+#include "maker/letter_counts.h"
 #include "maker/text_util.h"
 #include "puzzle/record.h"
 
@@ -121,9 +122,7 @@ std::optional<std::string> AuthorSpelledIn(const std::string &text,
   }
   parts.push_back(part);
   for (const std::string &candidate : parts) {
-    std::string spelled;
-    for (const char c : candidate)
-      if (IsLetter(c)) spelled += ToUpper(c);
+    const std::string spelled = LetterSpelling(candidate);
     if (!spelled.empty() && spelled == firsts) return Trim(candidate);
   }
   return std::nullopt;

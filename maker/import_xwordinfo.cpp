@@ -5,6 +5,7 @@
 #include "maker/html_text.h"
 #include "maker/import.h"
 #include "maker/json_input.h"
+#include "maker/letter_counts.h"
 #include "maker/lz_string.h"
 #include "maker/text_util.h"
 
@@ -58,13 +59,6 @@ std::vector<int> SquareNumbers(const std::string &data, const std::string &label
   }
 }
 
-std::string LettersOf(const std::string &text) {
-  std::string letters;
-  for (const char c : text)
-    if (IsLetter(c)) letters += ToUpper(c);
-  return letters;
-}
-
 // The answer is what its squares hold; a number beyond the quotation is
 // named by the checks that follow.
 std::string AnswerAt(const std::string &letters, const std::vector<int> &numbers) {
@@ -99,7 +93,7 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes) {
   ImportedPuzzle imported;
   imported.quotation = PlainTextOfHtml(*answerKey);
   imported.columns = Columns(puzzle);
-  const std::string letters = LettersOf(imported.quotation);
+  const std::string letters = LetterSpelling(imported.quotation);
   for (std::size_t i = 0; i < clues.size(); ++i) {
     ImportedWord word{ClueLetter(i), {}, PlainTextOfHtml(clues[i]), {}};
     word.letters = SquareNumbers(clueData[i], word.label);
