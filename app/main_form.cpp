@@ -57,9 +57,8 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
   MarkPhase("windows of the form and its controls");
   RunVorlixForm1 = this;
   KeyPreview = true;
-  for (TToolButton *button :
-       {&HelpBtn, &ScoreBtn, &LetterBtn, &WordBtn, &RevealBtn, &ToolButton3, &CloseBtn})
-    ToolBar.AddButton(*button);
+  ToolBar.AddButtons(
+      {&HelpBtn, &ScoreBtn, &LetterBtn, &WordBtn, &RevealBtn, &ToolButton3, &CloseBtn});
   ScaleToDpi(Dpi());
   MarkPhase("tool bar buttons and pictures, fonts");
   SetClientSize(DesignClientWidth, DesignClientHeight);
@@ -67,7 +66,6 @@ TRunVorlixForm1::TRunVorlixForm1(std::string programPath)
                     ToolBar.Height());
   Anchor(ToolBar, TAnchors::LeftBottom);
   Anchor(Label1, TAnchors::RightBottom);
-  ClueList.BringToFront();
   SetAccessibleGroups({&FDiagramSquares, &FAuthorSquares, &FAnswerSquares});
   FSaveTimer.SetEnabled(false);
   FSaveTimer.SetInterval(FSaveDelay);

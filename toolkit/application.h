@@ -27,6 +27,18 @@ class TApplication {
 
   // The default error box: message with a full stop, the title as caption.
   void ShowException(const std::exception &error);
+  // Runs work called by the system (a window procedure, a timer), which
+  // cannot carry an exception back: any is shown here instead.
+  template <typename Work>
+  void ShowingErrors(Work &&work) {
+    try {
+      work();
+    } catch (const std::exception &error) {
+      ShowException(error);
+    } catch (...) {
+      ShowException(std::runtime_error("Unexpected error"));
+    }
+  }
 
  private:
   bool ProcessMessage();

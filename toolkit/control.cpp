@@ -74,17 +74,13 @@ std::intptr_t DispatchToControl(HWND window, unsigned message, std::uintptr_t wP
     return result;
   }
   if (!control->handle_) control->handle_ = window;
-  // No exception may cross the system's window procedure: show it instead.
-  try {
+  LRESULT result = 0;
+  Application.ShowingErrors([&] {
     if ((message == WM_KEYDOWN || message == WM_CHAR) && control->PreviewKey(message, wParam))
-      return 0;
-    return control->WndProc(message, wParam, lParam);
-  } catch (const std::exception &error) {
-    Application.ShowException(error);
-  } catch (...) {
-    Application.ShowException(std::runtime_error("Unexpected error"));
-  }
-  return 0;
+      return;
+    result = control->WndProc(message, wParam, lParam);
+  });
+  return result;
 }
 
 TWinControl *TWinControl::FromHandle(HWND window) { return window ? ControlOf(window) : nullptr; }
@@ -259,7 +255,3 @@ void TWinControl::Repaint() {
 }
 
 void TWinControl::SetFocus() { ::SetFocus(handle_); }
-
-void TWinControl::BringToFront() {
-  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}

@@ -59,8 +59,6 @@ class TWinControl : public TControl {
   // when they change.
   void Repaint() override;
   void SetFocus();
-  // Above its siblings, where it covers them.
-  void BringToFront();
 
   TKeyEvent OnKeyDown;
 

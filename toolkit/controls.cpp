@@ -1,4 +1,4 @@
-// The list box and the panel over Win32.
+// The list box over Win32.
 #include "toolkit/controls.h"
 
 #include <windows.h>
@@ -16,19 +16,6 @@ TCreateArgs ChildArgs(const char *className, TWinControl &parent, unsigned long 
   args.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style;
   args.Parent = parent.Handle();
   return args;
-}
-
-// Answers a paint message of a control drawn in the button face colour;
-// draw adds what the control shows on it.
-template <typename Draw>
-void PaintFace(HWND window, Draw draw) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  RECT client{};
-  GetClientRect(window, &client);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  draw(dc, client);
-  EndPaint(window, &paint);
 }
 
 }  // namespace
@@ -187,15 +174,4 @@ void TListBox::DrawItem(const void *itemData) {
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   if (oldFont) SelectObject(item.hDC, oldFont);
   if (focus) DrawFocusRect(item.hDC, &item.rcItem);
-}
-
-TPanel::TPanel(TWinControl &parent) { CreateHandle(ChildArgs("VorlixPanel", parent)); }
-
-std::intptr_t TPanel::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-  if (message == WM_PAINT) {
-    PaintFace(Handle(),
-              [](HDC dc, RECT &client) { DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT); });
-    return 0;
-  }
-  return TWinControl::WndProc(message, wParam, lParam);
 }

@@ -1,4 +1,4 @@
-// Windowed child controls: the list box and the panel.
+// The list box: a windowed child control over the system's own.
 #pragma once
 
 #include <string>
@@ -45,13 +45,4 @@ class TListBox : public TWinControl {
   // The system list keeps a caret line as long as it has lines, so "no
   // caret line" is ours: no focus rectangle until the caret moves again.
   bool caretHidden_ = false;
-};
-
-// A raised one-pixel edge around the button face.
-class TPanel : public TWinControl {
- public:
-  explicit TPanel(TWinControl &parent);
-
- protected:
-  std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 };

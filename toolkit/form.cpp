@@ -90,11 +90,9 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::Show() {
   if (!shown_) {
     shown_ = true;
-    try {
+    Application.ShowingErrors([this] {
       if (OnShow) OnShow(this);
-    } catch (const std::exception &error) {
-      Application.ShowException(error);
-    }
+    });
     if (closing_) return;
     CentreOnOwnerOrScreen();
   }
@@ -339,7 +337,9 @@ void TForm::FillFace(HDC image, const RECT &owed) {
 }
 
 // The face and every windowless control on the area owed, drawn off screen
-// in full and then copied, so a repaint never flickers.
+// in full and then copied, so a repaint never flickers. The first paint
+// goes straight to the screen: there is nothing there yet to flicker, and
+// the window shows sooner without a fresh image of its size to fill first.
 void TForm::Paint() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(Handle(), &paint);
@@ -348,7 +348,9 @@ void TForm::Paint() {
     EndPaint(Handle(), &paint);
     return;
   }
-  HDC image = Image(screen, ClientWidth(), ClientHeight());
+  const bool first = !painted_;
+  painted_ = true;
+  HDC image = first ? screen : Image(screen, ClientWidth(), ClientHeight());
   FillFace(image, owed);
   for (TGraphicControl *control : graphics_) {
     const RECT bounds{control->Left(), control->Top(), control->Left() + control->Width(),
@@ -367,8 +369,9 @@ void TForm::Paint() {
     }
     RestoreDC(image, saved);
   }
-  BitBlt(screen, owed.left, owed.top, owed.right - owed.left, owed.bottom - owed.top, image,
-         owed.left, owed.top, SRCCOPY);
+  if (!first)
+    BitBlt(screen, owed.left, owed.top, owed.right - owed.left, owed.bottom - owed.top, image,
+           owed.left, owed.top, SRCCOPY);
   EndPaint(Handle(), &paint);
 }
 

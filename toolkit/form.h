@@ -109,7 +109,8 @@ class TForm : public TWinControl {
   void FillFace(HDC image, const RECT &owed);
   bool MouseMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   TGraphicControl *GraphicAt(int x, int y) const;
-  // The off-screen image each paint is drawn on, kept while its size fits.
+  // The off-screen image each paint after the first is drawn on, kept while
+  // its size fits.
   HDC Image(HDC screen, int width, int height);
   void DropImage();
   std::intptr_t ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,
@@ -122,6 +123,7 @@ class TForm : public TWinControl {
   int resizedWidth_ = -1, resizedHeight_ = -1;
   std::vector<TGraphicControl *> graphics_;
   TGraphicControl *mouseControl_ = nullptr;
+  bool painted_ = false;
   HDC image_ = nullptr;
   void *imageBitmap_ = nullptr;
   void *imageFirstBitmap_ = nullptr;

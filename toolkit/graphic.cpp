@@ -1,4 +1,4 @@
-// Paint boxes and labels drawn on their form's face.
+// Paint boxes, panels and labels drawn on their form's face.
 #include "toolkit/graphic.h"
 
 #include <windows.h>
@@ -92,19 +92,26 @@ void TPaintBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
 }
 
+void TPanel::Paint(HDC image) {
+  RECT box{0, 0, Width(), Height()};
+  FillRect(image, &box, GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(image, &box, BDR_RAISEDINNER, BF_RECT);
+}
+
 TLabel::TLabel(TForm &parent, const std::string &text) : TGraphicControl(parent), text_(text) {}
 
 void TLabel::SetFont(const TFont &font) {
   if (fontHandle_) GdiDelete(static_cast<HGDIOBJ>(fontHandle_));
   font_ = font;
   fontHandle_ = MakeFont(font_);
-  HWND window = Parent().Handle();
-  HDC dc = DcLent(GetDC(window));
+  // Measured on a memory surface, which measures as the screen does: the
+  // screen's own would cost the system a round trip to lend.
+  HDC dc = DcCreated(CreateCompatibleDC(nullptr));
   HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(fontHandle_));
   SIZE size{};
   GetTextExtentPoint32A(dc, text_.c_str(), static_cast<int>(text_.size()), &size);
   SelectObject(dc, old);
-  DcGiveBack(window, dc);
+  DcDelete(dc);
   SetBounds(Left(), Top(), size.cx, size.cy);
 }
 

@@ -1,4 +1,4 @@
-// Windowless controls: paint boxes and labels have no window of their own.
+// Windowless controls: paint boxes, panels and labels have no window of their own.
 // Their form draws them in its own paint, through one off-screen image, and
 // hands them the mouse messages that fall on them.
 #pragma once
@@ -73,6 +73,15 @@ class TPaintBox : public TGraphicControl {
  protected:
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+};
+
+// A raised one-pixel edge around the button face.
+class TPanel : public TGraphicControl {
+ public:
+  explicit TPanel(TForm &parent) : TGraphicControl(parent) {}
+
+  void Paint(HDC image) override;
+  bool Covers() const override { return true; }
 };
 
 // One line of text on the parent's face, sized to its text in its font. It

@@ -3,20 +3,35 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <unordered_map>
+
+#include "toolkit/application.h"
 
 namespace {
-constexpr UINT_PTR TimerId = 1;
+
+// The running timers by the system's names for them. A tick already queued
+// when its timer stopped finds no one here and is dropped.
+std::unordered_map<UINT_PTR, TTimer *> &Running() {
+  static std::unordered_map<UINT_PTR, TTimer *> running;
+  return running;
 }
 
-TTimer::TTimer() {
-  TCreateArgs args;
-  args.ClassName = "VorlixTimer";
-  args.Parent = HWND_MESSAGE;
-  CreateHandle(args);
-  Update();
+void Tick(UINT_PTR id) {
+  const auto found = Running().find(id);
+  if (found == Running().end()) return;
+  TTimer &timer = *found->second;
+  if (timer.OnTimer) timer.OnTimer(&timer);
 }
 
-TTimer::~TTimer() { KillTimer(Handle(), TimerId); }
+void CALLBACK TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
+  Application.ShowingErrors([id] { Tick(id); });
+}
+
+}  // namespace
+
+TTimer::TTimer() { Update(); }
+
+TTimer::~TTimer() { Stop(); }
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
@@ -30,20 +45,21 @@ void TTimer::SetInterval(int milliseconds) {
   Update();
 }
 
+void TTimer::Stop() {
+  if (!id_) return;
+  KillTimer(nullptr, id_);
+  Running().erase(id_);
+  id_ = 0;
+}
+
 // Setting a timer again restarts its count from now.
 void TTimer::Update() {
-  KillTimer(Handle(), TimerId);
+  Stop();
   if (!enabled_ || interval_ <= 0) return;
-  if (!SetTimer(Handle(), TimerId, static_cast<UINT>(interval_), nullptr)) {
+  id_ = SetTimer(nullptr, 0, static_cast<UINT>(interval_), TimerProc);
+  if (!id_) {
     enabled_ = false;
     throw std::runtime_error("Not enough timers available");
   }
-}
-
-std::intptr_t TTimer::WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-  if (message == WM_TIMER) {
-    if (OnTimer) OnTimer(this);
-    return 0;
-  }
-  return TWinControl::WndProc(message, wParam, lParam);
+  Running()[id_] = this;
 }

@@ -110,17 +110,22 @@ void TToolBar::SetImages(TImageList &images) {
   SendMessageA(Handle(), TB_SETBUTTONSIZE, 0, MAKELPARAM(buttonWidth_, buttonHeight_));
 }
 
-void TToolBar::AddButton(TToolButton &button) {
-  button.bar_ = this;
-  button.commandId_ = FirstCommandId + static_cast<int>(buttons_.size());
-  buttons_.push_back(&button);
-  TBBUTTON description{};
-  description.iBitmap = button.imageIndex_;
-  description.idCommand = button.commandId_;
-  description.fsState = TBSTATE_ENABLED;
-  description.fsStyle = button.separator_ ? BTNS_SEP : BTNS_BUTTON;
-  description.iString = -1;
-  SendMessageA(Handle(), TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&description));
+void TToolBar::AddButtons(const std::vector<TToolButton *> &buttons) {
+  std::vector<TBBUTTON> descriptions;
+  for (TToolButton *button : buttons) {
+    button->bar_ = this;
+    button->commandId_ = FirstCommandId + static_cast<int>(buttons_.size());
+    buttons_.push_back(button);
+    TBBUTTON description{};
+    description.iBitmap = button->imageIndex_;
+    description.idCommand = button->commandId_;
+    description.fsState = TBSTATE_ENABLED;
+    description.fsStyle = button->separator_ ? BTNS_SEP : BTNS_BUTTON;
+    description.iString = -1;
+    descriptions.push_back(description);
+  }
+  SendMessageA(Handle(), TB_ADDBUTTONSA, descriptions.size(),
+               reinterpret_cast<LPARAM>(descriptions.data()));
 }
 
 void TToolBar::SetButtonSize(int width, int height) {

@@ -68,8 +68,9 @@ class TToolBar : public TWinControl {
   TToolBar(TWinControl &parent, int buttonWidth, int buttonHeight);
 
   void SetImages(TImageList &images);
-  // Buttons stay owned by the caller and must outlive the bar.
-  void AddButton(TToolButton &button);
+  // Buttons stay owned by the caller and must outlive the bar. Added in one
+  // go, the bar lays itself out and asks to be drawn once, not per button.
+  void AddButtons(const std::vector<TToolButton *> &buttons);
   // Sizes the bar to its buttons and its edges.
   void AutoSize();
   // Buttons of another size, as for another DPI; AutoSize then fits the bar.

@@ -273,6 +273,8 @@ TEST_F(SoakTest, RandomSessionsKeepLettersSelectionAndObjectCountsInOrder) {
     SCOPED_TRACE("a puzzle of " + std::to_string(record.Cols) + " x " +
                  std::to_string(record.Rows));
     StartPlayerAfresh(record);
+    // The form keeps one off-screen image from its first repaint on.
+    RepaintWindow();
     // Surfaces lent to drawing between paints go back after each message.
     TCanvas::ReleaseScreenSurfaces();
     const TObjectCounts started = LiveObjectCounts();
