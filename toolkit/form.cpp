@@ -74,7 +74,17 @@ std::string TForm::Caption() const {
   return text;
 }
 
+// Until its first showing a form is kept centred, moved in the same step
+// that sizes it: a top-level window's every move costs the system dearly,
+// and the showing then has nothing left to move.
 void TForm::SetSize(int width, int height) {
+  if (!placed_) {
+    const TPlace place = CentredPlace(width, height);
+    SetWindowPos(Handle(), nullptr, place.Left, place.Top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    centred_ = true;
+    return;
+  }
   SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -94,29 +104,35 @@ void TForm::Show() {
       if (OnShow) OnShow(this);
     });
     if (closing_) return;
-    CentreOnOwnerOrScreen();
+    if (!centred_) {
+      const TPlace place = CentredPlace(Width(), Height());
+      SetWindowPos(Handle(), nullptr, place.Left, place.Top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    placed_ = true;
   }
   ShowWindow(Handle(), SW_SHOW);
   UpdateWindow(Handle());
 }
 
-void TForm::CentreOnOwnerOrScreen() {
+// Centred on the owner or the screen, yet not under the task bar where it
+// would fit beside it.
+TForm::TPlace TForm::CentredPlace(int width, int height) const {
   RECT area{};
   if (owner_) {
     GetWindowRect(owner_->Handle(), &area);
   } else {
     area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
-  int left = area.left + (area.right - area.left - Width()) / 2;
-  int top = area.top + (area.bottom - area.top - Height()) / 2;
-  // Centred on the screen, yet not under the task bar where it would fit beside it.
+  int left = area.left + (area.right - area.left - width) / 2;
+  int top = area.top + (area.bottom - area.top - height) / 2;
   RECT work{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  if (left + Width() > work.right) left = work.right - Width();
-  if (top + Height() > work.bottom) top = work.bottom - Height();
+  if (left + width > work.right) left = work.right - width;
+  if (top + height > work.bottom) top = work.bottom - height;
   if (left < work.left) left = work.left;
   if (top < work.top) top = work.top;
-  SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {left, top};
 }
 
 void TForm::Close() {

@@ -42,7 +42,7 @@ class TForm : public TWinControl {
 
   void SetCaption(const std::string &caption);
   std::string Caption() const;
-  // Sets the outer size of the window, keeping its place.
+  // Sets the outer size of the window, keeping its place once shown.
   void SetSize(int width, int height);
   void SetClientSize(int width, int height);
 
@@ -102,7 +102,10 @@ class TForm : public TWinControl {
   std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
  private:
-  void CentreOnOwnerOrScreen();
+  struct TPlace {
+    int Left, Top;
+  };
+  TPlace CentredPlace(int width, int height) const;
   void FollowAnchors();
   void PaintMargin();
   void Paint();
@@ -118,6 +121,10 @@ class TForm : public TWinControl {
   TForm *owner_ = nullptr;
   std::unique_ptr<TAccessibleTree> accessible_;
   bool shown_ = false;
+  // Centred for its present size, before its first showing; placed from
+  // then on, and moved only by the user.
+  bool centred_ = false;
+  bool placed_ = false;
   bool closing_ = false;
   // The client size last reported as a resize.
   int resizedWidth_ = -1, resizedHeight_ = -1;
