@@ -20,6 +20,9 @@ struct TPoint {
 struct TShape {
   double Left, Top, Right, Bottom;
   std::function<bool(TPoint)> Contains;
+  // How far a point lies outside the outline, negative inside; none for a
+  // shape whose outline it cannot tell (an arc with ends).
+  std::function<double(TPoint)> Excess;
 
   bool Has(TPoint p) const {
     return p.X >= Left && p.X <= Right && p.Y >= Top && p.Y <= Bottom && Contains(p);
@@ -30,10 +33,14 @@ struct TShape {
 // points outside.
 constexpr double BoxMargin = 1e-6;
 
-TShape Boxed(TPoint low, TPoint high, double reach, std::function<bool(TPoint)> contains) {
-  return {std::min(low.X, high.X) - reach - BoxMargin, std::min(low.Y, high.Y) - reach - BoxMargin,
-          std::max(low.X, high.X) + reach + BoxMargin, std::max(low.Y, high.Y) + reach + BoxMargin,
-          std::move(contains)};
+TShape Boxed(TPoint low, TPoint high, double reach, std::function<bool(TPoint)> contains,
+             std::function<double(TPoint)> excess = nullptr) {
+  return {std::min(low.X, high.X) - reach - BoxMargin,
+          std::min(low.Y, high.Y) - reach - BoxMargin,
+          std::max(low.X, high.X) + reach + BoxMargin,
+          std::max(low.Y, high.Y) + reach + BoxMargin,
+          std::move(contains),
+          std::move(excess)};
 }
 
 double Distance(TPoint a, TPoint b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
@@ -47,22 +54,32 @@ double SegmentDistance(TPoint p, TPoint a, TPoint b) {
 
 // A straight line with round ends.
 TShape Stroke(TPoint a, TPoint b, double width) {
-  return Boxed(a, b, width / 2, [=](TPoint p) { return SegmentDistance(p, a, b) <= width / 2; });
+  return Boxed(
+      a, b, width / 2, [=](TPoint p) { return SegmentDistance(p, a, b) <= width / 2; },
+      [=](TPoint p) { return SegmentDistance(p, a, b) - width / 2; });
 }
 
 TShape Disc(TPoint centre, double radius) {
-  return Boxed(centre, centre, radius, [=](TPoint p) { return Distance(p, centre) <= radius; });
+  return Boxed(
+      centre, centre, radius, [=](TPoint p) { return Distance(p, centre) <= radius; },
+      [=](TPoint p) { return Distance(p, centre) - radius; });
 }
 
 // Part of a ring, from angle `from` clockwise to `to`, in degrees, 0 at three
 // o'clock (screen coordinates, y downwards).
 TShape Arc(TPoint centre, double radius, double width, double from, double to) {
-  return Boxed(centre, centre, radius + width / 2, [=](TPoint p) {
-    if (std::abs(Distance(p, centre) - radius) > width / 2) return false;
-    double angle = std::atan2(p.Y - centre.Y, p.X - centre.X) * 180 / Pi;
-    while (angle < from) angle += 360;
-    return angle <= to;
-  });
+  const auto ringExcess = [=](TPoint p) {
+    return std::abs(Distance(p, centre) - radius) - width / 2;
+  };
+  return Boxed(
+      centre, centre, radius + width / 2,
+      [=](TPoint p) {
+        if (std::abs(Distance(p, centre) - radius) > width / 2) return false;
+        double angle = std::atan2(p.Y - centre.Y, p.X - centre.X) * 180 / Pi;
+        while (angle < from) angle += 360;
+        return angle <= to;
+      },
+      to - from >= 360 ? std::function<double(TPoint)>(ringExcess) : nullptr);
 }
 
 std::vector<TShape> SymbolShapes(TSymbol symbol) {
@@ -87,14 +104,27 @@ std::vector<TShape> SymbolShapes(TSymbol symbol) {
 }
 
 // The tile: a square with rounded corners, one unit inside the picture.
+constexpr double TileLow = 1, TileHigh = 23, TileRadius = 4;
+
+// Whether a box lies wholly in the tile away from its corners, where every
+// point is the tile's.
+bool InTileCore(TPoint low, TPoint high) {
+  const auto within = [](double from, double to, double min, double max) {
+    return from >= min && to <= max;
+  };
+  return (within(low.X, high.X, TileLow + TileRadius, TileHigh - TileRadius) &&
+          within(low.Y, high.Y, TileLow, TileHigh)) ||
+         (within(low.Y, high.Y, TileLow + TileRadius, TileHigh - TileRadius) &&
+          within(low.X, high.X, TileLow, TileHigh));
+}
+
 bool InTile(TPoint p) {
-  constexpr double Low = 1, High = 23, Radius = 4;
   // Away from the corners the point is its own nearest: distance 0.
-  if (p.X >= Low + Radius && p.X <= High - Radius && p.Y >= Low && p.Y <= High) return true;
-  if (p.Y >= Low + Radius && p.Y <= High - Radius && p.X >= Low && p.X <= High) return true;
-  const double cx = std::clamp(p.X, Low + Radius, High - Radius);
-  const double cy = std::clamp(p.Y, Low + Radius, High - Radius);
-  return p.X >= Low && p.X <= High && p.Y >= Low && p.Y <= High && Distance(p, {cx, cy}) <= Radius;
+  if (InTileCore(p, p)) return true;
+  const double cx = std::clamp(p.X, TileLow + TileRadius, TileHigh - TileRadius);
+  const double cy = std::clamp(p.Y, TileLow + TileRadius, TileHigh - TileRadius);
+  return p.X >= TileLow && p.X <= TileHigh && p.Y >= TileLow && p.Y <= TileHigh &&
+         Distance(p, {cx, cy}) <= TileRadius;
 }
 
 struct TRgb {
@@ -121,14 +151,50 @@ struct TCoverage {
   double Tile = 0, Symbol = 0;
 };
 
-TCoverage Cover(int x, int y, double scale, const std::vector<TShape> &shapes) {
+// What a shape says of every sample point of a pixel: all inside, all
+// outside, or it depends on the point.
+enum class TVerdict { Inside, Outside, Mixed };
+
+// A pixel's sample points lie within this distance of its centre, with room
+// to spare for rounding: a shape whose outline is further away than that
+// says the same of all of them, and they need no sums of their own.
+constexpr double SampleReach = 0.375 * 1.4143;
+constexpr double VerdictMargin = 1e-9;
+
+TVerdict Judge(const TShape &shape, TPoint low, TPoint high, TPoint centre, double reach) {
+  if (high.X < shape.Left || low.X > shape.Right || high.Y < shape.Top || low.Y > shape.Bottom)
+    return TVerdict::Outside;
+  if (!shape.Excess) return TVerdict::Mixed;
+  const double excess = shape.Excess(centre);
+  if (excess < -reach - VerdictMargin) return TVerdict::Inside;
+  if (excess > reach + VerdictMargin) return TVerdict::Outside;
+  return TVerdict::Mixed;
+}
+
+// The same fractions as asking every sample point, with the sums left out
+// where the pixel as a whole settles them. `mixed` is room for the shapes
+// that do not, kept from pixel to pixel.
+TCoverage Cover(int x, int y, double scale, const std::vector<TShape> &shapes,
+                std::vector<const TShape *> &mixed) {
+  const TPoint low{x * scale, y * scale}, high{(x + 1) * scale, (y + 1) * scale};
+  const TPoint centre{(x + 0.5) * scale, (y + 0.5) * scale};
+  bool inside = false;
+  mixed.clear();
+  for (const TShape &shape : shapes) {
+    const TVerdict verdict = Judge(shape, low, high, centre, SampleReach * scale);
+    if (verdict == TVerdict::Inside) inside = true;
+    if (verdict == TVerdict::Mixed) mixed.push_back(&shape);
+  }
+  const bool wholeTile = InTileCore(low, high);
+  if (wholeTile && (inside || mixed.empty())) return {1, inside ? 1.0 : 0.0};
   TCoverage coverage;
   for (int i = 0; i < Samples; ++i) {
     for (int j = 0; j < Samples; ++j) {
       const TPoint p{(x + (j + 0.5) / Samples) * scale, (y + (i + 0.5) / Samples) * scale};
-      if (!InTile(p)) continue;
+      if (!wholeTile && !InTile(p)) continue;
       coverage.Tile += 1;
-      if (std::any_of(shapes.begin(), shapes.end(), [&](const TShape &s) { return s.Has(p); }))
+      if (inside || std::any_of(mixed.begin(), mixed.end(),
+                                [&](const TShape *shape) { return shape->Has(p); }))
         coverage.Symbol += 1;
     }
   }
@@ -149,10 +215,12 @@ std::uint32_t Opaque(TRgb colour) {
 TPixels DrawTile(TSymbol symbol, int size) {
   const std::vector<TShape> shapes = SymbolShapes(symbol);
   const double scale = Units / size;
+  std::vector<const TShape *> mixed;
+  mixed.reserve(shapes.size());
   TPixels pixels(static_cast<size_t>(size * size), 0);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const TCoverage coverage = Cover(x, y, scale, shapes);
+      const TCoverage coverage = Cover(x, y, scale, shapes, mixed);
       // The mask has no half measures: a pixel is the tile's or nobody's.
       if (coverage.Tile < 0.5) continue;
       const TPoint centre{(x + 0.5) * scale, (y + 0.5) * scale};
