@@ -152,6 +152,20 @@ TEST(IconFile, RowsRunBottomUpAndTheMaskMarksTransparentPixels) {
   EXPECT_EQ(mask + 32 * 4, file.size());
 }
 
+// The drawing may get faster, never different: the pictures at the sizes
+// the player shows them (96 to 192 DPI, and the icon's) hash as they did
+// when every pixel was judged by its sixteen samples.
+TEST(ToolPictures, FasterDrawingKeepsEveryPixel) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&](const std::vector<TPixels> &pictures) {
+    for (const TPixels &picture : pictures)
+      for (const std::uint32_t pixel : picture) hash = (hash ^ pixel) * 1099511628211ull;
+  };
+  add(ToolPictures());
+  for (const int size : {16, 32, 36, 48}) add(ToolPictures(size));
+  EXPECT_EQ(0x71f3106eb0e98ffbull, hash);
+}
+
 TEST(HelpText, ThreeSectionsFitThePictureWithoutOverlapping) {
   const std::vector<THelpLine> &lines = HelpLines();
   std::vector<std::string> headings;
