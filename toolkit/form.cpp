@@ -50,7 +50,6 @@ TForm::TForm(const TFormArgs &args) : owner_(args.Owner) {
 
 TForm::~TForm() {
   if (Application.MainForm == this) Application.MainForm = nullptr;
-  DropImage();
 }
 
 void TForm::SetAccessibleGroups(std::vector<const TAccessibleGroupSource *> groups) {
@@ -247,7 +246,7 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
     case WM_DESTROY:
       // A released form may outlive its window; its image and its
       // accessible objects go with the window.
-      DropImage();
+      image_.Drop();
       accessible_.reset();
       break;
     case WM_GETOBJECT:
@@ -313,25 +312,6 @@ void TForm::RepaintArea(int left, int top, int width, int height) {
   RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-HDC TForm::Image(HDC screen, int width, int height) {
-  if (image_ && width == imageWidth_ && height == imageHeight_) return image_;
-  DropImage();
-  image_ = DcCreated(CreateCompatibleDC(screen));
-  imageBitmap_ = GdiCreated(CreateCompatibleBitmap(screen, width, height));
-  imageFirstBitmap_ = SelectObject(image_, static_cast<HGDIOBJ>(imageBitmap_));
-  imageWidth_ = width;
-  imageHeight_ = height;
-  return image_;
-}
-
-void TForm::DropImage() {
-  if (!image_) return;
-  SelectObject(image_, static_cast<HGDIOBJ>(imageFirstBitmap_));
-  GdiDelete(static_cast<HGDIOBJ>(imageBitmap_));
-  DcDelete(image_);
-  image_ = nullptr;
-}
-
 // The face goes only where something shows it: not under a control that
 // covers its whole box, nor under a child window, which the copy to the
 // screen leaves out.
@@ -366,7 +346,7 @@ void TForm::Paint() {
   }
   const bool first = !painted_;
   painted_ = true;
-  HDC image = first ? screen : Image(screen, ClientWidth(), ClientHeight());
+  HDC image = first ? screen : image_.Surface(ClientWidth(), ClientHeight());
   FillFace(image, owed);
   for (TGraphicControl *control : graphics_) {
     const RECT bounds{control->Left(), control->Top(), control->Left() + control->Width(),

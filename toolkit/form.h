@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/offscreen_image.h"
 
 class TAccessibleGroupSource;
 class TAccessibleTree;
@@ -112,10 +113,6 @@ class TForm : public TWinControl {
   void FillFace(HDC image, const RECT &owed);
   bool MouseMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   TGraphicControl *GraphicAt(int x, int y) const;
-  // The off-screen image each paint after the first is drawn on, kept while
-  // its size fits.
-  HDC Image(HDC screen, int width, int height);
-  void DropImage();
   std::intptr_t ReflectTo(HWND child, unsigned message, std::uintptr_t wParam,
                           std::intptr_t lParam);
   TForm *owner_ = nullptr;
@@ -131,10 +128,8 @@ class TForm : public TWinControl {
   std::vector<TGraphicControl *> graphics_;
   TGraphicControl *mouseControl_ = nullptr;
   bool painted_ = false;
-  HDC image_ = nullptr;
-  void *imageBitmap_ = nullptr;
-  void *imageFirstBitmap_ = nullptr;
-  int imageWidth_ = 0, imageHeight_ = 0;
+  // What each paint after the first is drawn on.
+  TOffscreenImage image_;
   struct TAnchored {
     TControl *Control;
     TAnchors Anchors;

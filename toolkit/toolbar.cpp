@@ -19,17 +19,9 @@ constexpr int EdgeWidth = 4;
 constexpr int FirstCommandId = 100;
 
 HBITMAP BitmapFromPixels(int width, int height, const std::uint32_t *pixels, bool mask) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void *bits = nullptr;
-  auto bitmap = static_cast<HBITMAP>(
-      GdiCreated(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
+  std::uint32_t *out = nullptr;
+  HBITMAP bitmap = ImageBitmapCreated(width, height, &out);
   if (!bitmap) return nullptr;
-  auto *out = static_cast<std::uint32_t *>(bits);
   for (int i = 0; i < width * height; ++i) {
     const bool transparent = (pixels[i] >> 24) == 0;
     // The mask is white where the picture is transparent; the picture black there.
@@ -194,6 +186,24 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
   switch (message) {
     case WM_NCCALCSIZE:
       return ClientInsideMargin(wParam, lParam, EdgeWidth);
+    case WM_ERASEBKGND:
+      // Erased on the image the paint draws on, not on the screen.
+      return 1;
+    case WM_PAINT: {
+      // The system's bar draws itself on an image of ours, handed to it as
+      // its paint messages allow, which is then copied to the screen: its
+      // pictures cost far less to put there, and a hover cannot flicker.
+      PAINTSTRUCT paint;
+      HDC screen = BeginPaint(Handle(), &paint);
+      const RECT &owed = paint.rcPaint;
+      HDC image = image_.Surface(ClientWidth(), ClientHeight());
+      DefaultProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(image), 0);
+      DefaultProc(WM_PAINT, reinterpret_cast<WPARAM>(image), 0);
+      BitBlt(screen, owed.left, owed.top, owed.right - owed.left, owed.bottom - owed.top, image,
+             owed.left, owed.top, SRCCOPY);
+      EndPaint(Handle(), &paint);
+      return 0;
+    }
     case WM_NCPAINT: {
       HDC dc = DcLent(GetWindowDC(Handle()));
       RECT frame{0, 0, Width(), Height()};

@@ -8,6 +8,7 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/control.h"
+#include "toolkit/offscreen_image.h"
 
 // Pictures of one size with a transparency mask, from 32-bit pixels
 // (0xAARRGGBB, alpha 0 transparent).
@@ -100,6 +101,8 @@ class TToolBar : public TWinControl {
   void Release(TToolButton *button, TMouseButton which, int x, int y);
   TToolButton *pressed_ = nullptr;
   TMouseButton pressedWith_ = TMouseButton::mbLeft;
+  // Where the system's bar draws itself before it is copied to the screen.
+  TOffscreenImage image_;
   std::string tipText_;
   std::wstring tipTextWide_;
 };
