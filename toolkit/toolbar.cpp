@@ -190,15 +190,15 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
       // Erased on the image the paint draws on, not on the screen.
       return 1;
     case WM_PAINT: {
-      // The system's bar draws itself on an image of ours, handed to it as
-      // its paint messages allow, which is then copied to the screen: its
-      // pictures cost far less to put there, and a hover cannot flicker.
+      // The system's bar draws itself on an image of ours, as it does for a
+      // print, which is then copied to the screen: its pictures cost far
+      // less to put there, and a hover cannot flicker.
       PAINTSTRUCT paint;
       HDC screen = BeginPaint(Handle(), &paint);
       const RECT &owed = paint.rcPaint;
       HDC image = image_.Surface(ClientWidth(), ClientHeight());
       DefaultProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(image), 0);
-      DefaultProc(WM_PAINT, reinterpret_cast<WPARAM>(image), 0);
+      DefaultProc(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image), PRF_CLIENT);
       BitBlt(screen, owed.left, owed.top, owed.right - owed.left, owed.bottom - owed.top, image,
              owed.left, owed.top, SRCCOPY);
       EndPaint(Handle(), &paint);
