@@ -94,7 +94,8 @@ async function keyToFrame() {
       await new Promise((resolve) => setTimeout(resolve, 30));
     }
     await page.waitForFunction((n) => window.keyFrames.length >= n, {}, Keys + 1);
-    return page.evaluate(() => window.keyFrames);
+    // Awaited here, before the browser closes below.
+    return await page.evaluate(() => window.keyFrames);
   } finally {
     await browser.close();
     browser.removeProfile();
@@ -118,7 +119,7 @@ try {
   row('Web page: PSS of all browser processes',
     `${pss.toFixed(0)} MiB (empty page ${emptyPss.toFixed(0)} MiB, +${(pss - emptyPss).toFixed(1)})`,
     '+30 MiB or less', pss - emptyPss <= 30);
-  // A renderer lost on a machine short of memory costs this figure, not the table.
+  // A browser that fails here costs this figure, not the table.
   const frames = await keyToFrame().catch((error) => error);
   if (frames instanceof Error) {
     row('Web page: key to next painted frame', `not measured: ${frames.message}`, 'under 16 ms', false);
