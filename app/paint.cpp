@@ -1,6 +1,11 @@
 // Drawing: the paint of each box, and what the game reports changed drawn at
 // once where it lies.
 #include "app/main_form.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "toolkit/accessible.h"
 #include "view/clue_line.h"
 
@@ -38,8 +43,9 @@ void TRunVorlixForm1::Announce() {
 }
 
 void TRunVorlixForm1::FillClueList() {
-  ClueList.Clear();
-  for (int word : FGame.ClueWords()) ClueList.Add(ClueLine(FGame.Record(), word));
+  std::vector<std::string> lines;
+  for (int word : FGame.ClueWords()) lines.push_back(ClueLine(FGame.Record(), word));
+  ClueList.SetLines(std::move(lines));
   // Nothing is selected at the start: no focus line either.
   ClueList.SetCaretIndex(-1);
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <utility>
 
 #include "toolkit/gdi_count.h"
 #include "toolkit/gdi_font.h"
@@ -35,13 +36,15 @@ TListBox::~TListBox() {
   if (font_) GdiDelete(static_cast<HGDIOBJ>(font_));
 }
 
-void TListBox::Clear() {
+// Drawn once when all are in, not once for every line added.
+void TListBox::SetLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
   SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
-  lines_.clear();
-}
-void TListBox::Add(const std::string &line) {
-  lines_.push_back(line);
-  SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  for (const std::string &line : lines_)
+    SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TListBox::ReplaceItem(int index, const std::string &line) {

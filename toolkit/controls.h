@@ -12,8 +12,7 @@ class TListBox : public TWinControl {
   explicit TListBox(TWinControl &parent);
   ~TListBox() override;
 
-  void Clear();
-  void Add(const std::string &line);
+  void SetLines(std::vector<std::string> lines);
   // Puts text in the line's place; the selection goes with the old line,
   // and only that line is drawn again.
   void ReplaceItem(int index, const std::string &line);
