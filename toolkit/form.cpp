@@ -78,10 +78,7 @@ std::string TForm::Caption() const {
 // and the showing then has nothing left to move.
 void TForm::SetSize(int width, int height) {
   if (!placed_) {
-    const TPlace place = CentredPlace(width, height);
-    SetWindowPos(Handle(), nullptr, place.Left, place.Top, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    centred_ = true;
+    Centre(width, height);
     return;
   }
   SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -103,20 +100,16 @@ void TForm::Show() {
       if (OnShow) OnShow(this);
     });
     if (closing_) return;
-    if (!centred_) {
-      const TPlace place = CentredPlace(Width(), Height());
-      SetWindowPos(Handle(), nullptr, place.Left, place.Top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (!centred_) Centre(Width(), Height());
     placed_ = true;
   }
   ShowWindow(Handle(), SW_SHOW);
   UpdateWindow(Handle());
 }
 
-// Centred on the owner or the screen, yet not under the task bar where it
-// would fit beside it.
-TForm::TPlace TForm::CentredPlace(int width, int height) const {
+// Sized and centred on the owner or the screen in one move, yet not under
+// the task bar where it would fit beside it.
+void TForm::Centre(int width, int height) {
   RECT area{};
   if (owner_) {
     GetWindowRect(owner_->Handle(), &area);
@@ -131,7 +124,8 @@ TForm::TPlace TForm::CentredPlace(int width, int height) const {
   if (top + height > work.bottom) top = work.bottom - height;
   if (left < work.left) left = work.left;
   if (top < work.top) top = work.top;
-  return {left, top};
+  SetWindowPos(Handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  centred_ = true;
 }
 
 void TForm::Close() {
@@ -365,9 +359,7 @@ void TForm::Paint() {
     }
     RestoreDC(image, saved);
   }
-  if (!first)
-    BitBlt(screen, owed.left, owed.top, owed.right - owed.left, owed.bottom - owed.top, image,
-           owed.left, owed.top, SRCCOPY);
+  if (!first) image_.CopyTo(screen, owed);
   EndPaint(Handle(), &paint);
 }
 

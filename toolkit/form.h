@@ -103,10 +103,7 @@ class TForm : public TWinControl {
   std::intptr_t WndProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
  private:
-  struct TPlace {
-    int Left, Top;
-  };
-  TPlace CentredPlace(int width, int height) const;
+  void Centre(int width, int height);
   void FollowAnchors();
   void PaintMargin();
   void Paint();

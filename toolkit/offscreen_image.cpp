@@ -31,6 +31,11 @@ HDC TOffscreenImage::Surface(int width, int height) {
   return dc_;
 }
 
+void TOffscreenImage::CopyTo(HDC target, const RECT &area) const {
+  BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, dc_,
+         area.left, area.top, SRCCOPY);
+}
+
 void TOffscreenImage::Drop() {
   if (!dc_) return;
   SelectObject(dc_, static_cast<HGDIOBJ>(firstBitmap_));

@@ -25,6 +25,8 @@ class TOffscreenImage {
   // A surface of this size to draw on; kept from call to call while the
   // size holds.
   HDC Surface(int width, int height);
+  // Copies the area (in both the image's and the target's coordinates).
+  void CopyTo(HDC target, const RECT &area) const;
   void Drop();
 
  private:

@@ -195,12 +195,10 @@ std::intptr_t TToolBar::WndProc(unsigned message, std::uintptr_t wParam, std::in
       // less to put there, and a hover cannot flicker.
       PAINTSTRUCT paint;
       HDC screen = BeginPaint(Handle(), &paint);
-      const RECT &owed = paint.rcPaint;
       HDC image = image_.Surface(ClientWidth(), ClientHeight());
       DefaultProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(image), 0);
       DefaultProc(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image), PRF_CLIENT);
-      BitBlt(screen, owed.left, owed.top, owed.right - owed.left, owed.bottom - owed.top, image,
-             owed.left, owed.top, SRCCOPY);
+      image_.CopyTo(screen, paint.rcPaint);
       EndPaint(Handle(), &paint);
       return 0;
     }
