@@ -96,11 +96,9 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   LetterCounts left = setup.letters;
   for (int c = 0; c < 26; ++c) left[c] -= useLetters[c];
 
-  int open = 0, letters = 0;
-  for (int c = 0; c < 26; ++c) {
-    open += freeInitials[c] - useInitials[c];
-    letters += left[c];
-  }
+  int open = 0;
+  for (int c = 0; c < 26; ++c) open += freeInitials[c] - useInitials[c];
+  const int letters = Total(left);
   if (open == 0 && letters > 0)
     return refuse("every answer is written, but these letters of the quotation are unused: " +
                   ListCounts(left));
@@ -119,8 +117,7 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
     const Candidate candidate = MakeCandidate(word, listed.score);
     bool fits = true;
     for (int c = 0; c < 26 && fits; ++c) fits = candidate.counts[c] <= left[c];
-    for (const std::string &other : taken)
-      fits = fits && other != word && !IsInflectionOf(word, other) && !IsInflectionOf(other, word);
+    for (const std::string &other : taken) fits = fits && !GiveAway(word, other);
     if (!fits) continue;
     setup.candidates.push_back(candidate);
     ++found[word[0] - 'A'];
@@ -169,6 +166,10 @@ bool IsInflectionOf(const std::string &longer, const std::string &shorter) {
     return rest == "ED" || rest == "ING";
   }
   return false;
+}
+
+bool GiveAway(const std::string &a, const std::string &b) {
+  return a == b || IsInflectionOf(a, b) || IsInflectionOf(b, a);
 }
 
 ConstructResult Construct(const WordList &list, const ConstructRequest &request) {

@@ -39,5 +39,8 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request)
 // A word that is another plus S, ES, ED or ING, as English spells these
 // endings (BAKED, TRIES, STOPPING too): the two would give each other away.
 bool IsInflectionOf(const std::string &longer, const std::string &shorter);
+// The same word, or one an inflection of the other: two answers that would
+// give each other away.
+bool GiveAway(const std::string &a, const std::string &b);
 
 }  // namespace maker

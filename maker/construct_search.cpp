@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "puzzle/record.h"
+
 namespace maker {
 namespace {
 
@@ -30,6 +32,14 @@ constexpr int Slack = 1;
 constexpr double PressureWeight = 16;
 constexpr double ScoreWeight = 3;
 constexpr double Noise = 0.2;
+
+// One bit for each letter there is some of.
+std::uint32_t LettersIn(const LetterCounts &counts) {
+  std::uint32_t set = 0;
+  for (int c = 0; c < 26; ++c)
+    if (counts[c] > 0) set |= 1u << c;
+  return set;
+}
 
 std::array<std::uint64_t, 26> MakeLetterKeys() {
   std::array<std::uint64_t, 26> keys{};
@@ -90,7 +100,7 @@ class Filler {
     for (int c = 0; c < 26; ++c) {
       auto &starts = lengthStarts_[c];
       const auto &words = byInitial_[c];
-      for (int length = 0; length <= MaxLength + 1; ++length)
+      for (int length = 0; length <= MaxWordLength + 1; ++length)
         starts[length] = static_cast<int>(
             std::lower_bound(words.begin(), words.end(), length,
                              [&](int i, int l) { return setup.candidates[i].length < l; }) -
@@ -99,9 +109,8 @@ class Filler {
   }
 
   SearchOutcome Run() {
-    int free = 0, total = 0;
+    int free = 0, total = Total(setup_.letters);
     for (const std::string &answer : setup_.answers) free += answer.empty() ? 1 : 0;
-    for (const int count : setup_.letters) total += count;
     for (const std::string &word : setup_.use) total -= static_cast<int>(word.size());
     free -= static_cast<int>(setup_.use.size());
     const double perAnswer = free > 0 ? static_cast<double>(total) / free : 0;
@@ -109,7 +118,7 @@ class Filler {
     for (const double spread :
          {std::max(2.0, perAnswer * 0.3), std::max(3.0, perAnswer * 0.5), 100.0}) {
       lo_ = std::max(setup_.minLength, static_cast<int>(std::floor(perAnswer - spread)));
-      hi_ = std::min(setup_.maxLength, static_cast<int>(std::ceil(perAnswer + spread)));
+      hi_ = std::min(MaxWordLength, static_cast<int>(std::ceil(perAnswer + spread)));
       long lastWork = WorkPerSpread;
       // A small list runs out of new tries long before the work does.
       for (long restart = work_ = 0;
@@ -125,14 +134,11 @@ class Filler {
   }
 
  private:
-  static constexpr int MaxLength = 31;
-
   void Restart() {
     answers_ = setup_.answers;
     chosen_.assign(answers_.size(), -1);
     left_ = setup_.letters;
-    leftTotal_ = 0;
-    for (const int count : left_) leftTotal_ += count;
+    leftTotal_ = Total(left_);
     // Words asked for take a free answer of their initial, a different one
     // from one restart to the next.
     for (const std::string &word : setup_.use) {
@@ -160,18 +166,11 @@ class Filler {
     scores_ = 0;
   }
 
-  std::uint32_t Available() const {
-    std::uint32_t set = 0;
-    for (int c = 0; c < 26; ++c)
-      if (left_[c] > 0) set |= 1u << c;
-    return set;
-  }
+  std::uint32_t Available() const { return LettersIn(left_); }
 
   bool Clashes(const std::string &word) const {
     for (const std::string &other : answers_)
-      if (!other.empty() &&
-          (other == word || IsInflectionOf(word, other) || IsInflectionOf(other, word)))
-        return true;
+      if (!other.empty() && GiveAway(word, other)) return true;
     return false;
   }
 
@@ -322,9 +321,7 @@ class Filler {
       const Candidate &a = At(first);
       LetterCounts rest = left_;
       for (int c = 0; c < 26; ++c) rest[c] -= a.counts[c];
-      std::uint32_t available = 0;
-      for (int c = 0; c < 26; ++c)
-        if (rest[c] > 0) available |= 1u << c;
+      const std::uint32_t available = LettersIn(rest);
       work_ += static_cast<long>(seconds.size());
       for (const int second : seconds) {
         const Candidate &b = At(second);
@@ -336,10 +333,7 @@ class Filler {
     }
   }
 
-  static bool Related(const Candidate &a, const Candidate &b) {
-    return *a.word == *b.word || IsInflectionOf(*a.word, *b.word) ||
-           IsInflectionOf(*b.word, *a.word);
-  }
+  static bool Related(const Candidate &a, const Candidate &b) { return GiveAway(*a.word, *b.word); }
 
   // The last four meet in the middle: the pairs of two of them are kept, and
   // the pairs of the other two looked up among them by the letters they
@@ -499,7 +493,7 @@ class Filler {
   const SearchSetup &setup_;
   std::mt19937_64 &generator_;
   std::array<std::vector<int>, 26> byInitial_;  // candidates by length
-  std::array<std::array<int, MaxLength + 2>, 26> lengthStarts_{};
+  std::array<std::array<int, MaxWordLength + 2>, 26> lengthStarts_{};
   std::vector<std::pair<std::uint64_t, int>> anagrams_;
   std::array<double, 26> listShare_{};
   int lo_ = 0, hi_ = 0;

@@ -34,7 +34,6 @@ struct SearchSetup {
   std::vector<std::string> answers;  // per answer, the one written, or empty
   std::vector<std::string> use;      // words that must take free answers
   int minLength = 4;
-  int maxLength = 31;
 };
 
 struct SearchOutcome {

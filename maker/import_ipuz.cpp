@@ -56,11 +56,6 @@ std::string CellText(const Json &cell, const std::string &block) {
   return text.empty() || text == block || text == "#" ? "." : GridCell(text);
 }
 
-// Letters beyond A to Z count too: the diagram's checks name them and their square.
-bool IsLetterCell(const std::string &cell) {
-  return cell != std::string(1, BlackCell) && !(cell.size() == 1 && IsPunctuationCell(cell[0]));
-}
-
 IpuzGrid ReadGrid(const Json &puzzle) {
   const auto solution = puzzle.find("solution");
   if (solution == puzzle.end() || !solution->is_array() || solution->empty())

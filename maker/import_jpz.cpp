@@ -175,8 +175,7 @@ class JpzGrid {
     for (int y = top_; y <= bottom_; ++y)
       for (int x = left_; x <= right_; ++x) {
         const std::string text = CellText({x, y});
-        // Letters beyond A to Z count too: the diagram's checks name them.
-        if (text.size() == 1 && (text[0] == BlackCell || IsPunctuationCell(text[0]))) continue;
+        if (!IsLetterCell(text)) continue;
         ++count;
         const std::string number = At({x, y})->Get("number");
         letters_[number.empty() ? std::to_string(count) : number] = count;

@@ -41,7 +41,7 @@ void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
         solutionRow.push_back(cell);
       } else {
         // The square's number and its clue's letter, as Forkyz labels them.
-        const int word = record.CellWordAt(col, row) % 100;
+        const int word = WordOfKey(record.CellWordAt(col, row));
         puzzleRow.push_back(std::to_string(numbers[row - 1][col - 1]) +
                             ClueLetter(static_cast<std::size_t>(word - 1)));
         solutionRow.push_back(cell);

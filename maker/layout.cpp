@@ -80,6 +80,10 @@ std::string GridCell(const std::string &solution) {
   return solution;
 }
 
+bool IsLetterCell(const std::string &cell) {
+  return cell != std::string(1, BlackCell) && !(cell.size() == 1 && IsPunctuationCell(cell[0]));
+}
+
 QuotationLayout LayOutQuotation(const std::vector<QuotationWord> &words, int cols) {
   QuotationLayout layout;
   layout.diagram.cols = cols;

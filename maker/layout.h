@@ -29,6 +29,10 @@ std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines);
 // in the record and leave a black one. Anything else (digits, letters beyond
 // A to Z) comes back as it is, for the diagram's checks.
 std::string GridCell(const std::string &solution);
+// Whether such a square holds a letter: neither black nor punctuation.
+// Letters beyond A to Z count too: the diagram's checks name them and their
+// square.
+bool IsLetterCell(const std::string &cell);
 
 struct QuotationLayout {
   Diagram diagram;            // may hold more rows than a record can

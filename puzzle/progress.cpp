@@ -73,13 +73,10 @@ std::string FreeName(const std::string &name) {
   return free;
 }
 
-// Whether the file may be written as creating it anew would: what stops
-// that (a read-only file, another program holding it) is what a save must
-// report. The read-only mark is asked first: a file could be moved aside
-// all the same, and some systems let a privileged user open it regardless.
+// Whether a file that is not read-only may be written as creating it anew
+// would: another program holding it is what a save must report.
 std::error_code WriteAccess(const std::string &path) {
   ClearSystemError();
-  if (access(path.c_str(), W_OK) != 0) return LastSystemError();
   std::FILE *file = std::fopen(path.c_str(), "ab");
   if (!file) return LastSystemError();
   std::fclose(file);
@@ -97,7 +94,9 @@ std::error_code WriteAccess(const std::string &path) {
 std::error_code Replace(const std::string &from, const std::string &to) {
   // A read-only progress file is refused, as writing it anew would be.
   // Windows' replacement refuses it too, but not every system's: Wine's and
-  // POSIX's rename do not look.
+  // POSIX's rename do not look. The mark is asked first: a file could be
+  // moved aside all the same, and some systems let a privileged user open
+  // it regardless.
   ClearSystemError();
   if (Exists(to) && access(to.c_str(), W_OK) != 0) return LastSystemError();
   const std::error_code refused = ReplaceAtomically(from, to);
