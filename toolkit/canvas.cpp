@@ -67,12 +67,20 @@ void TCanvas::BindSurface(HDC dc) {
   ReleaseScreenSurface();
   dc_ = dc;
   applied_ = {};
+  pixels_ = TPixels::Unknown;
 }
 
 HDC TCanvas::Handle() {
   // The caller may change anything on the surface.
   applied_ = {};
+  pixels_ = TPixels::Unknown;
   return Surface();
+}
+
+const TPixelTarget *TCanvas::PixelTarget() {
+  if (pixels_ == TPixels::Unknown)
+    pixels_ = PixelTargetOf(dc_, pixelTarget_) ? TPixels::Known : TPixels::None;
+  return pixels_ == TPixels::Known ? &pixelTarget_ : nullptr;
 }
 
 // Pen, brush and font are made for one surface at a time and go with it, so
@@ -90,6 +98,7 @@ void TCanvas::DropSurface() {
   SelectObject(dc_, GetStockObject(WHITE_BRUSH));
   dc_ = nullptr;
   applied_ = {};
+  pixels_ = TPixels::Unknown;
   DeleteObjects();
 }
 
@@ -102,6 +111,7 @@ HDC TCanvas::Surface() {
       IntersectClipRect(dc_, 0, 0, area.Width, area.Height);
     }
     applied_ = {};
+    pixels_ = TPixels::Unknown;
     screenSurface_ = true;
     CanvasesOnScreen().push_back(this);
   }
@@ -249,12 +259,25 @@ void TCanvas::FilledRectangle(int left, int top, int right, int bottom, TColor f
   PatBlt(dc_, left, top, right - left, bottom - top, PATCOPY);
 }
 
-// One call for the whole line: each character's advance takes it to where
-// the next one starts.
+// On an image of ours the letters are copied where they can be, and the
+// system draws the others one by one, in turn, so that letters that overlap
+// lie as they would. Elsewhere one call draws the whole line: each
+// character's advance takes it to where the next one starts.
 void TCanvas::ClearTextAt(const std::vector<int> &lefts, int y, const std::string &text,
                           TColor colour) {
   const size_t count = std::min(text.size(), lefts.size());
   if (count == 0 || !Surface()) return;
+  if (const TPixelTarget *target = PixelTarget()) {
+    Font.Color = colour;
+    TLetterStamps &stamps = LetterStampsFor(Font, colour);
+    GdiFlush();
+    for (size_t i = 0; i < count; ++i) {
+      if (StampLetter(stamps, *target, lefts[i], y, static_cast<unsigned char>(text[i]))) continue;
+      DrawClearText(lefts[i], y, text.substr(i, 1), colour);
+      GdiFlush();
+    }
+    return;
+  }
   std::vector<INT> advances(count);
   for (size_t i = 0; i + 1 < count; ++i) advances[i] = lefts[i + 1] - lefts[i];
   advances[count - 1] = TextWidth(text.substr(count - 1, 1));
@@ -268,6 +291,14 @@ void TCanvas::ClearTextAt(const std::vector<int> &lefts, int y, const std::strin
 }
 
 void TCanvas::ClearText(int x, int y, const std::string &text, TColor colour) {
+  if (text.size() == 1) {
+    ClearTextAt({x}, y, text, colour);
+    return;
+  }
+  DrawClearText(x, y, text, colour);
+}
+
+void TCanvas::DrawClearText(int x, int y, const std::string &text, TColor colour) {
   const TBrushStyle style = Brush.Style;
   Font.Color = colour;
   Brush.Style = TBrushStyle::bsClear;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/letter_stamps.h"
 #include "toolkit/types.h"
 
 struct TFont {
@@ -88,6 +89,8 @@ class TCanvas : public TSurface {
 
  private:
   HDC Surface();
+  // Through the system, whatever the surface.
+  void DrawClearText(int x, int y, const std::string &text, TColor colour);
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
@@ -108,6 +111,11 @@ class TCanvas : public TSurface {
   void *pen_ = nullptr;
   TPen penMadeFor_;
   int penX_ = 0, penY_ = 0;
+  // Where letters can be copied to on the surface bound, found once per
+  // binding: a paint box's paint draws hundreds of them.
+  enum class TPixels { Unknown, None, Known } pixels_ = TPixels::Unknown;
+  TPixelTarget pixelTarget_;
+  const TPixelTarget *PixelTarget();
   // Widths of single characters in the font last made; 0 until measured.
   std::array<int, 256> charWidths_{};
 

@@ -15,6 +15,13 @@ typedef HBITMAP__ *HBITMAP;
 // counted like every object the toolkit makes.
 HBITMAP ImageBitmapCreated(int width, int height, std::uint32_t **pixels = nullptr);
 
+// The pixels of the off-screen image whose surface `dc` is, when it is one.
+struct TImagePixels {
+  std::uint32_t *pixels = nullptr;
+  int width = 0, height = 0;
+};
+bool OffscreenPixelsOf(HDC dc, TImagePixels &found);
+
 class TOffscreenImage {
  public:
   TOffscreenImage() = default;
@@ -28,10 +35,12 @@ class TOffscreenImage {
   // Copies the area (in both the image's and the target's coordinates).
   void CopyTo(HDC target, const RECT &area) const;
   void Drop();
+  bool Pixels(HDC dc, TImagePixels &found) const;
 
  private:
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
+  std::uint32_t *pixels_ = nullptr;
   void *firstBitmap_ = nullptr;
   int width_ = 0, height_ = 0;
 };

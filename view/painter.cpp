@@ -46,7 +46,8 @@ void TPainter::Square(const TGame &game, TSquare square) {
 // Every square on its face, then the highlighted run over them: the pixels
 // of each square drawn on its own, in far fewer calls. The open face goes
 // down in one fill, then every grid line, the black squares a row's run at a
-// time, and each row's letters as one line of text. A letter stays inside
+// time, and each row's letters as one line of text; then the run's faces
+// between the lines already there, and its letters. A letter stays inside
 // its square, so nothing drawn later covers it.
 void TPainter::Diagram(const TGame &game) {
   const TPuzzleRecord &record = game.Record();
@@ -67,17 +68,27 @@ void TPainter::Diagram(const TGame &game) {
       surface_.FilledRectangle((first - 1) * s, y, col * s + 1, y + s + 1, LineColour);
     }
   }
-  for (int row = 1; row <= record.Rows; ++row) RowLetters(record, row);
-  for (const TSquare &square : game.CursorRun())
-    Fill(square, HighlightColour, record.EntryAt(square.Col, square.Row));
+  const std::vector<TSquare> run = game.CursorRun();
+  std::vector<bool> inRun(static_cast<size_t>(record.Cols * record.Rows), false);
+  for (const TSquare &square : run)
+    inRun[static_cast<size_t>((square.Row - 1) * record.Cols + square.Col - 1)] = true;
+  for (int row = 1; row <= record.Rows; ++row) RowLetters(record, row, inRun, false);
+  for (const TSquare &square : run) {
+    const int x = (square.Col - 1) * s, y = (square.Row - 1) * s;
+    surface_.FilledRectangle(x + 1, y + 1, x + s, y + s, HighlightColour);
+  }
+  if (run.empty()) return;
+  for (int row = 1; row <= record.Rows; ++row) RowLetters(record, row, inRun, true);
 }
 
-void TPainter::RowLetters(const TPuzzleRecord &record, int row) {
+void TPainter::RowLetters(const TPuzzleRecord &record, int row, const std::vector<bool> &inRun,
+                          bool ofTheRun) {
   std::string letters;
   std::vector<int> lefts;
   for (int col = 1; col <= record.Cols; ++col) {
     const std::uint8_t letter = record.EntryAt(col, row);
     if (record.IsBlack(col, row) || letter == 0 || letter == ' ') continue;
+    if (inRun[static_cast<size_t>((row - 1) * record.Cols + col - 1)] != ofTheRun) continue;
     letters += static_cast<char>(letter);
     lefts.push_back(LetterLeft((col - 1) * metrics_.CellSize, letters.substr(letters.size() - 1)));
   }

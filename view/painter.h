@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "view/surface.h"
@@ -43,8 +44,9 @@ class TPainter {
  private:
   void Fill(TSquare square, TColor fill, std::uint8_t letter);
   int LetterLeft(int squareLeft, const std::string &letter);
-  // The letters of one diagram row, outside any highlighted run.
-  void RowLetters(const TPuzzleRecord &record, int row);
+  // The letters of one diagram row, in the highlighted run or outside it.
+  void RowLetters(const TPuzzleRecord &record, int row, const std::vector<bool> &inRun,
+                  bool ofTheRun);
   TSurface &surface_;
   TSquareMetrics metrics_;
 };
