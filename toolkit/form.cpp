@@ -300,16 +300,38 @@ void TForm::InvalidateArea(int left, int top, int width, int height) {
   InvalidateRect(Handle(), &area, FALSE);
 }
 
+// Drawn at once, on our image and then on the window, the way its paint
+// would: asking the system to mark the area and then paint it costs more
+// than the drawing itself. Before the first paint, the paint draws it all.
 void TForm::RepaintArea(int left, int top, int width, int height) {
   if (!Handle() || width <= 0 || height <= 0) return;
   const RECT area{left, top, left + width, top + height};
-  RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  if (!painted_ || !IsWindowVisible(Handle()) || IsIconic(Handle())) {
+    RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return;
+  }
+  HDC screen = DcLent(GetDC(Handle()));
+  try {
+    DrawArea(image_.Surface(ClientWidth(), ClientHeight()), area);
+  } catch (...) {
+    DcGiveBack(Handle(), screen);
+    throw;
+  }
+  image_.CopyTo(screen, area);
+  DcGiveBack(Handle(), screen);
+  // Drawn now: a paint owed there has nothing left to do.
+  ValidateRect(Handle(), &area);
 }
 
 // The face goes only where something shows it: not under a control that
 // covers its whole box, nor under a child window, which the copy to the
-// screen leaves out.
+// screen leaves out. A repaint of one such control needs none.
 void TForm::FillFace(HDC image, const RECT &owed) {
+  for (const TGraphicControl *control : graphics_)
+    if (control->Covers() && owed.left >= control->Left() && owed.top >= control->Top() &&
+        owed.right <= control->Left() + control->Width() &&
+        owed.bottom <= control->Top() + control->Height())
+      return;
   const int saved = SaveDC(image);
   for (const TGraphicControl *control : graphics_)
     if (control->Covers())
@@ -340,27 +362,34 @@ void TForm::Paint() {
   }
   const bool first = !painted_;
   painted_ = true;
-  HDC image = first ? screen : image_.Surface(ClientWidth(), ClientHeight());
-  FillFace(image, owed);
+  try {
+    DrawArea(first ? screen : image_.Surface(ClientWidth(), ClientHeight()), owed);
+  } catch (...) {
+    EndPaint(Handle(), &paint);
+    throw;
+  }
+  if (!first) image_.CopyTo(screen, owed);
+  EndPaint(Handle(), &paint);
+}
+
+void TForm::DrawArea(HDC target, const RECT &area) {
+  FillFace(target, area);
   for (TGraphicControl *control : graphics_) {
     const RECT bounds{control->Left(), control->Top(), control->Left() + control->Width(),
                       control->Top() + control->Height()};
     RECT drawn{};
-    if (!IntersectRect(&drawn, &bounds, &owed)) continue;
-    const int saved = SaveDC(image);
-    SetViewportOrgEx(image, bounds.left, bounds.top, nullptr);
-    IntersectClipRect(image, 0, 0, control->Width(), control->Height());
+    if (!IntersectRect(&drawn, &bounds, &area)) continue;
+    const int saved = SaveDC(target);
+    SetViewportOrgEx(target, bounds.left, bounds.top, nullptr);
+    IntersectClipRect(target, 0, 0, control->Width(), control->Height());
     try {
-      control->Paint(image);
+      control->Paint(target);
     } catch (...) {
-      RestoreDC(image, saved);
-      EndPaint(Handle(), &paint);
+      RestoreDC(target, saved);
       throw;
     }
-    RestoreDC(image, saved);
+    RestoreDC(target, saved);
   }
-  if (!first) image_.CopyTo(screen, owed);
-  EndPaint(Handle(), &paint);
 }
 
 TGraphicControl *TForm::GraphicAt(int x, int y) const {

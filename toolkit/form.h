@@ -107,6 +107,8 @@ class TForm : public TWinControl {
   void FollowAnchors();
   void PaintMargin();
   void Paint();
+  // The face and the windowless controls over the area, on the target.
+  void DrawArea(HDC target, const RECT &area);
   void FillFace(HDC image, const RECT &owed);
   bool MouseMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   TGraphicControl *GraphicAt(int x, int y) const;

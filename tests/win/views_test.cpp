@@ -96,6 +96,26 @@ TEST_F(ViewDiagramTest, TheFirstPaintCopiesPunctuationIntoTheEntries) {
   EXPECT_EQ('-', Puzzle().EntryAt(4, 1));
 }
 
+// A box drawn again shows the game's state before any message is handled,
+// and the paint owed over it is done with; one owed elsewhere stays owed.
+TEST_F(ViewDiagramTest, ABoxRepaintedIsDrawnAtOnceAndSettlesThePaintOwedOverIt) {
+  StartPlayer(SmallPuzzle());
+  Puzzle().EntryAt(2, 1) = 'Q';
+  const auto boxRect = [](TControl &box) {
+    return RECT{box.Left(), box.Top(), box.Left() + box.Width(), box.Top() + box.Height()};
+  };
+  const RECT grid = boxRect(form->GridBox), answer = boxRect(form->AnswerBox);
+  InvalidateRect(form->Handle(), &grid, FALSE);
+  InvalidateRect(form->Handle(), &answer, FALSE);
+  form->GridBox.Repaint();
+  EXPECT_TRUE(HasLetter(form->GridBox, 2, 1));
+  HRGN owed = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(form->Handle(), owed, FALSE);
+  EXPECT_FALSE(PtInRegion(owed, (grid.left + grid.right) / 2, (grid.top + grid.bottom) / 2));
+  EXPECT_TRUE(PtInRegion(owed, (answer.left + answer.right) / 2, (answer.top + answer.bottom) / 2));
+  DeleteObject(owed);
+}
+
 TEST_F(ViewDiagramTest, ARepaintHighlightsTheRunFromTheCursorOnWithItsLetters) {
   struct Case {
     int col, row;
