@@ -323,6 +323,8 @@ void TForm::RepaintArea(int left, int top, int width, int height) {
   ValidateRect(Handle(), &area);
 }
 
+void TForm::Repaint() { RepaintArea(0, 0, ClientWidth(), ClientHeight()); }
+
 // The face goes only where something shows it: not under a control that
 // covers its whole box, nor under a child window, which the copy to the
 // screen leaves out. A repaint of one such control needs none.

@@ -65,6 +65,8 @@ class TForm : public TWinControl {
   // on it.
   void InvalidateArea(int left, int top, int width, int height);
   void RepaintArea(int left, int top, int width, int height);
+  // The whole client area drawn now; the child windows draw themselves.
+  void Repaint() override;
   // Mouse messages go to the control a button went down on until every
   // button is up again.
   void CaptureMouseFor(TGraphicControl &control);
