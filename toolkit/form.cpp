@@ -10,6 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/gdi_count.h"
 #include "toolkit/graphic.h"
+#include "toolkit/letter_stamps.h"
 
 namespace {
 
@@ -175,6 +176,10 @@ std::intptr_t TForm::WndProc(unsigned message, std::uintptr_t wParam, std::intpt
       return 0;
     case WM_CAPTURECHANGED:
       mouseControl_ = nullptr;
+      break;
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+      ForgetLetterStamps();
       break;
     case WM_NCPAINT: {
       LRESULT result = DefaultProc(message, wParam, lParam);

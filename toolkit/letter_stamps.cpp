@@ -119,17 +119,33 @@ class TLetterStamps {
   }
 
  private:
-  static constexpr size_t MaxKept = 1024;
+  static constexpr size_t MaxKept = 256;
   TFont font_;
   TColor colour_;
   std::unordered_map<std::uint64_t, TStamp> stamps_;
 };
 
+namespace {
+
+using TFontKey = std::tuple<std::string, int, bool, int, TColor>;
+
+std::map<TFontKey, std::unique_ptr<TLetterStamps>> &KeptStamps() {
+  static std::map<TFontKey, std::unique_ptr<TLetterStamps>> kept;
+  return kept;
+}
+
+}  // namespace
+
+void ForgetLetterStamps() { KeptStamps().clear(); }
+
 TLetterStamps &LetterStampsFor(const TFont &font, TColor colour) {
-  using TKey = std::tuple<std::string, int, bool, int, TColor>;
-  static std::map<TKey, std::unique_ptr<TLetterStamps>> kept;
-  std::unique_ptr<TLetterStamps> &stamps =
-      kept[TKey{font.Name, font.Height, font.Bold, font.CharSet, colour}];
+  auto &kept = KeptStamps();
+  // Each size the window is given makes fonts of its own; this bounds the
+  // fonts kept over a long game of resizing.
+  constexpr size_t MaxFonts = 32;
+  const TFontKey key{font.Name, font.Height, font.Bold, font.CharSet, colour};
+  if (kept.size() >= MaxFonts && kept.count(key) == 0) kept.clear();
+  std::unique_ptr<TLetterStamps> &stamps = kept[key];
   if (!stamps) stamps = std::make_unique<TLetterStamps>(font, colour);
   return *stamps;
 }

@@ -40,6 +40,10 @@ bool PixelTargetOf(HDC dc, TPixelTarget &target);
 class TLetterStamps;
 TLetterStamps &LetterStampsFor(const TFont &font, TColor colour);
 
+// After a change to how the system smooths letters, say, the letters kept
+// are no longer what it draws.
+void ForgetLetterStamps();
+
 // Copies the letter with the top left of its character cell at logical
 // (x, y), as ExtTextOut would draw it alone on a clear background. False,
 // with nothing drawn, when it cannot be copied there. The system's drawing
