@@ -109,7 +109,9 @@ void TForm::Show() {
 }
 
 // Sized and centred on the owner or the screen in one move, yet not under
-// the task bar where it would fit beside it.
+// the task bar where it would fit beside it. The size is the layout's own,
+// so the system is not asked to hold it to the window's limits: under Wine
+// that asks after every screen the window could be on.
 void TForm::Centre(int width, int height) {
   RECT area{};
   if (owner_) {
@@ -125,7 +127,8 @@ void TForm::Centre(int width, int height) {
   if (top + height > work.bottom) top = work.bottom - height;
   if (left < work.left) left = work.left;
   if (top < work.top) top = work.top;
-  SetWindowPos(Handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, left, top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
   centred_ = true;
 }
 
