@@ -16,6 +16,12 @@ namespace {
 
 constexpr UINT WM_RELEASE_FORM = WM_APP + 1;
 
+// Where a windowless control lies, in its form's client coordinates.
+RECT BoundsOf(const TGraphicControl &control) {
+  return {control.Left(), control.Top(), control.Left() + control.Width(),
+          control.Top() + control.Height()};
+}
+
 TCreateArgs FormCreateArgs(const TFormArgs &args) {
   TCreateArgs create;
   create.ClassName = "VorlixForm";
@@ -337,16 +343,18 @@ void TForm::Repaint() { RepaintArea(0, 0, ClientWidth(), ClientHeight()); }
 // covers its whole box, nor under a child window, which the copy to the
 // screen leaves out. A repaint of one such control needs none.
 void TForm::FillFace(HDC image, const RECT &owed) {
-  for (const TGraphicControl *control : graphics_)
-    if (control->Covers() && owed.left >= control->Left() && owed.top >= control->Top() &&
-        owed.right <= control->Left() + control->Width() &&
-        owed.bottom <= control->Top() + control->Height())
+  for (const TGraphicControl *control : graphics_) {
+    const RECT bounds = BoundsOf(*control);
+    if (control->Covers() && owed.left >= bounds.left && owed.top >= bounds.top &&
+        owed.right <= bounds.right && owed.bottom <= bounds.bottom)
       return;
+  }
   const int saved = SaveDC(image);
-  for (const TGraphicControl *control : graphics_)
-    if (control->Covers())
-      ExcludeClipRect(image, control->Left(), control->Top(), control->Left() + control->Width(),
-                      control->Top() + control->Height());
+  for (const TGraphicControl *control : graphics_) {
+    if (!control->Covers()) continue;
+    const RECT bounds = BoundsOf(*control);
+    ExcludeClipRect(image, bounds.left, bounds.top, bounds.right, bounds.bottom);
+  }
   for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!IsWindowVisible(child)) continue;
     RECT area{};
@@ -385,8 +393,7 @@ void TForm::Paint() {
 void TForm::DrawArea(HDC target, const RECT &area) {
   FillFace(target, area);
   for (TGraphicControl *control : graphics_) {
-    const RECT bounds{control->Left(), control->Top(), control->Left() + control->Width(),
-                      control->Top() + control->Height()};
+    const RECT bounds = BoundsOf(*control);
     RECT drawn{};
     if (!IntersectRect(&drawn, &bounds, &area)) continue;
     const int saved = SaveDC(target);

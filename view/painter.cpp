@@ -11,6 +11,11 @@ constexpr int CrossWidth = 2;
 constexpr int CrossInset = 6;
 constexpr int CrossOutset = 5;
 
+// A diagram square's place in a list of all squares, row by row.
+size_t SquareIndex(const TPuzzleRecord &record, int col, int row) {
+  return static_cast<size_t>((row - 1) * record.Cols + col - 1);
+}
+
 }  // namespace
 
 int TPainter::LetterLeft(int squareLeft, const std::string &letter) {
@@ -70,8 +75,7 @@ void TPainter::Diagram(const TGame &game) {
   }
   const std::vector<TSquare> run = game.CursorRun();
   std::vector<bool> inRun(static_cast<size_t>(record.Cols * record.Rows), false);
-  for (const TSquare &square : run)
-    inRun[static_cast<size_t>((square.Row - 1) * record.Cols + square.Col - 1)] = true;
+  for (const TSquare &square : run) inRun[SquareIndex(record, square.Col, square.Row)] = true;
   for (int row = 1; row <= record.Rows; ++row) RowLetters(record, row, inRun, false);
   for (const TSquare &square : run) {
     const int x = (square.Col - 1) * s, y = (square.Row - 1) * s;
@@ -88,7 +92,7 @@ void TPainter::RowLetters(const TPuzzleRecord &record, int row, const std::vecto
   for (int col = 1; col <= record.Cols; ++col) {
     const std::uint8_t letter = record.EntryAt(col, row);
     if (record.IsBlack(col, row) || letter == 0 || letter == ' ') continue;
-    if (inRun[static_cast<size_t>((row - 1) * record.Cols + col - 1)] != ofTheRun) continue;
+    if (inRun[SquareIndex(record, col, row)] != ofTheRun) continue;
     letters += static_cast<char>(letter);
     lefts.push_back(LetterLeft((col - 1) * metrics_.CellSize, letters.substr(letters.size() - 1)));
   }
