@@ -1,10 +1,10 @@
 #!/bin/sh
 # Builds the release package, dist/vorlix-<version>-win32.zip: the 32-bit
 # player and puzzle maker, the sample puzzle bound to that player and as a
-# web page, the README and the puzzle text format as text files, the word
-# list's licence, and SHA256SUMS of them all; beside it, the package's own
-# checksum. One commit gives the same bytes wherever and
-# whenever it is built: the files' times in the package are the commit's.
+# web page, a README for players and authors and the puzzle text format as
+# text files, the word list's licence, and SHA256SUMS of them all; beside
+# it, the package's own checksum. One commit gives the same bytes wherever
+# and whenever it is built: the files' times in the package are the commit's.
 #   scripts/release.sh [OUTPUT_FOLDER]     (dist/ unless given)
 set -e
 cd "$(dirname "$0")/.."
@@ -33,8 +33,10 @@ rm -rf "$root/build/release"
 mkdir -p "$stage"
 cp build/mingw32/app/VorlixPlayer.exe build/mingw32/maker/vorlix-make.exe "$stage/"
 cp build/mingw32/Sample.exe build/mingw32/Sample.html "$stage/"
-# Text files as Windows editors expect them.
-sed 's/$/\r/' README.md >"$stage/README.txt"
+# Text files as Windows editors expect them. The package's README speaks to
+# the players and authors who download it; the project's README is for its
+# developers.
+sed -e "s/@VERSION@/$version/" -e 's/$/\r/' resources/package-readme.md >"$stage/README.txt"
 sed 's/$/\r/' maker/FORMAT.md >"$stage/FORMAT.txt"
 # The maker carries SCOWL's words, whose licence asks for its notices to travel with them.
 sed 's/$/\r/' /usr/share/doc/scowl/copyright >"$stage/WORDS-LICENSE.txt"
