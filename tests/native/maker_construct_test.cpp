@@ -270,9 +270,17 @@ TEST(MakerWordList, TheDefaultListLoads) {
     ASSERT_TRUE(word.score >= 30 && word.score <= 90) << word.word;
     words.insert(word.word);
   }
-  for (const char *word : {"QUOTATION", "PUZZLE", "WALDEN", "THOREAU", "NATO", "DONT"})
-    EXPECT_EQ(words.count(word), std::string(word) == "QUOTATION" || std::string(word) == "PUZZLE")
-        << word;
+  // No proper names, abbreviations or contractions; no vulgar word nor its
+  // inflections, while innocent words that merely begin like one stay.
+  const struct {
+    const char *word;
+    bool listed;
+  } cases[] = {{"QUOTATION", true}, {"PUZZLE", true},   {"WALDEN", false}, {"THOREAU", false},
+               {"NATO", false},     {"DONT", false},    {"SHIT", false},   {"SHITTIER", false},
+               {"BITCHES", false},  {"FUCKING", false}, {"BUTTER", true},  {"TITTER", true},
+               {"SCATTER", true},   {"SPICY", true},    {"ASSASSIN", true}};
+  for (const auto &entry : cases)
+    EXPECT_EQ(words.count(entry.word) == 1, entry.listed) << entry.word;
 }
 
 TEST(MakerLetters, CountsWhatTheAnswersUseAndLeave) {
