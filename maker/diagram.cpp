@@ -12,24 +12,21 @@ void Error(Diagnostics &diagnostics, int line, std::string message) {
 }
 
 std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &diagnostics) {
-  if (source.columns == 0) {
-    // A written but faulty Columns line has been reported already.
-    if (source.columnsLine == 0)
-      Error(diagnostics, source.quotationLine, "the quotation needs 'Columns:' to lay it out");
-    return std::nullopt;
-  }
+  // A written but faulty Columns line has been reported already.
+  if (source.columns == 0 && source.columnsLine != 0) return std::nullopt;
   const std::vector<QuotationWord> words = SplitQuotation(source.quotation);
   if (words.empty()) {
     Error(diagnostics, source.quotationLine, "the quotation has no letters");
     return std::nullopt;
   }
-  QuotationLayout layout = LayOutQuotation(words, source.columns);
+  const int cols = source.columns != 0 ? source.columns : FittingColumns(words);
+  QuotationLayout layout = LayOutQuotation(words, cols);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (layout.lastRows[i] <= MaxRows) continue;
     Error(diagnostics, words[i].line,
           "the quotation needs " + std::to_string(layout.diagram.RowCount()) + " rows of " +
-              std::to_string(source.columns) + " columns; at most 21 fit (row 22 holds '" +
-              words[i].cells + "')");
+              std::to_string(cols) + " columns; at most 21 fit (row 22 holds '" + words[i].cells +
+              "')");
     return std::nullopt;
   }
   return std::move(layout.diagram);

@@ -33,10 +33,7 @@ int ChooseColumns(const std::vector<SourceLine> &quotation, int fileColumns,
                   const ImportOptions &options) {
   if (options.columns != 0) return options.columns;
   if (fileColumns >= 1 && fileColumns <= MaxCols) return fileColumns;
-  const std::vector<QuotationWord> words = SplitQuotation(quotation);
-  for (int cols = DefaultColumns; cols < MaxCols; ++cols)
-    if (LayOutQuotation(words, cols).diagram.RowCount() <= MaxRows) return cols;
-  return MaxCols;
+  return FittingColumns(SplitQuotation(quotation));
 }
 
 void SetDiagram(const ImportedPuzzle &puzzle, const ImportOptions &options, PuzzleSource &source,

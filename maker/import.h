@@ -45,7 +45,6 @@ struct ImportOptions {
 
 // The width a file without one of its own gets: the narrowest from a
 // comfortable 17 columns up whose layout takes at most 21 rows.
-constexpr int DefaultColumns = 17;
 
 CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions &options);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "maker/text_util.h"
+#include "puzzle/record.h"
 
 namespace maker {
 namespace {
@@ -95,6 +96,12 @@ QuotationLayout LayOutQuotation(const std::vector<QuotationWord> &words, int col
   }
   writer.FillLastRow();
   return layout;
+}
+
+int FittingColumns(const std::vector<QuotationWord> &words) {
+  for (int cols = DefaultColumns; cols < MaxCols; ++cols)
+    if (LayOutQuotation(words, cols).diagram.RowCount() <= MaxRows) return cols;
+  return MaxCols;
 }
 
 }  // namespace maker

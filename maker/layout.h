@@ -44,4 +44,10 @@ struct QuotationLayout {
 // The rest of the last row is black.
 QuotationLayout LayOutQuotation(const std::vector<QuotationWord> &words, int cols);
 
+// The width a diagram takes when its author gives none: the narrowest from 17
+// columns up whose layout fits the record's 21 rows, so the squares stay as
+// large as the quotation allows; 31 when none fits.
+constexpr int DefaultColumns = 17;
+int FittingColumns(const std::vector<QuotationWord> &words);
+
 }  // namespace maker

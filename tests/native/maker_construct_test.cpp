@@ -13,6 +13,7 @@
 #include "maker/binding.h"
 #include "maker/compiler.h"
 #include "maker/construct.h"
+#include "maker/letter_counts.h"
 #include "maker/text_util.h"
 #include "maker/word_list.h"
 
@@ -163,6 +164,17 @@ TEST(MakerConstruct, SampleCompilesAndBindsOnceItsCluesAreWritten) {
   ASSERT_TRUE(compiled.record) << (compiled.diagnostics.empty() ? ""
                                                                 : compiled.diagnostics[0].message);
   EXPECT_FALSE(maker::BindPuzzle("MZ player", *compiled.record).empty());
+}
+
+// A new author's first text: a quotation and an author-title, no width.
+TEST(MakerConstruct, FindsAnswersForATextWithoutColumns) {
+  std::string question = SampleQuestion();
+  const std::size_t columns = question.find("Columns:");
+  ASSERT_NE(columns, std::string::npos);
+  question.erase(columns, question.find('\n', columns) + 1 - columns);
+  const AnswerDraft draft = Draft(question);
+  EXPECT_EQ(maker::Total(draft.quotation), maker::Total(Draft(SampleQuestion()).quotation));
+  EXPECT_EQ(ConstructFor(draft, {}).refusal, "");
 }
 
 TEST(MakerConstruct, WritesFoundAnswersBetweenTheWrittenOnes) {

@@ -58,6 +58,39 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"OneColumn", {"ab c"}, 1, {"A", "B", "C"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct WidthCase {
+  const char *name;
+  int letters;  // of a quotation of five-letter words
+  int cols;
+};
+
+void PrintTo(const WidthCase &param, std::ostream *out) { *out << param.name; }
+
+class AutomaticWidth : public testing::TestWithParam<WidthCase> {};
+
+// The width a quotation without 'Columns:' takes, laid out and compiled.
+TEST_P(AutomaticWidth, IsTheNarrowestFrom17ThatFits21Rows) {
+  std::string quotation;
+  for (int i = 0; i < GetParam().letters / 5; ++i) quotation += "abcde ";
+  EXPECT_EQ(maker::FittingColumns(maker::SplitQuotation({{1, quotation}})), GetParam().cols);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, AutomaticWidth,
+    testing::Values(WidthCase{"ShortQuotation", 10, 17},
+                    // 72 words and their black squares take 431 squares: 22 rows of 20, 21 of 21.
+                    WidthCase{"NeedsWiderRows", 360, 21}, WidthCase{"LongestThatFits", 540, 31},
+                    WidthCase{"NothingFits", 700, 31}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MakerRecord, TakesTheAutomaticWidthWithoutColumns) {
+  const auto result = maker::CompilePuzzleText(
+      "Author: Ed\nQuotation: Ed's dead-end\nWords:\nEDS = a\nDEADEND = b\n");
+  ASSERT_TRUE(result.record);
+  EXPECT_EQ(result.record->Cols, maker::DefaultColumns);
+  EXPECT_EQ(result.record->Rows, 1);
+}
+
 TEST(MakerRecord, CarriesLayoutAndTexts) {
   const TPuzzleRecord record = CompileOrDie(kFixture);
   ASSERT_EQ(record.Cols, 5);
@@ -248,8 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NoAuthor", "Columns: 5\n" + kEdQuote + kWords, 1, "no 'Author:'"},
         ErrorCase{"NoQuotation", "Columns: 5\nAuthor: Ed\n" + kWords, 1, "no 'Quotation:'"},
         ErrorCase{"NoWordsAtAll", kSettings + "\n# to do\n", 5, "no words"},
-        ErrorCase{"QuotationWithoutColumns", "Author: Ed\n" + kEdQuote + kWords, 2,
-                  "needs 'Columns:'"},
+        ErrorCase{"QuotationTooLongForAnyWidth",
+                  "Author: E\n" + kEdQuote.substr(0, 11) +
+                      Words(33, std::string(20, 'e') + " " + std::string(10, 'e')) + kWords,
+                  23, "rows of 31 columns"},
         ErrorCase{"QuotationWithoutLetters", "Columns: 5\nAuthor: Ed\nQuotation: -- ...\n" + kWords,
                   3, "no letters"},
         ErrorCase{"QuotationAccentedLetter",
