@@ -1,6 +1,9 @@
-# The page template as a C++ string, so vorlix-make carries it inside.
-#   cmake -DINPUT=vorlix-page.html -DOUTPUT=page_template.cpp -P embed_page.cmake
+# A page template as a C++ string, so vorlix-make carries it inside.
+#   cmake -DINPUT=vorlix-page.html -DOUTPUT=page_template.cpp [-DFUNCTION=PageTemplate] -P embed_page.cmake
 cmake_minimum_required(VERSION 3.20)
+if(NOT FUNCTION)
+  set(FUNCTION PageTemplate)
+endif()
 set(delimiter "vorlixpage")
 if(INPUT)
   file(READ ${INPUT} page)
@@ -12,9 +15,9 @@ else()
   set(page "")
 endif()
 file(WRITE ${OUTPUT}.new
-  "// Made by maker/embed_page.cmake from the browser build's page template.\n"
+  "// Made by maker/embed_page.cmake from a page template of the browser build.\n"
   "#include \"maker/web_page.h\"\n\n"
-  "const std::string &maker::PageTemplate() {\n"
+  "const std::string &maker::${FUNCTION}() {\n"
   "  static const std::string page = R\"${delimiter}(${page})${delimiter}\";\n"
   "  return page;\n"
   "}\n")

@@ -208,6 +208,26 @@ int Html(const Args &args) {
   return 0;
 }
 
+// Set from the command line's --player for `studio`.
+std::string playerPath;
+
+int Studio(const Args &args) {
+  std::string player;
+  if (!playerPath.empty()) {
+    RefuseOverwriting(args[0], {playerPath});
+    player = ReadFile(playerPath);
+    if (!IsWindowsProgram(player))
+      throw Failure(playerPath + ": not a Windows program (it does not begin with \"MZ\")");
+  }
+  const auto studio = maker::MakeStudio(maker::StudioTemplate(), maker::PageTemplate(), player);
+  if (!studio)
+    throw Failure(args[0] + ": this vorlix-make was built without the studio and the player's" +
+                  " page (build the wasm preset, then give VORLIX_STUDIO_TEMPLATE and" +
+                  " VORLIX_PAGE_TEMPLATE)");
+  WriteFile(args[0], *studio);
+  return 0;
+}
+
 int Validate(const Args &args) {
   ReadRecord(args[0]);
   std::cout << "OK\n";
@@ -282,6 +302,9 @@ const Command kCommands[] = {
     {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would"},
     {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html,
      "makes one web page that plays the puzzle in any browser"},
+    {"studio", "OUT.html", Studio,
+     "writes Vorlix Studio, one web page that writes, counts, fills and makes puzzles; with "
+     "--player PLAYER.exe it also makes Windows programs"},
     {"construct", "IN.txt OUT.txt", Construct,
      "finds the answers a puzzle text lacks: its quotation's letters, initials spelling its "
      "author-title"},
@@ -352,6 +375,7 @@ std::optional<std::string> ReadOptionWord(const std::string &text) {
 struct Options {
   Args operands;
   bool forConstruct = false;  // an option only construct takes was given
+  bool forStudio = false;     // --player, which only studio takes, was given
   std::string fault;          // empty when the options are well formed
 };
 
@@ -366,7 +390,7 @@ Options TakeOptions(const Args &args) {
     }
     const bool takesValue = name == "--columns" || name == "--words" || name == "--min-score" ||
                             name == "--min-length" || name == "--use" || name == "--avoid" ||
-                            name == "--seed";
+                            name == "--seed" || name == "--player";
     if (!takesValue) {
       options.operands.push_back(name);
       continue;
@@ -377,8 +401,11 @@ Options TakeOptions(const Args &args) {
     }
     const std::string &value = args[i];
     const auto number = maker::ReadNumber(value);
-    options.forConstruct = options.forConstruct || name != "--columns";
-    if (name == "--columns" && number && *number >= 1 && *number <= MaxCols) {
+    options.forStudio = options.forStudio || name == "--player";
+    options.forConstruct = options.forConstruct || (name != "--columns" && name != "--player");
+    if (name == "--player") {
+      playerPath = value;
+    } else if (name == "--columns" && number && *number >= 1 && *number <= MaxCols) {
       importOptions.columns = *number;
     } else if (name == "--words") {
       wordListPath = value;
@@ -434,6 +461,7 @@ int main(int argc, char **argv) {
     return Usage(args[0] + " takes " + std::to_string(OperandCount(*command)) + " files");
   if (options.forConstruct && command->run != Construct)
     return Usage("--words, --min-score, --min-length, --use, --avoid and --seed are for construct");
+  if (options.forStudio && command->run != Studio) return Usage("--player is for studio");
   try {
     return command->run(Args(args.begin() + 1, args.end()));
   } catch (const std::exception &error) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "maker/binding.h"
 
@@ -58,14 +59,31 @@ std::optional<std::string> FromBase64(const std::string &text) {
   return bytes;
 }
 
-// Where the record element's content begins and how long it is.
-std::optional<std::pair<std::size_t, std::size_t>> RecordElement(const std::string &page) {
-  const std::size_t opening = page.find(RecordOpening);
-  if (opening == std::string::npos) return std::nullopt;
-  const std::size_t begin = opening + sizeof RecordOpening - 1;
+// Where an element's content begins and how long it is.
+std::optional<std::pair<std::size_t, std::size_t>> Element(const std::string &page,
+                                                           const std::string &opening) {
+  const std::size_t start = page.find(opening);
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t begin = start + opening.size();
   const std::size_t end = page.find(RecordClosing, begin);
   if (end == std::string::npos) return std::nullopt;
   return std::make_pair(begin, end - begin);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> RecordElement(const std::string &page) {
+  return Element(page, RecordOpening);
+}
+
+// The studio's script reads the player's page and program from these.
+std::string BytesOpening(const std::string &id) {
+  return "<script type=\"application/octet-stream\" id=\"" + id + "\">";
+}
+
+bool FillEmptyElement(std::string &page, const std::string &id, const std::string &bytes) {
+  const auto element = Element(page, BytesOpening(id));
+  if (!element || element->second != 0) return false;
+  page.insert(element->first, Base64(bytes));
+  return true;
 }
 
 }  // namespace
@@ -84,6 +102,15 @@ std::optional<std::string> RecordBytesOfPage(const std::string &page) {
   const auto element = RecordElement(page);
   if (!element) return std::nullopt;
   return FromBase64(page.substr(element->first, element->second));
+}
+
+std::optional<std::string> MakeStudio(const std::string &studioTemplate,
+                                      const std::string &pageTemplate, const std::string &player) {
+  if (!RecordElement(pageTemplate)) return std::nullopt;
+  std::string studio = studioTemplate;
+  if (!player.empty() && !FillEmptyElement(studio, "vorlix-player", player)) return std::nullopt;
+  if (!FillEmptyElement(studio, "vorlix-page-template", pageTemplate)) return std::nullopt;
+  return studio;
 }
 
 }  // namespace maker

@@ -24,4 +24,14 @@ bool IsPage(const std::string &bytes);
 // they are not base64.
 std::optional<std::string> RecordBytesOfPage(const std::string &page);
 
+// The studio's template this vorlix-make was built with; empty when it was
+// built without it.
+const std::string &StudioTemplate();
+
+// The studio: its template with the player's page template inside, so it
+// makes pages offline, and the Windows player when one is given (empty when
+// not), so it makes programs. Nothing when either template lacks its parts.
+std::optional<std::string> MakeStudio(const std::string &studioTemplate,
+                                      const std::string &pageTemplate, const std::string &player);
+
 }  // namespace maker

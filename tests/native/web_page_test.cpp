@@ -37,6 +37,28 @@ TEST(WebPage, CarriesTheRecordBackByteForByte) {
   EXPECT_FALSE(maker::MakePage("<!DOCTYPE html>", record));
 }
 
+TEST(WebPage, StudioCarriesThePlayersPageAndProgram) {
+  const std::string studio =
+      "<p>studio</p><script type=\"application/octet-stream\" id=\"vorlix-page-template\"></script>"
+      "<script type=\"application/octet-stream\" "
+      "id=\"vorlix-player\"></script><script>s()</script>";
+  const auto made = maker::MakeStudio(studio, kTemplate, "MZ player");
+  ASSERT_TRUE(made);
+  EXPECT_NE(made->find("id=\"vorlix-player\">TVogcGxheWVy</script>"), std::string::npos);
+  // The page template comes back whole from its base64.
+  const std::size_t begin = made->find("vorlix-page-template\">") + 22;
+  const std::string encoded = made->substr(begin, made->find("</script>", begin) - begin);
+  const std::string asPage =
+      "<script type=\"application/octet-stream\" id=\"vorlix-record\">" + encoded + "</script>";
+  EXPECT_EQ(maker::RecordBytesOfPage(asPage), kTemplate);
+  // Without a player the element stays empty, for the studio to say so.
+  const auto withoutPlayer = maker::MakeStudio(studio, kTemplate, "");
+  ASSERT_TRUE(withoutPlayer);
+  EXPECT_NE(withoutPlayer->find("id=\"vorlix-player\"></script>"), std::string::npos);
+  EXPECT_FALSE(maker::MakeStudio(studio, "<p>no record element</p>", ""));
+  EXPECT_FALSE(maker::MakeStudio("<p>no elements</p>", kTemplate, ""));
+}
+
 TEST(WebPage, ReadsBase64AsBrowsersDo) {
   const std::string opening = "<script type=\"application/octet-stream\" id=\"vorlix-record\">";
   const struct {

@@ -1,0 +1,35 @@
+# The studio from its parts: the style, the compiled maker and the page's own
+# script go inline into studio.html, so the page needs no other file. The
+# script's parts share one scope, in the order given. The bridge to the maker
+# runs in the page and, with the module, in the worker that searches for
+# answers: the worker is made from the text of their elements and its own.
+#   cmake -DSOURCE_DIR=studio -DMODULE_JS=vorlix-studio.js -DVERSION=1.0 -DOUTPUT=studio.html -P assemble_studio.cmake
+cmake_minimum_required(VERSION 3.20)
+set(script_parts studio_view.js studio_history.js studio_files.js studio_find.js studio_start.js)
+
+file(READ ${SOURCE_DIR}/studio.html page)
+file(READ ${SOURCE_DIR}/studio.css css)
+file(READ ${SOURCE_DIR}/studio_worker.js worker)
+file(READ ${SOURCE_DIR}/studio_bridge.js bridge)
+file(READ ${MODULE_JS} module)
+set(script "'use strict';\n(() => {\n")
+foreach(part ${script_parts})
+  file(READ ${SOURCE_DIR}/${part} text)
+  string(APPEND script "// ${part}\n${text}\n")
+endforeach()
+string(APPEND script "})();")
+
+foreach(part css script module worker bridge)
+  # Text inside a script or style element ends at the first closing tag.
+  string(FIND "${${part}}" "</" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${part} holds \"</\", which would end its element early")
+  endif()
+endforeach()
+string(REPLACE "@STUDIO_CSS@" "${css}" page "${page}")
+string(REPLACE "@MODULE_JS@" "${module}" page "${page}")
+string(REPLACE "@WORKER_JS@" "${worker}" page "${page}")
+string(REPLACE "@BRIDGE_JS@" "${bridge}" page "${page}")
+string(REPLACE "@STUDIO_JS@" "${script}" page "${page}")
+string(REPLACE "@VORLIX_VERSION@" "${VERSION}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")

@@ -1,0 +1,336 @@
+#include "studio/draft.h"
+
+#include "maker/answer_text.h"
+#include "maker/binding.h"
+#include "maker/diagram.h"
+#include "maker/dump.h"
+#include "maker/import.h"
+#include "maker/letter_counts.h"
+#include "maker/puzzle_file.h"
+#include "maker/text_util.h"
+#include "maker/web_page.h"
+#include "puzzle/validate.h"
+
+namespace studio {
+namespace {
+
+using maker::Json;
+
+std::string OneLine(std::string text) {
+  for (char &c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return maker::Trim(text);
+}
+
+// The puzzle text with, per line, the field of the draft it came from, so
+// that the command line's problems can be shown where the author typed.
+struct TextWithFields {
+  std::string text;
+  std::vector<std::string> fields{""};  // per line, from 1; "" for none
+  std::vector<int> rows{-1};            // per line, the row of an answer line, or -1
+
+  void Add(const std::string &line, const std::string &field, int row = -1) {
+    text += line + "\n";
+    fields.push_back(field);
+    rows.push_back(row);
+  }
+};
+
+TextWithFields Text(const Draft &draft) {
+  TextWithFields text;
+  if (!draft.title.empty()) text.Add("# " + OneLine(draft.title), "title");
+  if (!draft.copyright.empty()) text.Add("# Copyright: " + OneLine(draft.copyright), "copyright");
+  for (const std::string_view line : maker::Lines(draft.notes))
+    if (!maker::Trim(line).empty()) text.Add("# " + maker::Trim(line), "notes");
+  if (draft.columns != 0) text.Add("Columns: " + std::to_string(draft.columns), "columns");
+  text.Add("Author: " + OneLine(draft.author), "author");
+  text.Add("Quotation:", "quotation");
+  for (const std::string &line : maker::NonBlankLines(draft.quotation))
+    text.Add("  " + maker::Trim(line), "quotation");
+  text.Add("Words:", "answers");
+  for (std::size_t i = 0; i < draft.rows.size(); ++i) {
+    const std::string answer = maker::ToUpper(maker::Trim(draft.rows[i].answer));
+    if (answer.empty()) continue;
+    const std::string clue = OneLine(draft.rows[i].clue);
+    text.Add("  " + answer + " =" + (clue.empty() ? "" : " " + clue), "answer",
+             static_cast<int>(i));
+  }
+  return text;
+}
+
+std::optional<maker::Diagram> DiagramOf(const std::string &text) {
+  maker::Diagnostics ignored;
+  return maker::BuildDiagram(maker::ParsePuzzleText(text, ignored), ignored);
+}
+
+Json Counts(const maker::LetterCounts &counts) { return Json(counts); }
+
+maker::LetterCounts QuotationLetters(const std::optional<maker::Diagram> &diagram) {
+  std::string letters;
+  if (diagram)
+    for (const std::string &row : diagram->rows) letters += row;
+  return maker::CountLetters(letters);
+}
+
+std::string Answer(const Draft &draft, std::size_t row) {
+  return row < draft.rows.size() ? maker::ToUpper(maker::Trim(draft.rows[row].answer)) : "";
+}
+
+// The record's squares numbered in reading order, the way the clue lists of
+// printed acrostics name them.
+std::vector<std::vector<int>> SquareNumbers(const TPuzzleRecord &record) {
+  std::vector<std::vector<int>> numbers(record.Cols + 1, std::vector<int>(record.Rows + 1, 0));
+  int next = 0;
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      if (!record.IsBlack(col, row) && !record.IsPunctuation(col, row)) numbers[col][row] = ++next;
+  return numbers;
+}
+
+// Per square, its number and the clue letter of its word, once the draft
+// compiles; before that the diagram shows the quotation's squares alone.
+Json Squares(const std::optional<TPuzzleRecord> &record, std::size_t words, Json &rows) {
+  Json labels = Json::array();
+  if (!record) return labels;
+  const auto numbers = SquareNumbers(*record);
+  for (std::size_t word = 1; word <= words; ++word) {
+    Json squares = Json::array();
+    for (const maker::Square &square : maker::WordSquares(*record, static_cast<int>(word))) {
+      squares.push_back(numbers[square.col][square.row]);
+      labels.push_back(
+          {square.col, square.row, numbers[square.col][square.row], maker::ClueLetter(word - 1)});
+    }
+    rows[word - 1]["squares"] = squares;
+  }
+  return labels;
+}
+
+Json Problem(const TextWithFields &text, const maker::Diagnostic &diagnostic) {
+  const std::size_t line = static_cast<std::size_t>(diagnostic.line);
+  const bool known = line < text.fields.size();
+  return {{"field", known ? text.fields[line] : ""},
+          {"row", known ? text.rows[line] : -1},
+          {"line", diagnostic.line},
+          {"message", diagnostic.message}};
+}
+
+std::string ClueLengthMark(const std::string &clue) {
+  const auto converted = maker::Utf8ToWindows1252(clue);
+  if (!converted || converted->size() <= MaxTextLength) return "";
+  return "the clue has " + std::to_string(converted->size()) +
+         " characters; the Windows record holds 80";
+}
+
+Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) {
+  Json marks = Json::array();
+  const std::string answer = Answer(draft, row);
+  if (row >= initials.size()) {
+    marks.push_back("more answers than the " + std::to_string(initials.size()) +
+                    " letters of the author-title text");
+  } else if (answer.empty()) {
+    marks.push_back(std::string("needs an answer beginning with ") + initials[row]);
+  } else if (answer[0] != initials[row]) {
+    marks.push_back(std::string("should begin with ") + initials[row]);
+  }
+  if (row < draft.rows.size() && !ClueLengthMark(OneLine(draft.rows[row].clue)).empty())
+    marks.push_back(ClueLengthMark(OneLine(draft.rows[row].clue)));
+  return marks;
+}
+
+Draft FromRecord(const TPuzzleRecord &record) {
+  Draft draft;
+  draft.author = maker::Windows1252ToUtf8(record.AuthorText());
+  draft.columns = record.Cols;
+  std::string quotation;
+  for (int row = 1; row <= record.Rows; ++row) {
+    for (int col = 1; col <= record.Cols; ++col)
+      quotation += record.IsBlack(col, row) ? ' ' : static_cast<char>(record.SolutionAt(col, row));
+  }
+  for (const std::string &word : maker::SplitWords(quotation))
+    draft.quotation += (draft.quotation.empty() ? "" : " ") + word;
+  for (int word = 1; word <= MaxWords; ++word) {
+    const auto squares = maker::WordSquares(record, word);
+    if (squares.empty()) break;
+    DraftRow row;
+    for (const maker::Square &square : squares)
+      row.answer += static_cast<char>(record.SolutionAt(square.col, square.row));
+    row.clue = maker::Windows1252ToUtf8(record.ClueText(word));
+    draft.rows.push_back(std::move(row));
+  }
+  return draft;
+}
+
+std::string Listed(const maker::Diagnostics &diagnostics) {
+  std::string text;
+  for (const maker::Diagnostic &diagnostic : diagnostics) {
+    if (!text.empty()) text += "\n";
+    text += (diagnostic.line ? std::to_string(diagnostic.line) + ": " : "") + diagnostic.message;
+  }
+  return text;
+}
+
+// A puzzle text opens as it is written, clues still missing and all: it may
+// be a draft the studio saved.
+Draft FromText(const std::string &text) {
+  maker::Diagnostics diagnostics;
+  const maker::PuzzleSource source = maker::ParsePuzzleText(text, diagnostics);
+  maker::Diagnostics refusals;
+  for (const maker::Diagnostic &diagnostic : diagnostics) {
+    const bool clueMissing = diagnostic.message.size() > 10 &&
+                             diagnostic.message.rfind(" has no clue") ==
+                                 diagnostic.message.size() - std::string(" has no clue").size();
+    if (!clueMissing) refusals.push_back(diagnostic);
+  }
+  if (!refusals.empty()) throw maker::ImportError(Listed(refusals));
+  if (!source.diagram.empty()) {
+    const auto compiled = maker::CompilePuzzleText(text);
+    if (compiled.record) return FromRecord(*compiled.record);
+    throw maker::ImportError(Listed(compiled.diagnostics));
+  }
+  Draft draft;
+  draft.author = maker::Windows1252ToUtf8(source.author);
+  draft.columns = source.columns;
+  for (const maker::SourceLine &line : source.quotation)
+    draft.quotation += (draft.quotation.empty() ? "" : "\n") + line.text;
+  for (const maker::SourceWord &word : source.words)
+    draft.rows.push_back({word.answer, maker::Windows1252ToUtf8(word.clue)});
+  return draft;
+}
+
+}  // namespace
+
+Draft DraftOfJson(const Json &json) {
+  Draft draft;
+  const auto text = [&](const char *key) {
+    const auto found = json.find(key);
+    return found != json.end() && found->is_string() ? found->get<std::string>() : "";
+  };
+  draft.title = text("title");
+  draft.author = text("author");
+  draft.quotation = text("quotation");
+  draft.copyright = text("copyright");
+  draft.notes = text("notes");
+  const auto columns = json.find("columns");
+  if (columns != json.end() && columns->is_number_integer()) {
+    const auto value = columns->get<long long>();
+    draft.columns = value >= 1 && value <= MaxCols ? static_cast<int>(value) : 0;
+  }
+  const auto rows = json.find("rows");
+  if (rows == json.end() || !rows->is_array()) return draft;
+  for (const Json &row : *rows) {
+    if (!row.is_object()) continue;
+    DraftRow entry;
+    if (row.contains("answer") && row["answer"].is_string()) entry.answer = row["answer"];
+    if (row.contains("clue") && row["clue"].is_string()) entry.clue = row["clue"];
+    draft.rows.push_back(std::move(entry));
+  }
+  return draft;
+}
+
+Json JsonOfDraft(const Draft &draft) {
+  Json rows = Json::array();
+  for (const DraftRow &row : draft.rows)
+    rows.push_back({{"answer", row.answer}, {"clue", row.clue}});
+  return {{"title", draft.title},
+          {"author", draft.author},
+          {"quotation", draft.quotation},
+          {"columns", draft.columns},
+          {"copyright", draft.copyright},
+          {"notes", draft.notes},
+          {"rows", rows}};
+}
+
+std::string PuzzleText(const Draft &draft) { return Text(draft).text; }
+
+maker::CompileResult Compile(const Draft &draft) {
+  return maker::CompilePuzzleText(PuzzleText(draft));
+}
+
+Json Analyze(const Draft &draft) {
+  const TextWithFields text = Text(draft);
+  const maker::CompileResult compiled = maker::CompilePuzzleText(text.text);
+  const std::optional<maker::Diagram> diagram = DiagramOf(text.text);
+  const std::string initials =
+      maker::LetterSpelling(maker::Utf8ToWindows1252(draft.author).value_or(draft.author));
+  std::string answers;
+  for (std::size_t row = 0; row < draft.rows.size(); ++row) answers += Answer(draft, row);
+  const maker::LetterCounts have = QuotationLetters(diagram);
+  const maker::LetterCounts used = maker::CountLetters(answers);
+
+  Json rows = Json::array();
+  std::string unanswered;
+  for (std::size_t row = 0; row < std::max(initials.size(), draft.rows.size()); ++row) {
+    if (row < initials.size() && Answer(draft, row).empty()) unanswered += initials[row];
+    rows.push_back({{"initial", row < initials.size() ? std::string(1, initials[row]) : ""},
+                    {"label", maker::ClueLetter(row)},
+                    {"marks", RowMarks(draft, initials, row)},
+                    {"squares", Json::array()}});
+  }
+  Json problems = Json::array();
+  for (const maker::Diagnostic &diagnostic : compiled.diagnostics)
+    problems.push_back(Problem(text, diagnostic));
+
+  Json result;
+  result["columns"] = diagram ? diagram->cols : 0;
+  result["diagram"] = diagram ? Json(diagram->rows) : Json::array();
+  result["squares"] = Squares(compiled.record, draft.rows.size(), rows);
+  result["quotation"] = Counts(have);
+  result["used"] = Counts(used);
+  result["left"] = Counts(maker::Excess(have, used));
+  result["over"] = Counts(maker::Excess(used, have));
+  result["letters"] = maker::Total(have);
+  result["initials"] = initials;
+  result["unanswered"] = unanswered;
+  result["rows"] = rows;
+  result["problems"] = problems;
+  result["complete"] = compiled.record.has_value();
+  return result;
+}
+
+Draft OpenFile(const std::string &bytes) {
+  std::string input = bytes;
+  if (maker::IsPage(bytes)) {
+    const auto record = maker::RecordBytesOfPage(bytes);
+    if (!record || record->size() != PuzzleRecordSize)
+      throw maker::ImportError("the puzzle record in this page is damaged");
+    input = *record;
+  }
+  if (input.size() == PuzzleRecordSize || input.compare(0, 2, "MZ") == 0) {
+    const auto record = maker::RecordOfFile(input);
+    if (!record)
+      throw maker::ImportError(
+          "neither a record (11519 bytes) nor a puzzle program (at least 690000 bytes)");
+    if (const auto fault = ValidateRecord(*record)) throw maker::ImportError(*fault);
+    return FromRecord(*record);
+  }
+  const maker::SourceFormat format = maker::DetectFormat(input);
+  if (format == maker::SourceFormat::Text) {
+    if (input.find('\0') != std::string::npos)
+      throw maker::ImportError("neither a puzzle text, a record nor a puzzle program");
+    return FromText(input);
+  }
+  const maker::CompileResult compiled = maker::CompilePuzzleSource(input, {});
+  if (!compiled.record) throw maker::ImportError(Listed(compiled.diagnostics));
+  return FromRecord(*compiled.record);
+}
+
+maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
+                                   const maker::ConstructOptions &options) {
+  const maker::AnswerDraft written = maker::ReadAnswerDraft(
+      PuzzleText(Draft{draft.title, draft.author, draft.quotation, draft.columns, "", "", {}}));
+  if (!written.problems.empty()) return {{}, written.problems.front().message};
+  maker::ConstructRequest request{written.quotation, written.initials, {}, options};
+  for (std::size_t row = 0; row < written.initials.size(); ++row) {
+    const std::string answer = Answer(draft, row);
+    if (!answer.empty() && (!maker::AllLetters(answer) || answer[0] != written.initials[row]))
+      return {{},
+              "the answer " + answer + " for " + maker::ClueLetter(row) +
+                  " must be letters A to Z"
+                  " beginning with " +
+                  written.initials[row] + "; mend it first"};
+    request.answers.push_back(answer);
+  }
+  return maker::Construct(list, request);
+}
+
+}  // namespace studio

@@ -1,0 +1,54 @@
+// The studio's puzzle as its author is writing it, and what the maker's
+// library says about it. The page holds the draft as JSON and asks here for
+// every count, mark and file; no rule of the puzzle lives in the page.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "maker/compiler.h"
+#include "maker/construct.h"
+#include "maker/json_input.h"
+
+namespace studio {
+
+struct DraftRow {
+  std::string answer;  // as typed: any case, any characters
+  std::string clue;    // UTF-8, any length
+};
+
+// Whatever the author has typed so far; every state is one the studio holds.
+struct Draft {
+  std::string title;
+  std::string author;     // the author-title text, UTF-8
+  std::string quotation;  // several lines
+  int columns = 0;        // 0: the width the maker chooses
+  std::string copyright;
+  std::string notes;
+  std::vector<DraftRow> rows;  // per initial of the author-title text, in order
+};
+
+Draft DraftOfJson(const maker::Json &json);
+maker::Json JsonOfDraft(const Draft &draft);
+
+// The puzzle text of the draft: the file "Save puzzle text" writes and the
+// command line compiles. Rows without an answer are left out.
+std::string PuzzleText(const Draft &draft);
+
+// Counts, marks, the diagram and the problems the command line would name,
+// each problem placed at the field it belongs to.
+maker::Json Analyze(const Draft &draft);
+
+// The record, or the problems that stop it, as the command line names them.
+maker::CompileResult Compile(const Draft &draft);
+
+// A draft from a file of any kind the maker reads. Throws maker::ImportError
+// with the command line's words when the file cannot be read as a puzzle.
+Draft OpenFile(const std::string &bytes);
+
+// The search of `construct` for the rows without an answer.
+maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
+                                   const maker::ConstructOptions &options);
+
+}  // namespace studio

@@ -1,0 +1,144 @@
+// The calls the studio's script makes into the maker. A request is JSON, its
+// answer is JSON; the bytes of a file go in through one buffer and come out
+// through another, so the script never holds a rule of the puzzle.
+#include <emscripten.h>
+
+#include <string>
+
+#include "maker/binding.h"
+#include "maker/import.h"
+#include "maker/ipuz_export.h"
+#include "maker/web_page.h"
+#include "maker/word_list.h"
+#include "studio/draft.h"
+
+namespace {
+
+using maker::Json;
+
+std::string input;     // the bytes of the file the next request reads
+std::string output;    // the bytes of the file the last request made
+std::string response;  // the last request's JSON answer
+
+Json Refused(const maker::Diagnostics &diagnostics) {
+  Json problems = Json::array();
+  for (const maker::Diagnostic &diagnostic : diagnostics)
+    problems.push_back({{"line", diagnostic.line}, {"message", diagnostic.message}});
+  return {{"error", "the puzzle is not finished"}, {"problems", problems}};
+}
+
+// A record, or why there is none, in the command line's words.
+Json Make(const studio::Draft &draft, const std::string &kind) {
+  if (kind == "text") {
+    output = studio::PuzzleText(draft);
+    return {{"ok", true}};
+  }
+  const maker::CompileResult compiled = studio::Compile(draft);
+  if (!compiled.record) return Refused(compiled.diagnostics);
+  const TPuzzleRecord &record = *compiled.record;
+  if (kind == "record") {
+    output = maker::RecordBytes(record);
+  } else if (kind == "ipuz") {
+    output = maker::ExportIpuz(record);
+  } else if (kind == "page") {
+    const auto page = maker::MakePage(input, record);
+    if (!page) return {{"error", "this studio carries no player page"}};
+    output = *page;
+  } else if (kind == "program") {
+    if (input.compare(0, 2, "MZ") != 0) return {{"error", "this studio carries no player"}};
+    output = maker::BindPuzzle(input, record);
+  } else {
+    return {{"error", "no file of the kind '" + kind + "'"}};
+  }
+  return {{"ok", true}};
+}
+
+const maker::WordList &DefaultList() {
+  static const maker::WordList list = maker::DefaultWordList();
+  return list;
+}
+
+std::vector<std::string> Words(const Json &request, const char *key) {
+  std::vector<std::string> words;
+  const auto found = request.find(key);
+  if (found == request.end() || !found->is_array()) return words;
+  for (const Json &word : *found)
+    if (word.is_string()) {
+      const maker::WordList read = maker::ReadWordList(word.get<std::string>());
+      if (read.words.size() == 1) words.push_back(read.words[0].word);
+    }
+  return words;
+}
+
+int Number(const Json &request, const char *key, int fallback, int low, int high) {
+  const auto found = request.find(key);
+  if (found == request.end() || !found->is_number_integer()) return fallback;
+  const long long value = found->get<long long>();
+  return value < low ? low : value > high ? high : static_cast<int>(value);
+}
+
+// The word list an author uploaded: read as the command line's --words reads it.
+Json FindAnswers(const Json &request) {
+  maker::ConstructOptions options;
+  options.use = Words(request, "use");
+  options.avoid = Words(request, "avoid");
+  options.minScore = Number(request, "minScore", 0, 0, 100);
+  options.minLength = Number(request, "minLength", options.minLength, 1, MaxWordLength);
+  options.seed = static_cast<std::uint64_t>(Number(request, "seed", 0, 0, 1 << 30));
+  Json answer;
+  maker::WordList uploaded;
+  if (request.value("ownList", false)) {
+    uploaded = maker::ReadWordList(input);
+    if (uploaded.words.empty())
+      return {{"refusal", "the word list holds no words of the letters A to Z"}};
+    if (uploaded.skippedLines > 0)
+      answer["warning"] = std::to_string(uploaded.skippedLines) +
+                          " lines skipped, the first at line " +
+                          std::to_string(uploaded.firstSkippedLine) +
+                          ": no word of the letters A to Z, or a score beyond 0 to 100";
+  }
+  const maker::WordList &list = request.value("ownList", false) ? uploaded : DefaultList();
+  const maker::ConstructResult result =
+      studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options);
+  if (!result.refusal.empty()) {
+    answer["refusal"] = result.refusal;
+    return answer;
+  }
+  answer["answers"] = result.answers;
+  return answer;
+}
+
+Json Answer(const Json &request) {
+  const std::string op = request.value("op", "");
+  if (op == "open") return {{"draft", studio::JsonOfDraft(studio::OpenFile(input))}};
+  if (op == "analyze") return studio::Analyze(studio::DraftOfJson(request["draft"]));
+  if (op == "make") return Make(studio::DraftOfJson(request["draft"]), request.value("kind", ""));
+  if (op == "find") return FindAnswers(request);
+  return {{"error", "no request '" + op + "'"}};
+}
+
+}  // namespace
+
+extern "C" {
+
+// Room for the next request's file; the script copies the bytes in.
+EMSCRIPTEN_KEEPALIVE char *studio_input(int size) {
+  input.assign(static_cast<std::size_t>(size), '\0');
+  return input.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *studio_call(const char *request) {
+  try {
+    response = Answer(maker::ParseJson(request)).dump();
+  } catch (const maker::ImportError &error) {
+    response = Json{{"error", error.what()}}.dump();
+  } catch (const std::exception &error) {
+    response = Json{{"error", std::string("internal error: ") + error.what()}}.dump();
+  }
+  return response.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *studio_output() { return output.data(); }
+EMSCRIPTEN_KEEPALIVE int studio_output_size() { return static_cast<int>(output.size()); }
+
+}  // extern "C"

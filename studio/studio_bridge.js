@@ -1,0 +1,22 @@
+// The calls into the maker compiled to WebAssembly: a JSON request in, a JSON
+// answer out, and a file's bytes through the module's two buffers. The page
+// and the search's worker both run this.
+'use strict';
+const studioBridge = {
+  // The answer to one request; bytes, when given, are the file it reads.
+  ask(module, request, bytes = new Uint8Array(0)) {
+    module.HEAPU8.set(bytes, module._studio_input(bytes.length));
+    const text = JSON.stringify(request);
+    const size = module.lengthBytesUTF8(text) + 1;
+    const pointer = module._malloc(size);
+    module.stringToUTF8(text, pointer, size);
+    const answer = JSON.parse(module.UTF8ToString(module._studio_call(pointer)));
+    module._free(pointer);
+    return answer;
+  },
+  // The bytes of the file the last request made.
+  output(module) {
+    const start = module._studio_output();
+    return module.HEAPU8.slice(start, start + module._studio_output_size());
+  },
+};

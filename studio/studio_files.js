@@ -1,0 +1,105 @@
+// Files in and out: any puzzle the maker reads, by picker or by dropping it;
+// the puzzle text, the web page, the Windows program, iPuz and the record,
+// downloaded under the title's name; and the page played inside the studio.
+
+// ---- Files
+
+function bytesOfElement(id) {
+  try {
+    return Uint8Array.from(atob($(id).textContent.replace(/\s+/g, '')), (ch) => ch.charCodeAt(0));
+  } catch {
+    return new Uint8Array(0);
+  }
+}
+let pageTemplate = null, player = null;
+const playerPage = () => (pageTemplate ??= bytesOfElement('vorlix-page-template'));
+const windowsPlayer = () => (player ??= bytesOfElement('vorlix-player'));
+
+// The command line's way: each problem as FILE:LINE: message.
+function withName(name, message) {
+  return message.split('\n').map((line) => (/^\d+: /.test(line) ? `${name}:${line}` : `${name}: ${line}`)).join('\n');
+}
+
+async function openFile(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const answer = studioBridge.ask(maker, { op: 'open' }, bytes);
+  if (answer.error) {
+    setStatus(withName(file.name, answer.error), true);
+    return;
+  }
+  const opened = { ...emptyDraft(), ...answer.draft };
+  if (!opened.title) opened.title = file.name.replace(/\.[^.]*$/, '');
+  startDraft(opened);
+  setStatus(`${file.name} opened; the draft before it is kept in the list of drafts.`);
+}
+
+function fileName(extension) {
+  const base = (draft.title || draft.author || 'Puzzle').replace(/[\\/:*?"<>|\u0000-\u001f]+/g, ' ').trim();
+  return `${base || 'Puzzle'}.${extension}`;
+}
+
+function download(bytes, name, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// The bytes of one kind of file, or nothing with the reason shown.
+function made(kind, input) {
+  const answer = studioBridge.ask(maker, { op: 'make', kind, draft }, input);
+  if (!answer.error) return studioBridge.output(maker);
+  const problems = (answer.problems ?? []).map((problem) => problem.message);
+  setStatus([`Not made: ${answer.error}.`, ...problems].join('\n'), true);
+  return null;
+}
+
+const Kinds = {
+  text: ['txt', 'text/plain', () => undefined],
+  page: ['html', 'text/html', playerPage],
+  program: ['exe', 'application/octet-stream', windowsPlayer],
+  ipuz: ['ipuz', 'application/json', () => undefined],
+  record: ['rec', 'application/octet-stream', () => undefined],
+};
+
+function save(kind) {
+  const [extension, type, input] = Kinds[kind];
+  const bytes = made(kind, input());
+  if (!bytes) return;
+  download(bytes, fileName(extension), type);
+  setStatus(`${fileName(extension)} made.`);
+}
+
+function play() {
+  const bytes = made('page', playerPage());
+  if (!bytes) return;
+  $('play-frame').srcdoc = new TextDecoder().decode(bytes);
+  $('play').showModal();
+}
+
+function watchFiles() {
+  $('open-button').addEventListener('click', () => $('open-file').click());
+  $('open-file').addEventListener('change', () => {
+    const file = $('open-file').files[0];
+    $('open-file').value = '';
+    if (file) openFile(file);
+  });
+  let dragging = 0;
+  document.addEventListener('dragenter', (event) => { event.preventDefault(); $('drop').hidden = !++dragging; });
+  document.addEventListener('dragleave', () => { $('drop').hidden = !--dragging; });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    dragging = 0;
+    $('drop').hidden = true;
+    const file = event.dataTransfer.files[0];
+    if (file) openFile(file);
+  });
+  for (const kind of Object.keys(Kinds)) $(`${kind}-button`).addEventListener('click', () => save(kind));
+  $('play-button').addEventListener('click', play);
+  if (!windowsPlayer().length) {
+    $('program-button').disabled = true;
+    $('program-note').hidden = false;
+  }
+}

@@ -1,0 +1,129 @@
+// The draft the author is writing, every edit undoable, and every change kept
+// in the browser's storage at once, so a closed tab or a crash loses nothing.
+
+// ---- The draft
+
+const DraftsKey = 'vorlix-studio-drafts';
+const CurrentKey = 'vorlix-studio-current';
+const emptyDraft = () => ({ title: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', rows: [] });
+
+let draft = emptyDraft();
+let draftId = '';
+const history = { past: [], future: [], field: '', time: 0 };
+
+function storedDrafts() {
+  try {
+    return JSON.parse(localStorage.getItem(DraftsKey) ?? '{}') ?? {};
+  } catch {
+    return {};
+  }
+}
+
+function keep() {
+  const drafts = storedDrafts();
+  drafts[draftId] = { saved: Date.now(), draft };
+  try {
+    localStorage.setItem(DraftsKey, JSON.stringify(drafts));
+    localStorage.setItem(CurrentKey, draftId);
+  } catch {
+    setStatus('This browser refuses to keep the draft (its storage is full or switched off): save the puzzle text.', true);
+  }
+  listDrafts();
+}
+
+const newId = () => `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 8)}`;
+
+// One keystroke after another in the same field is one step of undo.
+function change(update, field = '') {
+  const now = performance.now();
+  const joins = field && field === history.field && now - history.time < 1000;
+  if (!joins) history.past.push(structuredClone(draft));
+  history.future = [];
+  history.field = field;
+  history.time = now;
+  update(draft);
+  refresh();
+  keep();
+}
+
+function stepHistory(from, to) {
+  if (!from.length) return;
+  to.push(structuredClone(draft));
+  draft = from.pop();
+  history.field = '';
+  fillFields();
+  refresh();
+  keep();
+}
+const undo = () => stepHistory(history.past, history.future);
+const redo = () => stepHistory(history.future, history.past);
+
+// A draft opened or made anew: the one before stays in the list.
+function startDraft(next) {
+  draft = next;
+  draftId = newId();
+  history.past = [];
+  history.future = [];
+  history.field = '';
+  fillFields();
+  refresh();
+  keep();
+}
+
+function openDraft(id) {
+  const stored = storedDrafts()[id];
+  if (!stored) return;
+  draft = { ...emptyDraft(), ...stored.draft };
+  draftId = id;
+  history.past = [];
+  history.future = [];
+  fillFields();
+  refresh();
+  keep();
+}
+
+function deleteDraft(id) {
+  const drafts = storedDrafts();
+  delete drafts[id];
+  localStorage.setItem(DraftsKey, JSON.stringify(drafts));
+  if (id === draftId) startDraft(emptyDraft());
+  else listDrafts();
+}
+
+const draftName = (stored) => stored.draft.title || stored.draft.author || stored.draft.quotation.slice(0, 40) || 'Untitled';
+
+function listDrafts() {
+  const drafts = Object.entries(storedDrafts()).sort((a, b) => b[1].saved - a[1].saved);
+  $('drafts').replaceChildren(...drafts.map(([id, stored]) => {
+    const name = draftName(stored);
+    const when = new Date(stored.saved).toLocaleString();
+    const open = element('button', { type: 'button', textContent: id === draftId ? 'Editing' : 'Edit' });
+    open.setAttribute('aria-label', `Edit draft ${name}`);
+    open.disabled = id === draftId;
+    open.addEventListener('click', () => openDraft(id));
+    const remove = element('button', { type: 'button', textContent: 'Delete' });
+    remove.setAttribute('aria-label', `Delete draft ${name}`);
+    remove.addEventListener('click', () => deleteDraft(id));
+    return element('li', { className: id === draftId ? 'current' : '' }, [`${name} (${when}) `, open, ' ', remove]);
+  }));
+}
+
+function fillFields() {
+  for (const field of document.querySelectorAll('[data-field]')) {
+    const value = field.dataset.field === 'columns' ? (draft.columns || '') : draft[field.dataset.field];
+    if (field.value !== String(value)) field.value = value;
+  }
+}
+
+function readField(field) {
+  if (field.dataset.field !== 'columns') return field.value;
+  const columns = Number.parseInt(field.value, 10);
+  return columns >= 1 && columns <= 31 ? columns : 0;
+}
+
+function restore() {
+  const drafts = storedDrafts();
+  const id = localStorage.getItem(CurrentKey);
+  if (id && drafts[id]) openDraft(id);
+  else startDraft(emptyDraft());
+}

@@ -1,0 +1,57 @@
+// The start: the maker's module, the last draft back from storage, and every
+// field, key and button wired to the draft.
+
+// ---- Start
+
+let maker = null;
+
+function setStatus(text, error = false) {
+  $('status').textContent = text;
+  $('status').classList.toggle('error', error);
+}
+
+function refresh() {
+  show(studioBridge.ask(maker, { op: 'analyze', draft }), draft);
+  $('undo-button').disabled = !history.past.length;
+  $('redo-button').disabled = !history.future.length;
+  document.title = draft.title ? `${draft.title} - Vorlix Studio` : 'Vorlix Studio';
+}
+
+function watchFields() {
+  for (const field of document.querySelectorAll('[data-field]'))
+    field.addEventListener('input', () => change((next) => { next[field.dataset.field] = readField(field); }, field.id));
+  $('answers').addEventListener('input', (event) => {
+    const { row, part } = event.target.dataset;
+    if (!part) return;
+    change((next) => {
+      while (next.rows.length <= row) next.rows.push({ answer: '', clue: '' });
+      next.rows[row][part] = event.target.value;
+    }, `${part}-${row}`);
+  });
+  $('undo-button').addEventListener('click', undo);
+  $('redo-button').addEventListener('click', redo);
+  $('new-button').addEventListener('click', () => startDraft(emptyDraft()));
+  // The studio's own history serves every field, so one Ctrl+Z undoes the
+  // last edit wherever it was made.
+  document.addEventListener('keydown', (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+    const key = event.key.toLowerCase();
+    const redoKey = key === 'y' || (key === 'z' && event.shiftKey);
+    if (key !== 'z' && !redoKey) return;
+    event.preventDefault();
+    if (redoKey) redo();
+    else undo();
+  });
+}
+
+async function start() {
+  maker = await createStudio();
+  watchFields();
+  watchFiles();
+  watchFind();
+  restore();
+  document.querySelector('main').hidden = false;
+  document.documentElement.dataset.ready = '';
+}
+
+start().catch((error) => setStatus(`Vorlix Studio could not start: ${error.message}`, true));
