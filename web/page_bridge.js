@@ -12,13 +12,14 @@ const Messages = {
 // Arial's ascent and cell height per em: the letters sit where Windows puts them.
 const FontAscent = 0.905, FontCell = 1.117;
 const CelebrationBatches = 120, CelebrationPauseMs = 10, CrossPauseMs = 5;
-const LargestCell = 36, SmallestCell = 10;
+const LargestCell = 44, SmallestCell = 24;
 const LargestProgressFile = 64 * 1024;
 
 let game = null;      // the compiled module
 let cellSize = 0, pixelRatio = 0;
 const canvases = [];  // by CanvasIds: {element, context, ascent}
-let puzzle = {};      // cols, rows, words, across, clueWords
+let puzzle = {};      // cols, rows, words, across, clueWords, clueLetters (by word), notation
+let details = {};     // the puzzle's own texts beside the record: title, author, clues, ...
 let letters = '';     // the progress text as last seen
 let storedText = null;
 let storageKey = '';
@@ -80,3 +81,6 @@ const drawing = {
   },
   textWidth(id, text) { return Math.round(canvases[id].context.measureText(text).width); },
 };
+
+// Colours the page draws on its own, beside the painter's.
+function palette() { return { notation: '#333333' }; }

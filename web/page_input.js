@@ -42,7 +42,11 @@ async function checkAnswers() {
   if (outcome === 0) {
     await showMessage(Messages.incomplete);
   } else if (outcome === 2) {
+    timer.solved = true;
+    runTimer();
+    store();
     await celebrate();
+    await showMessage(completionText());
   } else {
     await showMessage(Messages.errors);
     await pause(CrossPauseMs);
@@ -63,6 +67,8 @@ async function celebrate() {
 function startReveal() {
   if (revealing) return;
   revealing = true;
+  game._vx_mark_reveal();
+  store();
   $('reveal-button').classList.add('held');
   game._vx_paint_reveal();
 }
@@ -88,6 +94,8 @@ function onKeyDown(event) {
   const key = event.key, onButton = event.target instanceof HTMLButtonElement;
   if (key === 'F1') {
     toggleHelp();
+  } else if (key === 'F2') {
+    toggleTimer();
   } else if (event.ctrlKey || event.metaKey) {
     const letter = key.toLowerCase();
     if (letter === 'z') act(event.shiftKey ? game._vx_redo() : game._vx_undo());
@@ -200,6 +208,7 @@ function wireTools() {
   reveal.addEventListener('contextmenu', (event) => event.preventDefault());
   $('undo-button').addEventListener('click', () => act(game._vx_undo()));
   $('redo-button').addEventListener('click', () => act(game._vx_redo()));
+  $('print-button').addEventListener('click', () => window.print());
   $('save-button').addEventListener('click', saveLetters);
   $('load-button').addEventListener('click', () => $('load-file').click());
   $('load-file').addEventListener('change', (event) => {

@@ -66,13 +66,13 @@ function fillClues() {
   const list = $('clues');
   list.replaceChildren();
   puzzle.clueWords.forEach((word, line) => {
-    const item = document.createElement('li');
-    item.textContent = textOf(game._vx_clue_line(word));
+    const item = clueItem(word);
     item.addEventListener('click', () => { act(game._vx_choose_clue_line(line)); });
     list.append(item);
   });
 }
 function showSelectedClue() {
+  showBarClue();
   const selected = game._vx_selected_clue_line();
   [...$('clues').children].forEach((item, line) => {
     item.classList.toggle('selected', line === selected);
@@ -103,10 +103,9 @@ function act(pointer) {
   if (changed.length || redraw.flags & RedrawFlags.window) puzzle.clueWords.forEach((word) => lines.add(word));
   const items = $('clues').children;
   puzzle.clueWords.forEach((word, line) => {
-    if (!lines.has(word)) return;
-    const text = textOf(game._vx_clue_line(word));
-    if (items[line].textContent !== text) items[line].textContent = text;
+    if (lines.has(word)) fillBlanks(items[line].querySelector('.blanks'), word);
   });
+  if (redraw.flags & (RedrawFlags.answer | RedrawFlags.window)) drawAnswerNotation();
   showSelectedClue();
   // Phones have no Ctrl+Z: the page offers undo and redo as buttons.
   $('undo-button').disabled = !game._vx_can_undo();
@@ -118,16 +117,19 @@ function act(pointer) {
 
 // ---- Painting and sizing
 
+// Squares a finger can hit: a diagram wider than the screen scrolls in its
+// own area rather than shrink below that.
 function chooseCellSize() {
   const width = document.documentElement.clientWidth - 16;
   const byWidth = Math.floor((width - 1) / puzzle.across);
   const byHeight = Math.floor((window.innerHeight * 0.62) / (puzzle.rows + 2));
-  return Math.max(1, Math.min(byWidth, Math.max(SmallestCell, Math.min(byHeight, LargestCell))));
+  return Math.max(SmallestCell, Math.min(byWidth, byHeight, LargestCell));
 }
 
 function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
   const element = grid.querySelector('canvas');
-  const ratio = window.devicePixelRatio || 1;
+  // Twice the pixels at least, so that a printed diagram stays sharp.
+  const ratio = Math.max(2, window.devicePixelRatio || 1);
   const width = squaresWide * cellSize + 1, height = squaresHigh * cellSize + 1;
   element.style.width = `${width}px`;
   element.style.height = `${height}px`;
@@ -152,9 +154,11 @@ function layOut() {
   sizeCanvas(CanvasIds.author, $('author'), puzzle.words, 1, fontHeight);
   sizeCanvas(CanvasIds.answer, $('answer'), puzzle.across, 1, fontHeight);
   paintAll();
+  makeRoomForBars();
 }
 
 function paintAll() {
   game._vx_paint_all();
   if (revealing) game._vx_paint_reveal();
+  drawNotation();
 }

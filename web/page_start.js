@@ -41,6 +41,9 @@ async function start() {
     cols: game._vx_cols(), rows: game._vx_rows(), words: game._vx_word_count(),
     clueWords: Array.from({ length: game._vx_clue_line_count() }, (_, line) => game._vx_clue_word(line)),
   };
+  details = readDetails(puzzle.words);
+  fillHeading(author);
+  puzzle.clueLetters = Array.from({ length: puzzle.words + 1 }, (_, word) => textOf(game._vx_clue_letter(word)));
   puzzle.across = Math.max(puzzle.cols, puzzle.words, game._vx_longest_word(), 1);
   storageKey = `vorlix-letters-${textOf(game._vx_progress_key())}`;
   restore();
@@ -58,6 +61,8 @@ async function start() {
   store();
   wireSquares();
   wireTools();
+  wireTimer();
+  wireBars();
   document.addEventListener('keydown', onKeyDown);
   $('keys').addEventListener('beforeinput', onBeforeInput);
   $('keys').addEventListener('input', onInput);
