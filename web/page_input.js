@@ -18,10 +18,27 @@ function toggleHelp() {
   button.setAttribute('aria-expanded', String(help.open));
 }
 
+// The page's own keys and gestures, beside the Windows player's.
+const PageHelp = [
+  '#ON THIS PAGE',
+  'TAP a square to highlight entry and open the keyboard',
+  'LONG PRESS on diagram to locate letter in acrostic',
+  'TAP a CLUE: the bar at the top shows it with its answer',
+  'SWIPE a diagram wider than the screen to see the rest',
+  'ARROW keys move; TAB and SHIFT+TAB choose the next word',
+  'CTRL+Z undoes, CTRL+Y redoes; UNDO and REDO on a phone',
+  'F1 opens and closes this Help',
+  'F2 or the TIMER pauses and shows the timer',
+  'ESC leaves the puzzle, so that TAB reaches the buttons',
+  'TOOLS opens the tools on a small screen',
+  'PRINT gives a paper copy; PRINT SOLUTION adds the solution',
+  'SAVE LETTERS and LOAD LETTERS move letters to and from Windows',
+];
+
 function fillHelp() {
   const box = $('help-text');
   let list = null;
-  for (const line of textOf(game._vx_help()).split('\n').filter(Boolean)) {
+  for (const line of [...textOf(game._vx_help()).split('\n').filter(Boolean), ...PageHelp]) {
     if (line.startsWith('#')) {
       const heading = document.createElement('h3');
       heading.textContent = line.slice(1);
@@ -209,6 +226,7 @@ function wireTools() {
   $('undo-button').addEventListener('click', () => act(game._vx_undo()));
   $('redo-button').addEventListener('click', () => act(game._vx_redo()));
   $('print-button').addEventListener('click', () => window.print());
+  $('print-solution-button').addEventListener('click', printSolution);
   $('save-button').addEventListener('click', saveLetters);
   $('load-button').addEventListener('click', () => $('load-file').click());
   $('load-file').addEventListener('change', (event) => {

@@ -23,7 +23,7 @@ function notationCanvas(grid) {
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.font = `${Math.max(6, Math.round(cellSize * 0.3))}px Arial, "Liberation Sans", Helvetica, sans-serif`;
   context.textBaseline = 'top';
-  context.fillStyle = palette().notation;
+  context.fillStyle = palette().mark;
   return context;
 }
 

@@ -151,6 +151,8 @@ function layOut() {
   pixelRatio = window.devicePixelRatio;
   const fontHeight = game._vx_set_cell_size(cellSize);
   sizeCanvas(CanvasIds.diagram, $('diagram'), puzzle.cols, puzzle.rows, fontHeight);
+  $('diagram').style.setProperty('--cols', puzzle.cols);
+  $('diagram').style.setProperty('--rows', puzzle.rows);
   sizeCanvas(CanvasIds.author, $('author'), puzzle.words, 1, fontHeight);
   sizeCanvas(CanvasIds.answer, $('answer'), puzzle.across, 1, fontHeight);
   paintAll();

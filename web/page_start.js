@@ -63,6 +63,7 @@ async function start() {
   wireTools();
   wireTimer();
   wireBars();
+  wireColours();
   document.addEventListener('keydown', onKeyDown);
   $('keys').addEventListener('beforeinput', onBeforeInput);
   $('keys').addEventListener('input', onInput);

@@ -280,6 +280,26 @@ EMSCRIPTEN_KEEPALIVE const char *vx_word_blanks(int word) {
   return Text(lines);
 }
 EMSCRIPTEN_KEEPALIVE int vx_current_word() { return game.CurrentWord(); }
+// The solution for its printed page: the diagram's rows, one a line, '#' for
+// a black square; then each word's answer, one a line.
+EMSCRIPTEN_KEEPALIVE const char *vx_solution() {
+  const TPuzzleRecord &record = game.Record();
+  std::string lines;
+  for (int row = 1; row <= record.Rows; ++row) {
+    for (int col = 1; col <= record.Cols; ++col)
+      lines += record.IsBlack(col, row) ? '#' : static_cast<char>(record.SolutionAt(col, row));
+    lines += '\n';
+  }
+  for (int word = 1; word <= game.WordCount(); ++word) {
+    for (int position = 1; position <= game.WordLength(word); ++position) {
+      int col = 0, row = 0;
+      GetWordCell(record, WordKey(position, word), col, row);
+      lines += static_cast<char>(record.SolutionAt(col, row));
+    }
+    lines += '\n';
+  }
+  return Text(lines);
+}
 EMSCRIPTEN_KEEPALIVE const char *vx_author_square_name(int word) {
   return Text(StripSquareSpeech(game.Record(), word, word, 1).Name);
 }
