@@ -22,7 +22,8 @@ const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-web-'));
 const pageUrl = pathToFileURL(path.join(folder, 'Sample.html')).href;
 fs.copyFileSync(pagePath, path.join(folder, 'Sample.html'));
 
-const Red = [255, 0, 0], Grey = [128, 128, 128], Yellow = [255, 255, 0];
+// The page's grey for revealed letters is darker than the Windows player's, for contrast on white.
+const Red = [255, 0, 0], Grey = [110, 110, 110], Yellow = [255, 255, 0];
 const firstOpen = (() => {
   for (let row = 1; row <= puzzle.rows; ++row)
     for (let col = 1; col <= puzzle.cols; ++col) if (!puzzle.black(col, row)) return [col, row];

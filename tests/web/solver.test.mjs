@@ -128,3 +128,200 @@ describe('heading', () => {
     }
   });
 });
+
+describe('timer', () => {
+  const shown = (page) => page.$eval('#timer-button', (button) => button.textContent);
+  const seconds = (text) => text.split(':').reduce((total, part) => total * 60 + Number(part), 0);
+  const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  // Headless tabs stay visible: the page is told it was hidden as a browser tells it.
+  const setHidden = (page, hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+
+  test('runs while seen, stops while hidden and paused, and survives a reload', async () => {
+    const page = await fresh();
+    await wait(1100);
+    assert.equal(await shown(page), '0:01');
+    await setHidden(page, true);
+    const stored = await page.evaluate(() => JSON.parse(Object.entries(localStorage).find(([k]) => k.startsWith('vorlix-letters-'))[1]));
+    assert.ok(stored.spentMs >= 1000, JSON.stringify(stored));
+    await wait(1100);
+    assert.equal(await shown(page), '0:01');
+    await setHidden(page, false);
+    await page.keyboard.press('F2');
+    assert.equal(await shown(page), 'Paused');
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    assert.equal(await shown(page), 'Paused');
+    await page.click('#timer-button');
+    assert.ok(seconds(await shown(page)) >= 1);
+    await done(page);
+  });
+
+  test('the completion message names the time and the squares revealed', async () => {
+    const page = await fresh(pageFile('Complete.html', withDetails(html, { completion: 'Well done!' })));
+    const [col, row] = sample.puzzle.squareOf(1, 1);
+    await clickSquare(page, 'diagram', col, row);
+    await page.click('#letter-button');
+    const text = sample.puzzle.solved();
+    const at = (row - 1) * (sample.puzzle.cols + 2) + (col - 1);
+    fs.writeFileSync(path.join(folder, 'nearly.ANTZS'), `${text.slice(0, at)} ${text.slice(at + 1)}`, 'latin1');
+    await (await page.$('#load-file')).uploadFile(path.join(folder, 'nearly.ANTZS'));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Letters loaded'));
+    await clickSquare(page, 'diagram', col, row);
+    await page.click('#letter-button');
+    await page.click('#check-button');
+    assert.match(await acceptMessage(page), /^Well done!\n\nSolved in 0:0\d, 1 square revealed\.$/);
+    assert.equal(await page.$eval('#timer-button', (button) => button.textContent), await shown(page));
+    await done(page);
+  });
+});
+
+describe('on a phone', () => {
+  const sizes = [
+    ['390 x 844', Phone], ['360 x 740', { ...Phone, width: 360, height: 740 }],
+    ['844 x 390', { ...Phone, width: 844, height: 390 }],
+  ];
+  for (const [name, viewport] of sizes) {
+    test(`${name}: the bars stay in view, the squares can be hit, a tapped clue stays put`, async () => {
+      const page = await fresh(sampleUrl, viewport);
+      const inView = () => page.evaluate(() => {
+        const view = window.visualViewport, box = (id) => document.getElementById(id).getBoundingClientRect();
+        const within = (rect) => rect.top >= view.offsetTop - 0.5 && rect.bottom <= view.offsetTop + view.height + 0.5;
+        return { bar: within(box('bar')), tools: within(box('tools')), sideways: document.documentElement.scrollWidth > view.width + 0.5,
+          cell: parseInt(getComputedStyle(document.getElementById('diagram')).getPropertyValue('--cell'), 10) };
+      });
+      const top = await inView();
+      assert.deepEqual(top, { bar: true, tools: true, sideways: false, cell: top.cell });
+      assert.ok(top.cell >= 24, `${top.cell} px squares`);
+      await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+      assert.deepEqual(await inView(), top);
+
+      await page.evaluate(() => document.querySelector('#clues li:nth-child(3)').scrollIntoView({ block: 'center' }));
+      const before = await page.evaluate(() => [window.scrollY, document.querySelector('#clues li:nth-child(3)').getBoundingClientRect().top]);
+      const clue = await (await page.$('#clues li:nth-child(3)')).boundingBox();
+      await page.touchscreen.tap(clue.x + 20, clue.y + clue.height / 2);
+      assert.equal(await page.$eval('#clues li:nth-child(3)', (li) => li.classList.contains('selected')), true);
+      assert.deepEqual(await page.evaluate(() => [window.scrollY, document.querySelector('#clues li:nth-child(3)').getBoundingClientRect().top]), before);
+      assert.match(await page.$eval('#selected-clue', (bar) => bar.textContent), /^C/);
+
+      await page.tap('#menu-button');
+      const tools = await page.$$eval('#tool-list button', (buttons) => buttons.map((button) => {
+        const rect = button.getBoundingClientRect();
+        return rect.top >= 0 && rect.bottom <= window.visualViewport.height && rect.left >= 0 && rect.right <= window.visualViewport.width;
+      }));
+      assert.ok(tools.length >= 5 && tools.every(Boolean), JSON.stringify(tools));
+      await page.tap('#letter-button');
+      assert.equal(await page.$eval('#tools', (bar) => bar.classList.contains('menu-open')), false);
+      await done(page);
+    });
+  }
+});
+
+describe('paper', () => {
+  const Ransom = makeRecord({ cols: 17, rows: 12, words: 22 });
+  // Nine clues over 80 characters, up to 328, as the published puzzle has.
+  const ransomClues = Array.from({ length: 22 }, (_, i) => (i < 9
+    ? `A long clue number ${i + 1} that runs on, as puzzles with quotations for clues do; `.repeat(4).slice(0, 120 + i * 26)
+    : `Short clue ${i + 1}, of a few words`));
+  const Largest = makeRecord({ cols: 31, rows: 21, words: 30, clue: (word) => `Clue ${word} `.padEnd(80, 'x') });
+
+  async function printed(url, format, options = {}) {
+    const page = await fresh(url);
+    if (options.solution) {
+      // The browser's own print dialog is left out; the PDF is the paper.
+      await page.evaluate(() => { window.print = () => {}; });
+      await page.click('#print-solution-button');
+    }
+    const file = path.join(folder, `printed-${format}.pdf`);
+    fs.writeFileSync(file, await page.pdf({ format }));
+    await page.emulateMediaType('print');
+    const clueSize = await page.$eval('#clues .clue-text', (text) => parseFloat(getComputedStyle(text).fontSize));
+    await done(page);
+    const pages = Number(execFileSync('pdfinfo', [file]).toString().match(/Pages:\s+(\d+)/)[1]);
+    return { file, pages, clueSize, text: execFileSync('pdftotext', ['-layout', file, '-']).toString() };
+  }
+
+  // No dark pixel within 5 mm of an edge: at 72 dots an inch, 14 dots.
+  function marginsClear(file) {
+    const gray = execFileSync('pdftoppm', ['-r', '72', '-gray', file]);
+    let at = 0;
+    const field = () => { while (/\s/.test(String.fromCharCode(gray[at]))) ++at; let s = ''; while (!/\s/.test(String.fromCharCode(gray[at]))) s += String.fromCharCode(gray[at++]); return s; };
+    const pages = [];
+    while (at < gray.length - 1) {
+      assert.equal(field(), 'P5');
+      const width = Number(field()), height = Number(field());
+      field();
+      ++at;
+      const edge = 14;
+      let dark = 0;
+      for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x)
+          if ((x < edge || y < edge || x >= width - edge || y >= height - edge) && gray[at + y * width + x] < 128) ++dark;
+      pages.push(dark);
+      at += width * height;
+    }
+    return pages;
+  }
+
+  for (const format of ['A4', 'Letter']) {
+    test(`${format}: the sample and a puzzle of Ransom Where's shape take one page, the largest two`, async () => {
+      const sampleCopy = await printed(sampleUrl, format);
+      assert.equal(sampleCopy.pages, 1);
+      assert.ok(sampleCopy.clueSize >= 8 * 96 / 72, `${sampleCopy.clueSize} px`);
+      assert.match(sampleCopy.text, /Sample/);
+      assert.match(sampleCopy.text, /Thoreau, Walden/);
+      assert.match(sampleCopy.text, /\bA +Understood/);
+      for (const number of sample.wordNumbers(1)) assert.match(sampleCopy.text, new RegExp(`\\b${number}\\b`));
+      assert.deepEqual(marginsClear(sampleCopy.file), [0]);
+
+      const ransom = await printed(pageFile('Ransom.html', withDetails(withRecord(html, Ransom),
+        { title: 'Ransom Where', author: 'Someone, Something', clues: ransomClues })), format);
+      assert.equal(ransom.pages, 1, 'Ransom Where');
+      assert.match(ransom.text, /Ransom Where/);
+      assert.deepEqual(marginsClear(ransom.file), [0]);
+
+      const largest = await printed(pageFile('Largest.html', withRecord(html, Largest)), format);
+      assert.ok(largest.pages <= 2, `${largest.pages} pages`);
+      assert.match(largest.text, /\bDD +Clue 30/);
+      assert.ok(marginsClear(largest.file).every((dark) => dark === 0));
+    });
+  }
+
+  test('the solution prints on a page of its own', async () => {
+    const copy = await printed(sampleUrl, 'A4', { solution: true });
+    assert.equal(copy.pages, 2);
+    const solutionPage = copy.text.split('\f')[1];
+    assert.match(solutionPage, /Sample: solution/);
+    const answer = [];
+    for (let position = 1; sample.puzzle.squareOf(position, 1); ++position) answer.push(sample.puzzle.solution(...sample.puzzle.squareOf(position, 1)));
+    assert.match(solutionPage, new RegExp(`\\bA +${answer.join('')}\\b`));
+  });
+});
+
+describe('dark mode', () => {
+  test('darkens the page and the diagram, and prints black on white', async () => {
+    context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    await page.setViewport(Desktop);
+    await page.goto(sampleUrl);
+    await page.waitForSelector('html[data-ready]');
+    const luminance = ([r, g, b]) => (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+    const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor.match(/\d+/g).map(Number));
+    assert.ok(luminance(background) < 0.2, String(background));
+    const [col, row] = sample.puzzle.squareOf(1, 1);
+    const cell = await page.$eval('#diagram', (g) => parseInt(getComputedStyle(g).getPropertyValue('--cell'), 10));
+    const face = await pixels(page, 'diagram', (col - 1) * cell + cell / 2, (row - 1) * cell + 3, 1, 1);
+    assert.ok(luminance(face[0]) < 0.2, String(face[0]));
+    const file = path.join(folder, 'dark.pdf');
+    fs.writeFileSync(file, await page.pdf({ format: 'A4' }));
+    const gray = execFileSync('pdftoppm', ['-r', '20', '-gray', file]);
+    const dark = gray.subarray(gray.length - 100000).filter((value) => value < 128).length;
+    assert.ok(dark < 100000 / 4, `${dark} dark pixels`);
+    await done(page);
+  });
+});
