@@ -31,10 +31,14 @@ function toggleMenu(open = !$('tools').classList.contains('menu-open')) {
 
 function wireBars() {
   const view = window.visualViewport;
+  // Pinned where the style puts them until the visual viewport moves: asking
+  // it at the start would lay the page out an extra time.
   if (view) for (const type of ['resize', 'scroll']) view.addEventListener(type, pinBars);
-  pinBars();
-  new ResizeObserver(makeRoomForBars).observe($('tools'));
-  makeRoomForBars();
+  // Measured once laid out, in the same frame: asking at once would lay the
+  // whole page out an extra time at the start.
+  const bars = new ResizeObserver(makeRoomForBars);
+  bars.observe($('bar'));
+  bars.observe($('tools'));
   $('menu-button').addEventListener('click', () => toggleMenu());
   // A tool used from the menu closes it; Show Solution closes it when let go.
   for (const button of $('tool-list').querySelectorAll('button:not(#reveal-button)'))
@@ -47,15 +51,20 @@ function wireColours() {
   const repaint = () => { forgetPalette(); if (cellSize) paintAll(); };
   for (const query of ['(prefers-color-scheme: dark)', '(forced-colors: active)'])
     window.matchMedia(query).addEventListener('change', repaint);
+  const print = (paper) => {
+    printing = paper;
+    document.documentElement.classList.toggle('printing', paper);
+    forgetPalette();
+    layOut();
+    paintAll();
+  };
   window.addEventListener('beforeprint', () => {
-    document.documentElement.classList.add('printing');
-    repaint();
+    print(true);
     copyForPrint();
   });
   window.addEventListener('afterprint', () => {
-    document.documentElement.classList.remove('printing');
     document.body.classList.remove('print-solution');
-    repaint();
+    print(false);
   });
 }
 

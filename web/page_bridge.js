@@ -12,7 +12,7 @@ const Messages = {
 // Arial's ascent and cell height per em: the letters sit where Windows puts them.
 const FontAscent = 0.905, FontCell = 1.117;
 const CelebrationBatches = 120, CelebrationPauseMs = 10, CrossPauseMs = 5;
-const LargestCell = 44, SmallestCell = 24;
+const LargestCell = 44, SmallestCell = 24, ScrollBarRoom = 17;
 const LargestProgressFile = 64 * 1024;
 
 let game = null;      // the compiled module
@@ -25,6 +25,8 @@ let storedText = null;
 let storageKey = '';
 let storageBlocked = false;
 let revealing = false;
+let printing = false;  // the canvases are drawn for paper, finer than for the screen
+const PrintPixelRatio = 3;
 
 // ---- Bytes in and out of the module
 

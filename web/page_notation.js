@@ -81,7 +81,9 @@ function fillBlanks(blanks, word) {
   let markup = '';
   for (const { number, letter } of blanksOf(word))
     markup += `<span class="blank"><sup>${number}<\/sup>${letter === ' ' ? '&nbsp;' : escapeHtml(letter)}<\/span>`;
-  if (blanks.innerHTML !== markup) blanks.innerHTML = markup;
+  if (blanks.markup === markup) return;
+  blanks.markup = markup;
+  blanks.innerHTML = markup;
 }
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (ch) => `&#${ch.charCodeAt(0)};`);
 

@@ -120,7 +120,8 @@ function act(pointer) {
 // Squares a finger can hit: a diagram wider than the screen scrolls in its
 // own area rather than shrink below that.
 function chooseCellSize() {
-  const width = document.documentElement.clientWidth - 16;
+  // The window's width, less a scroll bar's room, asks for no layout.
+  const width = window.innerWidth - 16 - ScrollBarRoom;
   const byWidth = Math.floor((width - 1) / puzzle.across);
   const byHeight = Math.floor((window.innerHeight * 0.62) / (puzzle.rows + 2));
   return Math.max(SmallestCell, Math.min(byWidth, byHeight, LargestCell));
@@ -128,8 +129,7 @@ function chooseCellSize() {
 
 function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
   const element = grid.querySelector('canvas');
-  // Twice the pixels at least, so that a printed diagram stays sharp.
-  const ratio = Math.max(2, window.devicePixelRatio || 1);
+  const ratio = printing ? PrintPixelRatio : window.devicePixelRatio || 1;
   const width = squaresWide * cellSize + 1, height = squaresHigh * cellSize + 1;
   element.style.width = `${width}px`;
   element.style.height = `${height}px`;
@@ -145,10 +145,10 @@ function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
 }
 
 function layOut() {
-  const size = chooseCellSize();
-  if (size === cellSize && window.devicePixelRatio === pixelRatio) return;
+  const size = chooseCellSize(), ratio = printing ? PrintPixelRatio : window.devicePixelRatio;
+  if (size === cellSize && ratio === pixelRatio) return;
   cellSize = size;
-  pixelRatio = window.devicePixelRatio;
+  pixelRatio = ratio;
   const fontHeight = game._vx_set_cell_size(cellSize);
   sizeCanvas(CanvasIds.diagram, $('diagram'), puzzle.cols, puzzle.rows, fontHeight);
   $('diagram').style.setProperty('--cols', puzzle.cols);
@@ -156,7 +156,6 @@ function layOut() {
   sizeCanvas(CanvasIds.author, $('author'), puzzle.words, 1, fontHeight);
   sizeCanvas(CanvasIds.answer, $('answer'), puzzle.across, 1, fontHeight);
   paintAll();
-  makeRoomForBars();
 }
 
 function paintAll() {
