@@ -300,16 +300,75 @@ describe('paper', () => {
   });
 });
 
+// WCAG's contrast ratio of two colours given as "rgb(r, g, b)".
+function contrast(first, second) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/\d+(\.\d+)?/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+async function pageIn(features) {
+  context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  // Straight to the protocol: puppeteer does not know every media feature.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setEmulatedMedia', { features });
+  await page.setViewport(Desktop);
+  await page.goto(sampleUrl);
+  await page.waitForSelector('html[data-ready]');
+  return page;
+}
+
 describe('dark mode', () => {
+  // Text 4.5:1 and lines 3:1 on what they are drawn on, in both schemes.
+  for (const scheme of ['light', 'dark']) {
+    test(`${scheme}: every text and line keeps its contrast`, async () => {
+      const page = await pageIn([{ name: 'prefers-color-scheme', value: scheme }]);
+      const colours = await page.evaluate(() => {
+        const probe = document.createElement('i');
+        document.body.append(probe);
+        const read = (name) => { probe.style.color = `var(--${name})`; return getComputedStyle(probe).color; };
+        const names = ['paint-face', 'paint-line', 'paint-letter', 'paint-highlight', 'paint-reveal', 'paint-cross', 'paint-mark',
+          'page', 'text', 'list', 'rule', 'selected', 'selected-text', 'heading'];
+        return Object.fromEntries(names.map((name) => [name, read(name)]));
+      });
+      const pairs = [
+        ['paint-letter', 'paint-face', 4.5], ['paint-letter', 'paint-highlight', 4.5], ['paint-mark', 'paint-face', 4.5],
+        ['paint-mark', 'paint-highlight', 4.5], ['paint-reveal', 'paint-face', 4.5], ['text', 'page', 4.5], ['text', 'list', 4.5],
+        ['selected-text', 'selected', 4.5], ['paint-line', 'paint-face', 3], ['paint-cross', 'paint-face', 3], ['rule', 'page', 3],
+      ];
+      for (const [fore, back, least] of pairs)
+        assert.ok(contrast(colours[fore], colours[back]) >= least, `${fore} on ${back}: ${contrast(colours[fore], colours[back]).toFixed(2)}`);
+      await done(page);
+    });
+  }
+
+  test('forced colours draw the diagram in the system\'s colours', async () => {
+    const page = await pageIn([{ name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: 'dark' }]);
+    assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+    const [col, row] = sample.puzzle.squareOf(1, 1);
+    const cell = await page.$eval('#diagram', (g) => parseInt(getComputedStyle(g).getPropertyValue('--cell'), 10));
+    const face = (await pixels(page, 'diagram', (col - 1) * cell + cell / 2, (row - 1) * cell + 3, 1, 1))[0];
+    const canvas = await page.evaluate(() => {
+      const probe = document.createElement('i');
+      probe.style.color = 'Canvas';
+      document.body.append(probe);
+      return getComputedStyle(probe).color.match(/\d+/g).slice(0, 3).map(Number);
+    });
+    assert.deepEqual(face, canvas);
+    await done(page);
+  });
+
   test('darkens the page and the diagram, and prints black on white', async () => {
-    context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    page.errors = [];
-    page.on('pageerror', (error) => page.errors.push(error.message));
-    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-    await page.setViewport(Desktop);
-    await page.goto(sampleUrl);
-    await page.waitForSelector('html[data-ready]');
+    const page = await pageIn([{ name: 'prefers-color-scheme', value: 'dark' }]);
     const luminance = ([r, g, b]) => (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
     const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor.match(/\d+/g).map(Number));
     assert.ok(luminance(background) < 0.2, String(background));
