@@ -50,8 +50,10 @@ async function start() {
   makeGrid($('diagram'), puzzle.rows, puzzle.cols, (col, row) => `d${col}-${row}`);
   makeGrid($('author'), 1, puzzle.words, (col) => `a${col}`);
   makeGrid($('answer'), 1, puzzle.across, (col) => `w${col}`);
-  $('player').hidden = false;
+  // Sized and painted while hidden: the window's size is then had without
+  // laying the whole page out first.
   layOut();
+  $('player').hidden = false;
   letters = latin1(bytesAt(game._vx_progress_text()));
   nameAll();
   fillClues();
