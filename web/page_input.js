@@ -13,6 +13,8 @@ function showMessage(text) {
 
 function toggleHelp() {
   const help = $('help'), button = $('help-button');
+  // Filled when first asked for: the start has better things to do.
+  if (!$('help-text').firstChild) fillHelp();
   if (help.open) help.close(); else help.show();
   button.title = help.open ? 'Close Help' : 'Open Help';
   button.setAttribute('aria-expanded', String(help.open));

@@ -57,7 +57,6 @@ async function start() {
   letters = latin1(bytesAt(game._vx_progress_text()));
   nameAll();
   fillClues();
-  fillHelp();
   showSelectedClue();
   placeKeys();
   store();

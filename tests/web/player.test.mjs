@@ -120,6 +120,8 @@ describe('solving', () => {
     assert.ok(!has(await squarePixels(page, 'diagram', ...firstOpen), Grey));
     await page.click('#help-button');
     assert.ok(await page.$eval('#help', (help) => help.open && help.textContent.includes('LEFT CLICK on diagram')));
+    // The page's own keys and gestures stand beside the Windows player's.
+    assert.ok(await page.$eval('#help', (help) => ['F2 or the TIMER', 'LONG PRESS', 'TOOLS'].every((text) => help.textContent.includes(text))));
     await page.keyboard.press('F1');
     assert.ok(await page.$eval('#help', (help) => !help.open));
   });
