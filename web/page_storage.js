@@ -88,12 +88,14 @@ function pageName() {
   try { return decodeURIComponent(name); } catch { return name; }
 }
 
-function pageTitle() {
-  let name = pageName();
-  const dot = name.lastIndexOf('.');
-  if (dot > 0) name = name.slice(0, dot);
-  return (name || 'PUZZLE').replace(/[a-z]/g, (ch) => ch.toUpperCase());
+// The page's file name without its extension, as the heading shows it.
+function pageFileTitle() {
+  const name = pageName(), dot = name.lastIndexOf('.');
+  return (dot > 0 ? name.slice(0, dot) : name) || 'Puzzle';
 }
+
+// The same in capitals, as the Windows player names its progress files.
+const pageTitle = () => pageFileTitle().replace(/[a-z]/g, (ch) => ch.toUpperCase());
 
 function saveLetters() {
   const bytes = Uint8Array.from(letters, (ch) => ch.charCodeAt(0));

@@ -19,11 +19,6 @@ function readDetails(wordCount) {
   return read;
 }
 
-function pageFileTitle() {
-  const name = pageName(), dot = name.lastIndexOf('.');
-  return (dot > 0 ? name.slice(0, dot) : name) || 'Puzzle';
-}
-
 function fillHeading(recordAuthor) {
   const texts = { title: details.title ?? pageFileTitle(), author: details.author ?? recordAuthor,
     copyright: details.copyright, notes: details.notes };
@@ -62,9 +57,9 @@ function runTimer() {
 }
 
 function showTime() {
-  const button = $('timer-button'), shown = timer.paused ? 'Paused' : formatTime(timeSpent());
-  if (button.textContent !== shown) button.textContent = shown;
-  button.setAttribute('aria-pressed', String(timer.paused));
+  const time = $('timer-time'), shown = timer.paused ? 'Paused' : formatTime(timeSpent());
+  if (time.textContent !== shown) time.textContent = shown;
+  $('timer-button').setAttribute('aria-pressed', String(timer.paused));
 }
 
 function toggleTimer() {

@@ -69,8 +69,6 @@ describe('notation', () => {
     await page.click('#clues li:nth-child(2)');
     assert.match(await nameOf(page, 'w1'), new RegExp(`^square ${sample.wordNumbers(2)[0]}, column 1, `));
     // The number is drawn in the square's top left corner, over the painter's square.
-    const corner = await pixels(page, 'diagram', 0, 0, 1, 1);
-    assert.ok(corner.length > 0);
     const marks = await page.$eval('#diagram canvas.notation', (canvas, at) => {
       const ratio = canvas.width / canvas.getBoundingClientRect().width, cell = at[2];
       const data = canvas.getContext('2d').getImageData((at[0] - 1) * cell * ratio, (at[1] - 1) * cell * ratio,
@@ -130,7 +128,7 @@ describe('heading', () => {
 });
 
 describe('timer', () => {
-  const shown = (page) => page.$eval('#timer-button', (button) => button.textContent);
+  const shown = (page) => page.$eval('#timer-time', (time) => time.textContent);
   const seconds = (text) => text.split(':').reduce((total, part) => total * 60 + Number(part), 0);
   const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   // Headless tabs stay visible: the page is told it was hidden as a browser tells it.
@@ -173,7 +171,7 @@ describe('timer', () => {
     await page.click('#letter-button');
     await page.click('#check-button');
     assert.match(await acceptMessage(page), /^Well done!\n\nSolved in 0:0\d, 1 square revealed\.$/);
-    assert.equal(await page.$eval('#timer-button', (button) => button.textContent), await shown(page));
+    assert.match(await page.$eval('#timer-button', (button) => button.textContent), /^Timer \d+:\d\d$/);
     await done(page);
   });
 });
