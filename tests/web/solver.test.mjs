@@ -227,6 +227,9 @@ describe('paper', () => {
 
   async function printed(url, format, options = {}) {
     const page = await fresh(url);
+    // A word selected and a letter typed: on paper neither shows in colour.
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('Q');
     if (options.solution) {
       // The browser's own print dialog is left out; the PDF is the paper.
       await page.evaluate(() => { window.print = () => {}; });
@@ -263,6 +266,15 @@ describe('paper', () => {
     return pages;
   }
 
+  // Pixels whose red, green and blue differ: anything but black, grey and white.
+  function colouredPixels(file) {
+    const image = execFileSync('pdftoppm', ['-r', '36', file]);
+    let count = 0, at = image.indexOf('255\n') + 4;
+    for (; at + 2 < image.length; at += 3)
+      if (Math.max(image[at], image[at + 1], image[at + 2]) - Math.min(image[at], image[at + 1], image[at + 2]) > 40) ++count;
+    return count;
+  }
+
   for (const format of ['A4', 'Letter']) {
     test(`${format}: the sample and a puzzle of Ransom Where's shape take one page, the largest two`, async () => {
       const sampleCopy = await printed(sampleUrl, format);
@@ -273,6 +285,7 @@ describe('paper', () => {
       assert.match(sampleCopy.text, /\bA +Understood/);
       for (const number of sample.wordNumbers(1)) assert.match(sampleCopy.text, new RegExp(`\\b${number}\\b`));
       assert.deepEqual(marginsClear(sampleCopy.file), [0]);
+      assert.equal(colouredPixels(sampleCopy.file), 0);
 
       const ransom = await printed(pageFile('Ransom.html', withDetails(withRecord(html, Ransom),
         { title: 'Ransom Where', author: 'Someone, Something', clues: ransomClues })), format);
