@@ -20,6 +20,8 @@ function makeRoomForBars() {
 function showBarClue() {
   const line = game._vx_selected_clue_line(), word = line >= 0 ? puzzle.clueWords[line] : 0;
   const bar = $('selected-clue');
+  if (bar.word === word) return;
+  bar.word = word;
   bar.querySelector('.clue-letter').textContent = word ? puzzle.clueLetters[word] : '';
   bar.querySelector('.clue-text').textContent = word ? clueTextOf(word) : '';
 }

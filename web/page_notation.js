@@ -14,11 +14,17 @@ function notationCanvas(grid) {
     grid.querySelector('canvas').after(canvas);
   }
   const under = grid.querySelector('canvas');
-  canvas.width = under.width;
-  canvas.height = under.height;
-  canvas.style.width = under.style.width;
-  canvas.style.height = under.style.height;
   const context = canvas.getContext('2d');
+  // A canvas given its size again is made anew: at each key that is too slow.
+  if (canvas.width !== under.width || canvas.height !== under.height) {
+    canvas.width = under.width;
+    canvas.height = under.height;
+    canvas.style.width = under.style.width;
+    canvas.style.height = under.style.height;
+  } else {
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, canvas.width, canvas.height);
+  }
   const ratio = under.width / parseFloat(under.style.width);
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.font = `${Math.max(6, Math.round(cellSize * 0.3))}px Arial, "Liberation Sans", Helvetica, sans-serif`;
@@ -38,15 +44,25 @@ function drawMarks(grid, marks) {
   }
 }
 
-function diagramMarks() {
+function diagramNotation() {
   if (!puzzle.notation) puzzle.notation = textOf(game._vx_diagram_notation()).split('\n');
+  return puzzle.notation;
+}
+
+function diagramMarks() {
   const marks = [];
-  puzzle.notation.forEach((line, index) => {
+  diagramNotation().forEach((line, index) => {
     if (!line) return;
     const [number, letter] = line.split(' ');
     marks.push([(index % puzzle.cols) + 1, Math.floor(index / puzzle.cols) + 1, number, letter]);
   });
   return marks;
+}
+
+// The word whose answer holds a diagram square, from its clue letter; 0 for none.
+function wordOfSquare(col, row) {
+  const line = diagramNotation()[(row - 1) * puzzle.cols + col - 1] ?? '';
+  return Math.max(0, puzzle.clueLetters.indexOf(line.slice(line.indexOf(' ') + 1)));
 }
 
 // A word's blanks: [{number, letter}], the letter a space when empty.

@@ -98,9 +98,10 @@ function act(pointer) {
   for (const [col, row] of changed) nameDiagramSquare(col, row);
   if (changed.length || redraw.flags & (RedrawFlags.author | RedrawFlags.answer | RedrawFlags.window))
     nameStrips();
-  // A changed letter may stand in any line: thirty lines cost nothing.
+  // A changed letter's blank stands in the line of its square's word.
   const lines = new Set(redraw.words);
-  if (changed.length || redraw.flags & RedrawFlags.window) puzzle.clueWords.forEach((word) => lines.add(word));
+  if (redraw.flags & RedrawFlags.window) puzzle.clueWords.forEach((word) => lines.add(word));
+  for (const [col, row] of changed) lines.add(wordOfSquare(col, row));
   const items = $('clues').children;
   puzzle.clueWords.forEach((word, line) => {
     if (lines.has(word)) fillBlanks(items[line].querySelector('.blanks'), word);
