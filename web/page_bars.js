@@ -46,4 +46,8 @@ function wireBars() {
   for (const button of $('tool-list').querySelectorAll('button:not(#reveal-button)'))
     button.addEventListener('click', () => toggleMenu(false));
   $('reveal-button').addEventListener('pointerup', () => toggleMenu(false));
+  // A tap anywhere else puts the menu away.
+  document.addEventListener('pointerdown', (event) => {
+    if (!$('tools').contains(event.target)) toggleMenu(false);
+  });
 }

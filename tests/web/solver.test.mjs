@@ -212,6 +212,9 @@ describe('on a phone', () => {
       assert.ok(tools.length >= 5 && tools.every(Boolean), JSON.stringify(tools));
       await page.tap('#letter-button');
       assert.equal(await page.$eval('#tools', (bar) => bar.classList.contains('menu-open')), false);
+      await page.tap('#menu-button');
+      await page.tap('#heading');
+      assert.equal(await page.$eval('#tools', (bar) => bar.classList.contains('menu-open')), false);
       await done(page);
     });
   }
