@@ -1,7 +1,7 @@
 // The browser player's figures, each beside its goal, as rows for
 // scripts/bench.sh: cold starts to the first full paint and the browser's
 // memory against an empty page opened the same way in the same run, a key to
-// the next painted frame, and the page's size.
+// the next painted frame, a print to PDF, and the page's size.
 //   node bench/page_bench.mjs build/native/Sample.html
 import fs from 'node:fs';
 import os from 'node:os';
@@ -102,6 +102,28 @@ async function keyToFrame() {
   }
 }
 
+// The time a print of the sample to an A4 PDF takes: the page's layout for
+// paper, its canvases drawn again finer, and Chromium's PDF.
+async function printTime() {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(Desktop);
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForSelector('html[data-ready]');
+    const times = [];
+    for (let run = 0; run < 5; ++run) {
+      const started = performance.now();
+      await page.pdf({ format: 'A4' });
+      times.push(performance.now() - started);
+    }
+    return times;
+  } finally {
+    await browser.close();
+    browser.removeProfile();
+  }
+}
+
 const row = (figure, measured, goal, within) =>
   console.log([figure, measured, goal, within ? 'yes' : 'NO'].join('\t'));
 
@@ -128,6 +150,9 @@ try {
     row('Web page: key to next painted frame (median, worst)', `${keyMedian.toFixed(1)} ms, ${keyWorst.toFixed(1)} ms`,
       'under 16 ms', keyMedian < 16);
   }
+  const prints = await printTime().catch((error) => error);
+  if (prints instanceof Error) row('Web page: print to an A4 PDF', `not measured: ${prints.message}`, 'under 1000 ms', false);
+  else row('Web page: print to an A4 PDF (median of 5)', `${median(prints).toFixed(0)} ms`, 'under 1000 ms', median(prints) < 1000);
   const size = fs.statSync(pagePath).size;
   row('Web page: size of Sample.html', `${(size / 1024).toFixed(0)} KiB`, 'under 200 KB', size < 200 * 1000);
 } finally {

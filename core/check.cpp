@@ -2,6 +2,8 @@
 // diagram enters itself.
 #include "core/game.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint8_t NoFirstLetter = 255;
@@ -65,4 +67,34 @@ void TGame::EnterPunctuation() {
     if (record_.IsPunctuation(square.Col, square.Row))
       record_.EntryAt(square.Col, square.Row) = record_.SolutionAt(square.Col, square.Row);
   });
+}
+
+// Punctuation is given, never solved: showing it gives nothing away.
+void TGame::MarkRevealed(TSquare square) {
+  if (record_.IsPunctuation(square.Col, square.Row)) return;
+  const size_t squares = static_cast<size_t>(record_.Cols * record_.Rows);
+  if (revealed_.size() != squares) revealed_.assign(squares, false);
+  const size_t index = static_cast<size_t>((square.Row - 1) * record_.Cols + square.Col - 1);
+  if (index < squares) revealed_[index] = true;
+}
+
+void TGame::MarkRevealed(const TReveal &reveal) {
+  for (const TRevealedLetter &letter : reveal.Diagram) MarkRevealed(letter.Square);
+}
+
+int TGame::RevealedCount() const {
+  return static_cast<int>(std::count(revealed_.begin(), revealed_.end(), true));
+}
+
+std::string TGame::RevealedMarks() const {
+  std::string marks(static_cast<size_t>(record_.Cols * record_.Rows), '0');
+  for (size_t i = 0; i < revealed_.size() && i < marks.size(); ++i)
+    if (revealed_[i]) marks[i] = '1';
+  return marks;
+}
+
+void TGame::SetRevealedMarks(std::string_view marks) {
+  if (marks.size() != static_cast<size_t>(record_.Cols * record_.Rows)) return;
+  revealed_.assign(marks.size(), false);
+  for (size_t i = 0; i < marks.size(); ++i) revealed_[i] = marks[i] == '1';
 }

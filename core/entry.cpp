@@ -43,18 +43,24 @@ TRedraw TGame::TypeKey(char key) {
 
 bool TGame::AnswerCursorSet() const { return answerPos_ >= 1 && answerPos_ <= MaxWordLength; }
 
-TRedraw TGame::FillLetter() { return AsOneStep(TypeKey(Plus)); }
+TRedraw TGame::FillLetter() { return AsHint(TypeKey(Plus)); }
 
 TRedraw TGame::FillWord() {
   TRedraw redraw;
   if (currentWord_ == 0) {
     do redraw.Add(TypeKey(Plus));
     while (gridCursor_);
-    return AsOneStep(redraw);
+    return AsHint(redraw);
   }
   if (!AnswerCursorSet()) return redraw;
   do redraw.Add(TypeKey(Plus));
   while (AnswerCursorSet());
+  return AsHint(redraw);
+}
+
+// A hint's changed letters are given away as well as one step of the history.
+TRedraw TGame::AsHint(const TRedraw &redraw) {
+  for (const TLetterChange &change : typing_.Changes) MarkRevealed(change.Square);
   return AsOneStep(redraw);
 }
 

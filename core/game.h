@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/redraw.h"
@@ -110,6 +111,16 @@ class TGame {
   // The open squares whose letter is not the solution's, empty ones too.
   std::vector<TSquare> WrongSquares() const;
   TReveal Reveal() const;
+
+  // The squares a hint gave away, each counted once: the letters Fill Letter
+  // and Fill Word entered, and the empty squares Show Solution showed.
+  int RevealedCount() const;
+  // Show Solution's squares, as Reveal() gives them, marked as given away.
+  void MarkRevealed(const TReveal &reveal);
+  // The marks as '0' and '1', one a square, row by row, to be kept and
+  // given back; marks of another size are ignored.
+  std::string RevealedMarks() const;
+  void SetRevealedMarks(std::string_view marks);
   // Punctuation is given, not solved: it counts as entered whenever the
   // whole diagram is drawn.
   void EnterPunctuation();
@@ -140,6 +151,8 @@ class TGame {
   void SelectLine(int line);
   TRedraw RefreshClueLine(int word);
   bool Open(TSquare square) const;
+  TRedraw AsHint(const TRedraw &redraw);
+  void MarkRevealed(TSquare square);
 
   TPuzzleRecord record_{};
   bool loaded_ = false;
@@ -151,5 +164,6 @@ class TGame {
   int answerPos_ = NoAnswerPos;
   int selectedClueLine_ = -1;
   std::vector<TStep> done_, undone_;
+  std::vector<bool> revealed_;  // by square, row by row; empty until a hint
   TStep typing_;
 };

@@ -50,3 +50,11 @@ TSquareSpeech StripSquareSpeech(const TPuzzleRecord &record, int column, int wor
   speech.Description = WordPosition(key);
   return speech;
 }
+
+std::string NotatedSquareName(const TPuzzleRecord &record, const TSquareNotation &notation,
+                              TSquare square) {
+  if (notation.Number == 0) return DiagramSquareSpeech(record, square).Name;
+  std::string name = "square " + std::to_string(notation.Number) + ", ";
+  if (!notation.ClueLetter.empty()) name += "clue " + notation.ClueLetter + ", ";
+  return name + DiagramSquareSpeech(record, square).Name;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "view/notation.h"
 
 struct TSquareSpeech {
   std::string Name;         // "row 3, column 7, letter K", "... empty", "... black square"
@@ -14,3 +15,8 @@ struct TSquareSpeech {
 TSquareSpeech DiagramSquareSpeech(const TPuzzleRecord &record, TSquare square);
 // A strip square (column 1, 2, ...) showing letter `position` of `word`.
 TSquareSpeech StripSquareSpeech(const TPuzzleRecord &record, int column, int word, int position);
+
+// A diagram square's name with its acrostic notation first: "square 12, clue C,
+// row 3, column 7, letter K"; squares without a number keep the plain name.
+std::string NotatedSquareName(const TPuzzleRecord &record, const TSquareNotation &notation,
+                              TSquare square);

@@ -3,7 +3,7 @@
 # script's parts share one scope, in the order given.
 #   cmake -DSOURCE_DIR=web -DMODULE_JS=vorlix.js -DVERSION=1.0 -DOUTPUT=page.html -P assemble_page.cmake
 cmake_minimum_required(VERSION 3.20)
-set(script_parts page_bridge.js page_squares.js page_storage.js page_input.js page_start.js)
+set(script_parts page_bridge.js page_squares.js page_notation.js page_storage.js page_timer.js page_bars.js page_paper.js page_input.js page_start.js)
 
 file(READ ${SOURCE_DIR}/page.html page)
 file(READ ${SOURCE_DIR}/page.css css)

@@ -12,18 +12,21 @@ const Messages = {
 // Arial's ascent and cell height per em: the letters sit where Windows puts them.
 const FontAscent = 0.905, FontCell = 1.117;
 const CelebrationBatches = 120, CelebrationPauseMs = 10, CrossPauseMs = 5;
-const LargestCell = 36, SmallestCell = 10;
+const LargestCell = 44, SmallestCell = 24, ScrollBarRoom = 17;
 const LargestProgressFile = 64 * 1024;
 
 let game = null;      // the compiled module
 let cellSize = 0, pixelRatio = 0;
 const canvases = [];  // by CanvasIds: {element, context, ascent}
-let puzzle = {};      // cols, rows, words, across, clueWords
+let puzzle = {};      // cols, rows, words, across, clueWords, clueLetters (by word), notation
+let details = {};     // the puzzle's own texts beside the record: title, author, clues, ...
 let letters = '';     // the progress text as last seen
 let storedText = null;
 let storageKey = '';
 let storageBlocked = false;
 let revealing = false;
+let printing = false;  // the canvases are drawn for paper, finer than for the screen
+const PrintPixelRatio = 3;
 
 // ---- Bytes in and out of the module
 
@@ -49,19 +52,39 @@ function readRedraw(pointer) {
 
 // ---- The drawing interface, called by the compiled painter
 
-// A handful of colours, each named once: the canvas parses what it is given.
-const colourNames = new Map();
+// The painter's colours, as the page's style names them for the light, dark
+// and forced colour schemes (--paint-*); a colour the style does not name
+// (the celebration's) is drawn as it is. Each is resolved once per scheme.
+const PaintNames = new Map([[0x000000, 'line'], [0xffffff, 'face'], [0x800000, 'letter'], [0x00ffff, 'highlight'],
+  [0x808080, 'reveal'], [0xc0c0c0, 'empty'], [0x0000ff, 'cross']]);
+let paints = null;
+function palette() {
+  if (paints) return paints;
+  const probe = document.createElement('i');
+  document.body.append(probe);
+  paints = {};
+  for (const name of [...PaintNames.values(), 'block', 'mark']) {
+    probe.style.color = `var(--paint-${name})`;
+    paints[name] = getComputedStyle(probe).color;
+  }
+  probe.remove();
+  return paints;
+}
+function forgetPalette() { paints = null; }
 function colour(c) {
-  let name = colourNames.get(c);
-  if (!name) colourNames.set(c, (name = `#${[c & 255, (c >> 8) & 255, (c >> 16) & 255].map((v) => v.toString(16).padStart(2, '0')).join('')}`));
-  return name;
+  const name = PaintNames.get(c);
+  if (name) return palette()[name];
+  return `#${[c & 255, (c >> 8) & 255, (c >> 16) & 255].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
 }
 const drawing = {
   rectangle(id, left, top, right, bottom, line, fill) {
     const c = canvases[id].context;
+    // Black squares come as black boxes, the grid's lines as boxes one pixel
+    // thin: a dark scheme keeps the squares dark inside their lines.
+    const block = line === fill && fill === 0 && right - left > 2 && bottom - top > 2;
     c.fillStyle = colour(line);
     c.fillRect(left, top, right - left, bottom - top);
-    c.fillStyle = colour(fill);
+    c.fillStyle = block ? palette().block : colour(fill);
     c.fillRect(left + 1, top + 1, right - left - 2, bottom - top - 2);
   },
   line(id, x1, y1, x2, y2, lineColour, width) {

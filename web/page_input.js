@@ -13,15 +13,34 @@ function showMessage(text) {
 
 function toggleHelp() {
   const help = $('help'), button = $('help-button');
+  // Filled when first asked for: the start has better things to do.
+  if (!$('help-text').firstChild) fillHelp();
   if (help.open) help.close(); else help.show();
   button.title = help.open ? 'Close Help' : 'Open Help';
   button.setAttribute('aria-expanded', String(help.open));
 }
 
+// The page's own keys and gestures, beside the Windows player's.
+const PageHelp = [
+  '#ON THIS PAGE',
+  'TAP a square to highlight entry and open the keyboard',
+  'LONG PRESS on diagram to locate letter in acrostic',
+  'TAP a CLUE: the bar at the top shows it with its answer',
+  'SWIPE a diagram wider than the screen to see the rest',
+  'ARROW keys move; TAB and SHIFT+TAB choose the next word',
+  'CTRL+Z undoes, CTRL+Y redoes; UNDO and REDO on a phone',
+  'F1 opens and closes this Help',
+  'F2 or the TIMER pauses and shows the timer',
+  'ESC leaves the puzzle, so that TAB reaches the buttons',
+  'TOOLS opens the tools on a small screen',
+  'PRINT gives a paper copy; PRINT SOLUTION adds the solution',
+  'SAVE LETTERS and LOAD LETTERS move letters to and from Windows',
+];
+
 function fillHelp() {
   const box = $('help-text');
   let list = null;
-  for (const line of textOf(game._vx_help()).split('\n').filter(Boolean)) {
+  for (const line of [...textOf(game._vx_help()).split('\n').filter(Boolean), ...PageHelp]) {
     if (line.startsWith('#')) {
       const heading = document.createElement('h3');
       heading.textContent = line.slice(1);
@@ -42,7 +61,11 @@ async function checkAnswers() {
   if (outcome === 0) {
     await showMessage(Messages.incomplete);
   } else if (outcome === 2) {
+    timer.solved = true;
+    runTimer();
+    store();
     await celebrate();
+    await showMessage(completionText());
   } else {
     await showMessage(Messages.errors);
     await pause(CrossPauseMs);
@@ -63,6 +86,8 @@ async function celebrate() {
 function startReveal() {
   if (revealing) return;
   revealing = true;
+  game._vx_mark_reveal();
+  store();
   $('reveal-button').classList.add('held');
   game._vx_paint_reveal();
 }
@@ -88,6 +113,8 @@ function onKeyDown(event) {
   const key = event.key, onButton = event.target instanceof HTMLButtonElement;
   if (key === 'F1') {
     toggleHelp();
+  } else if (key === 'F2') {
+    toggleTimer();
   } else if (event.ctrlKey || event.metaKey) {
     const letter = key.toLowerCase();
     if (letter === 'z') act(event.shiftKey ? game._vx_redo() : game._vx_undo());
@@ -200,6 +227,8 @@ function wireTools() {
   reveal.addEventListener('contextmenu', (event) => event.preventDefault());
   $('undo-button').addEventListener('click', () => act(game._vx_undo()));
   $('redo-button').addEventListener('click', () => act(game._vx_redo()));
+  $('print-button').addEventListener('click', () => window.print());
+  $('print-solution-button').addEventListener('click', printSolution);
   $('save-button').addEventListener('click', saveLetters);
   $('load-button').addEventListener('click', () => $('load-file').click());
   $('load-file').addEventListener('change', (event) => {

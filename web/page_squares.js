@@ -66,13 +66,13 @@ function fillClues() {
   const list = $('clues');
   list.replaceChildren();
   puzzle.clueWords.forEach((word, line) => {
-    const item = document.createElement('li');
-    item.textContent = textOf(game._vx_clue_line(word));
+    const item = clueItem(word);
     item.addEventListener('click', () => { act(game._vx_choose_clue_line(line)); });
     list.append(item);
   });
 }
 function showSelectedClue() {
+  showBarClue();
   const selected = game._vx_selected_clue_line();
   [...$('clues').children].forEach((item, line) => {
     item.classList.toggle('selected', line === selected);
@@ -98,15 +98,15 @@ function act(pointer) {
   for (const [col, row] of changed) nameDiagramSquare(col, row);
   if (changed.length || redraw.flags & (RedrawFlags.author | RedrawFlags.answer | RedrawFlags.window))
     nameStrips();
-  // A changed letter may stand in any line: thirty lines cost nothing.
+  // A changed letter's blank stands in the line of its square's word.
   const lines = new Set(redraw.words);
-  if (changed.length || redraw.flags & RedrawFlags.window) puzzle.clueWords.forEach((word) => lines.add(word));
+  if (redraw.flags & RedrawFlags.window) puzzle.clueWords.forEach((word) => lines.add(word));
+  for (const [col, row] of changed) lines.add(wordOfSquare(col, row));
   const items = $('clues').children;
   puzzle.clueWords.forEach((word, line) => {
-    if (!lines.has(word)) return;
-    const text = textOf(game._vx_clue_line(word));
-    if (items[line].textContent !== text) items[line].textContent = text;
+    if (lines.has(word)) fillBlanks(items[line].querySelector('.blanks'), word);
   });
+  if (redraw.flags & (RedrawFlags.answer | RedrawFlags.window)) drawAnswerNotation();
   showSelectedClue();
   // Phones have no Ctrl+Z: the page offers undo and redo as buttons.
   $('undo-button').disabled = !game._vx_can_undo();
@@ -118,16 +118,19 @@ function act(pointer) {
 
 // ---- Painting and sizing
 
+// Squares a finger can hit: a diagram wider than the screen scrolls in its
+// own area rather than shrink below that.
 function chooseCellSize() {
-  const width = document.documentElement.clientWidth - 16;
+  // The window's width, less a scroll bar's room, asks for no layout.
+  const width = window.innerWidth - 16 - ScrollBarRoom;
   const byWidth = Math.floor((width - 1) / puzzle.across);
   const byHeight = Math.floor((window.innerHeight * 0.62) / (puzzle.rows + 2));
-  return Math.max(1, Math.min(byWidth, Math.max(SmallestCell, Math.min(byHeight, LargestCell))));
+  return Math.max(SmallestCell, Math.min(byWidth, byHeight, LargestCell));
 }
 
 function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
   const element = grid.querySelector('canvas');
-  const ratio = window.devicePixelRatio || 1;
+  const ratio = printing ? PrintPixelRatio : window.devicePixelRatio || 1;
   const width = squaresWide * cellSize + 1, height = squaresHigh * cellSize + 1;
   element.style.width = `${width}px`;
   element.style.height = `${height}px`;
@@ -143,12 +146,14 @@ function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
 }
 
 function layOut() {
-  const size = chooseCellSize();
-  if (size === cellSize && window.devicePixelRatio === pixelRatio) return;
+  const size = chooseCellSize(), ratio = printing ? PrintPixelRatio : window.devicePixelRatio;
+  if (size === cellSize && ratio === pixelRatio) return;
   cellSize = size;
-  pixelRatio = window.devicePixelRatio;
+  pixelRatio = ratio;
   const fontHeight = game._vx_set_cell_size(cellSize);
   sizeCanvas(CanvasIds.diagram, $('diagram'), puzzle.cols, puzzle.rows, fontHeight);
+  $('diagram').style.setProperty('--cols', puzzle.cols);
+  $('diagram').style.setProperty('--rows', puzzle.rows);
   sizeCanvas(CanvasIds.author, $('author'), puzzle.words, 1, fontHeight);
   sizeCanvas(CanvasIds.answer, $('answer'), puzzle.across, 1, fontHeight);
   paintAll();
@@ -157,4 +162,5 @@ function layOut() {
 function paintAll() {
   game._vx_paint_all();
   if (revealing) game._vx_paint_reveal();
+  drawNotation();
 }

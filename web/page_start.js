@@ -41,23 +41,30 @@ async function start() {
     cols: game._vx_cols(), rows: game._vx_rows(), words: game._vx_word_count(),
     clueWords: Array.from({ length: game._vx_clue_line_count() }, (_, line) => game._vx_clue_word(line)),
   };
+  details = readDetails(puzzle.words);
+  fillHeading(author);
+  puzzle.clueLetters = Array.from({ length: puzzle.words + 1 }, (_, word) => textOf(game._vx_clue_letter(word)));
   puzzle.across = Math.max(puzzle.cols, puzzle.words, game._vx_longest_word(), 1);
   storageKey = `vorlix-letters-${textOf(game._vx_progress_key())}`;
   restore();
   makeGrid($('diagram'), puzzle.rows, puzzle.cols, (col, row) => `d${col}-${row}`);
   makeGrid($('author'), 1, puzzle.words, (col) => `a${col}`);
   makeGrid($('answer'), 1, puzzle.across, (col) => `w${col}`);
-  $('player').hidden = false;
+  // Sized and painted while hidden: the window's size is then had without
+  // laying the whole page out first.
   layOut();
+  $('player').hidden = false;
   letters = latin1(bytesAt(game._vx_progress_text()));
   nameAll();
   fillClues();
-  fillHelp();
   showSelectedClue();
   placeKeys();
   store();
   wireSquares();
   wireTools();
+  wireTimer();
+  wireBars();
+  wireColours();
   document.addEventListener('keydown', onKeyDown);
   $('keys').addEventListener('beforeinput', onBeforeInput);
   $('keys').addEventListener('input', onInput);

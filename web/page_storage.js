@@ -17,14 +17,36 @@ function restore() {
     return;
   }
   if (stored === null) return;
-  const bytes = Uint8Array.from(stored, (ch) => ch.charCodeAt(0));
-  const fits = ![...stored].some((ch) => ch.charCodeAt(0) > 255) && game._vx_progress_readable(putInput(bytes));
+  const saved = savedOf(stored);
+  const bytes = Uint8Array.from(saved?.letters ?? '', (ch) => ch.charCodeAt(0));
+  const fits = saved && ![...saved.letters].some((ch) => ch.charCodeAt(0) > 255) &&
+    game._vx_progress_readable(putInput(bytes));
   if (fits) {
     game._vx_apply_progress(putInput(bytes));
+    putInput(new TextEncoder().encode(saved.revealed));
+    game._vx_set_revealed_marks(saved.revealed.length);
+    Object.assign(timer, { spentMs: saved.spentMs, paused: saved.paused, solved: saved.solved });
     storedText = stored;
     return;
   }
   keepAside(stored);
+}
+
+// What is kept under the puzzle's key: the letters as a progress text, with
+// the time spent, the squares hints gave away and the timer's state. Letters
+// kept alone, as earlier pages kept them, still count.
+function savedOf(stored) {
+  if (!stored.startsWith('{')) return { letters: stored, spentMs: 0, revealed: '', paused: false, solved: false };
+  let saved;
+  try { saved = JSON.parse(stored); } catch { return null; }
+  if (typeof saved?.letters !== 'string') return null;
+  const spentMs = Number.isFinite(saved.spentMs) && saved.spentMs >= 0 ? saved.spentMs : 0;
+  return { letters: saved.letters, spentMs, revealed: typeof saved.revealed === 'string' ? saved.revealed : '',
+    paused: saved.paused === true, solved: saved.solved === true };
+}
+function savedText() {
+  return JSON.stringify({ letters, spentMs: Math.floor(timeSpent()), revealed: textOf(game._vx_revealed_marks()),
+    paused: timer.paused, solved: timer.solved });
 }
 
 // Letters that cannot be read are never written over: they move to a free
@@ -47,10 +69,12 @@ function keepAside(stored) {
 }
 
 function store() {
-  if (storageBlocked || letters === storedText) return;
+  if (storageBlocked) return;
+  const text = savedText();
+  if (text === storedText) return;
   try {
-    localStorage.setItem(storageKey, letters);
-    storedText = letters;
+    localStorage.setItem(storageKey, text);
+    storedText = text;
   } catch (error) {
     status(`The letters could not be stored in this browser (${error.name}): use Save Letters to keep them.`);
   }
@@ -64,12 +88,14 @@ function pageName() {
   try { return decodeURIComponent(name); } catch { return name; }
 }
 
-function pageTitle() {
-  let name = pageName();
-  const dot = name.lastIndexOf('.');
-  if (dot > 0) name = name.slice(0, dot);
-  return (name || 'PUZZLE').replace(/[a-z]/g, (ch) => ch.toUpperCase());
+// The page's file name without its extension, as the heading shows it.
+function pageFileTitle() {
+  const name = pageName(), dot = name.lastIndexOf('.');
+  return (dot > 0 ? name.slice(0, dot) : name) || 'Puzzle';
 }
+
+// The same in capitals, as the Windows player names its progress files.
+const pageTitle = () => pageFileTitle().replace(/[a-z]/g, (ch) => ch.toUpperCase());
 
 function saveLetters() {
   const bytes = Uint8Array.from(letters, (ch) => ch.charCodeAt(0));

@@ -17,8 +17,8 @@
 #include "puzzle/validate.h"
 #include "resources/help_text.h"
 #include "view/celebration.h"
-#include "view/clue_line.h"
 #include "view/layout.h"
+#include "view/notation.h"
 #include "view/painter.h"
 #include "view/square_names.h"
 #include "web/canvas_surface.h"
@@ -28,6 +28,7 @@ namespace {
 TGame game;
 TSquareMetrics metrics;
 std::string progressKey;
+std::vector<TSquareNotation> notation;  // the diagram's, row by row, fixed by the record
 std::vector<std::uint8_t> input;
 std::string text;
 std::vector<int> redrawWords;
@@ -98,6 +99,12 @@ std::string KeyOf(const TPuzzleRecord &record) {
   return hex;
 }
 
+std::string NotatedName(TSquare square) {
+  const size_t index = static_cast<size_t>((square.Row - 1) * game.Record().Cols + square.Col - 1);
+  if (index >= notation.size()) return DiagramSquareSpeech(game.Record(), square).Name;
+  return NotatedSquareName(game.Record(), notation[index], square);
+}
+
 std::string_view InputText(int size) {
   return {reinterpret_cast<const char *>(input.data()),
           static_cast<std::size_t>(std::clamp<int>(size, 0, static_cast<int>(input.size())))};
@@ -127,6 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char *vx_load(const char *pageName) {
   game.Record() = record;
   progressKey = KeyOf(record);
   game.Start();
+  notation = DiagramNotation(game.Record());
   return Text("");
 }
 
@@ -143,22 +151,19 @@ EMSCRIPTEN_KEEPALIVE int vx_longest_word() {
   return longest;
 }
 
-// Returns the letters' cell height, for the page's font.
+// Returns the letters' cell height, for the page's font. The page's squares
+// carry the notation in their top corners, so the letter is smaller than the
+// Windows player's and sits in the square's lower part.
 EMSCRIPTEN_KEEPALIVE int vx_set_cell_size(int cellSize) {
-  const TControlLayout layout =
-      PlaceControls(cellSize, DiagramWidthInSquares * cellSize + 1, game.Record().Cols,
-                    game.Record().Rows, game.WordCount());
-  metrics = {cellSize, layout.TextTop};
-  return layout.FontHeight;
+  const int fontHeight = cellSize * 3 / 5;
+  metrics = {cellSize, cellSize - fontHeight};
+  return fontHeight;
 }
 
 EMSCRIPTEN_KEEPALIVE int vx_clue_line_count() { return game.ClueLineCount(); }
 EMSCRIPTEN_KEEPALIVE int vx_clue_word(int line) {
   const std::vector<int> words = game.ClueWords();
   return line >= 0 && line < static_cast<int>(words.size()) ? words[line] : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char *vx_clue_line(int word) {
-  return Text(ClueLine(game.Record(), word));
 }
 EMSCRIPTEN_KEEPALIVE int vx_selected_clue_line() { return game.SelectedClueLine(); }
 
@@ -217,6 +222,14 @@ EMSCRIPTEN_KEEPALIVE void vx_mark_errors() {
   for (const TSquare &square : game.WrongSquares()) painter.Cross(square);
 }
 
+// Show Solution pressed: what it shows is given away.
+EMSCRIPTEN_KEEPALIVE void vx_mark_reveal() { game.MarkRevealed(game.Reveal()); }
+EMSCRIPTEN_KEEPALIVE int vx_revealed_count() { return game.RevealedCount(); }
+EMSCRIPTEN_KEEPALIVE const char *vx_revealed_marks() { return Text(game.RevealedMarks()); }
+EMSCRIPTEN_KEEPALIVE void vx_set_revealed_marks(int size) {
+  game.SetRevealedMarks(InputText(size));
+}
+
 EMSCRIPTEN_KEEPALIVE void vx_paint_reveal() {
   const TReveal reveal = game.Reveal();
   DiagramPainter().RevealedLetters(reveal.Diagram);
@@ -230,21 +243,73 @@ EMSCRIPTEN_KEEPALIVE void vx_celebration_batch() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char *vx_diagram_square_name(int col, int row) {
-  return Text(DiagramSquareSpeech(game.Record(), {col, row}).Name);
+  return Text(NotatedName({col, row}));
 }
 // Every diagram square's name, row by row, one a line: one call at the start.
 EMSCRIPTEN_KEEPALIVE const char *vx_diagram_square_names() {
   std::string names;
   for (int row = 1; row <= game.Record().Rows; ++row)
-    for (int col = 1; col <= game.Record().Cols; ++col)
-      names += DiagramSquareSpeech(game.Record(), {col, row}).Name + "\n";
+    for (int col = 1; col <= game.Record().Cols; ++col) names += NotatedName({col, row}) + "\n";
   return Text(names);
+}
+// Every diagram square's number and clue letter, row by row, one a line:
+// "12 C", or an empty line for a square without a number.
+EMSCRIPTEN_KEEPALIVE const char *vx_diagram_notation() {
+  std::string lines;
+  for (const TSquareNotation &square : notation)
+    lines += (square.Number ? std::to_string(square.Number) + " " + square.ClueLetter : "") + "\n";
+  return Text(lines);
+}
+EMSCRIPTEN_KEEPALIVE const char *vx_clue_letter(int word) { return Text(ClueLetterOf(word)); }
+EMSCRIPTEN_KEEPALIVE const char *vx_clue_text(int word) {
+  return Text(game.Record().ClueText(word));
+}
+// A word's squares, letter by letter, as "number letter" lines; a space for
+// an empty square.
+EMSCRIPTEN_KEEPALIVE const char *vx_word_blanks(int word) {
+  std::string lines;
+  const TPuzzleRecord &record = game.Record();
+  const std::vector<int> numbers = WordSquareNumbers(record, notation, word);
+  for (size_t position = 1; position <= numbers.size(); ++position) {
+    int col = 0, row = 0;
+    GetWordCell(record, WordKey(static_cast<int>(position), word), col, row);
+    const std::uint8_t letter = record.EntryAt(col, row);
+    lines += std::to_string(numbers[position - 1]) + " " +
+             static_cast<char>(letter == 0 ? ' ' : letter) + "\n";
+  }
+  return Text(lines);
+}
+EMSCRIPTEN_KEEPALIVE int vx_current_word() { return game.CurrentWord(); }
+// The solution for its printed page: the diagram's rows, one a line, '#' for
+// a black square; then each word's answer, one a line.
+EMSCRIPTEN_KEEPALIVE const char *vx_solution() {
+  const TPuzzleRecord &record = game.Record();
+  std::string lines;
+  for (int row = 1; row <= record.Rows; ++row) {
+    for (int col = 1; col <= record.Cols; ++col)
+      lines += record.IsBlack(col, row) ? '#' : static_cast<char>(record.SolutionAt(col, row));
+    lines += '\n';
+  }
+  for (int word = 1; word <= game.WordCount(); ++word) {
+    for (int position = 1; position <= game.WordLength(word); ++position) {
+      int col = 0, row = 0;
+      GetWordCell(record, WordKey(position, word), col, row);
+      lines += static_cast<char>(record.SolutionAt(col, row));
+    }
+    lines += '\n';
+  }
+  return Text(lines);
 }
 EMSCRIPTEN_KEEPALIVE const char *vx_author_square_name(int word) {
   return Text(StripSquareSpeech(game.Record(), word, word, 1).Name);
 }
+// The answer strip's squares lead with their diagram square's number.
 EMSCRIPTEN_KEEPALIVE const char *vx_answer_square_name(int position) {
-  return Text(StripSquareSpeech(game.Record(), position, game.CurrentWord(), position).Name);
+  const std::string name =
+      StripSquareSpeech(game.Record(), position, game.CurrentWord(), position).Name;
+  const std::vector<int> numbers = WordSquareNumbers(game.Record(), notation, game.CurrentWord());
+  if (position < 1 || position > static_cast<int>(numbers.size())) return Text(name);
+  return Text("square " + std::to_string(numbers[static_cast<size_t>(position - 1)]) + ", " + name);
 }
 
 // The square that takes the keys: 10000 + column * 100 + row in the diagram,

@@ -59,6 +59,27 @@ TEST(GameReveal, ShowsTheSolutionWhereThePlayerHasNoLetter) {
   EXPECT_EQ("2D 3O ", strip);
 }
 
+TEST(GameReveal, HintsCountEachSquareGivenAwayOnce) {
+  TGame game = SmallGame("S.N ./.#SYA/W###L");
+  game.PressDiagram({2, 1});
+  game.FillLetter();  // U
+  EXPECT_EQ(1, game.RevealedCount());
+  game.MarkRevealed(game.Reveal());  // D and O; the hyphen is given
+  EXPECT_EQ(3, game.RevealedCount());
+  game.MarkRevealed(game.Reveal());
+  EXPECT_EQ(3, game.RevealedCount());
+  game.ReleaseAuthorStrip(1);
+  game.FillWord();  // word 1 is whole: nothing changes
+  EXPECT_EQ(3, game.RevealedCount());
+  EXPECT_EQ("010011000000000", game.RevealedMarks());
+
+  TGame restored = SmallGame();
+  restored.SetRevealedMarks("0100");  // another puzzle's marks
+  EXPECT_EQ(0, restored.RevealedCount());
+  restored.SetRevealedMarks(game.RevealedMarks());
+  EXPECT_EQ(3, restored.RevealedCount());
+}
+
 TEST(GameReveal, AWordWithoutAFirstLetterShowsNothingInTheStrip) {
   TGame game = SmallGame();
   game.Record().WordCell[WordKey(1, 2) - 1] = 0;

@@ -45,5 +45,24 @@ TEST(SquareNames, StripSquaresTellTheirColumnAndTheWordsLetter) {
   }
 }
 
+TEST(SquareNames, NotatedNamesLeadWithNumberAndClueLetter) {
+  TGame game = SmallGame("SX..D/O#.YA/W###L");
+  const std::vector<TSquareNotation> notation = DiagramNotation(game.Record());
+  struct Case {
+    TSquare square;
+    const char *name;
+  };
+  for (const Case &c : {
+           Case{{1, 1}, "square 1, clue A, row 1, column 1, letter S"},
+           Case{{3, 1}, "square 3, clue A, row 1, column 3, empty"},
+           Case{{4, 1}, "row 1, column 4, hyphen"},
+           Case{{2, 2}, "row 2, column 2, black square"},
+           Case{{4, 2}, "square 7, clue B, row 2, column 4, letter Y"},
+       }) {
+    const size_t index = static_cast<size_t>((c.square.Row - 1) * 5 + c.square.Col - 1);
+    EXPECT_EQ(c.name, NotatedSquareName(game.Record(), notation[index], c.square));
+  }
+}
+
 }  // namespace
 }  // namespace fixture

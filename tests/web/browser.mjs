@@ -97,3 +97,44 @@ export async function acceptMessage(page) {
   await page.waitForSelector('#message:not([open])');
   return text;
 }
+
+// The puzzle's details element, as vorlix-make html fills it.
+export function withDetails(html, details) {
+  // Written as ASCII: the page's file is handled here as Latin-1 bytes.
+  const json = typeof details === 'string' ? details : JSON.stringify(details)
+    .replace(/[<\u0080-\uffff]/g, (ch) => `\\u${ch.charCodeAt(0).toString(16).padStart(4, '0')}`);
+  return html.replace(/(<script type="application\/json" id="vorlix-puzzle">)[^<]*(<\/script>)/, `$1${json}$2`);
+}
+
+// A record of the given shape that the validator takes: every fifth square
+// black, the letter squares dealt to the words in turn, so each word's
+// letters lie spread over the diagram as an acrostic's do.
+export function makeRecord({ cols, rows, words, clue = (word) => `Clue ${word}` }) {
+  const record = Buffer.alloc(11519);
+  record.writeInt16LE(cols, 0);
+  record.writeInt16LE(rows, 2);
+  const text = (offset, value) => {
+    const bytes = Buffer.from(value.slice(0, 80), 'latin1');
+    record[offset] = bytes.length;
+    bytes.copy(record, offset + 1);
+  };
+  let letter = 0;
+  for (let row = 1; row <= rows; ++row)
+    for (let col = 1; col <= cols; ++col) {
+      const square = (col - 1) * 21 + (row - 1);
+      if ((row * cols + col) % 5 === 0) { record[4 + square] = 219; continue; }
+      const word = (letter % words) + 1, position = Math.floor(letter / words) + 1;
+      record[4 + square] = 65 + ((letter * 7) % 26);
+      record.writeInt16LE(position * 100 + word, 1306 + 2 * square);
+      record.writeInt16LE(col * 100 + row, 2608 + 2 * (position * 100 + word - 1));
+      ++letter;
+    }
+  let author = '';
+  for (let word = 1; word <= words; ++word) {
+    text(9008 + (word - 1) * 81, clue(word));
+    const square = record.readInt16LE(2608 + 2 * (100 + word - 1));
+    author += String.fromCharCode(record[4 + (Math.floor(square / 100) - 1) * 21 + (square % 100) - 1]);
+  }
+  text(11438, author);
+  return record;
+}

@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, beforeEach, afterEach, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
-  Phone, acceptMessage, clickSquare, focusedIn, has, launch, nameOf, open, puzzleOf, recordOf,
+  Desktop, Phone, acceptMessage, clickSquare, focusedIn, has, launch, nameOf, open, puzzleOf, recordOf,
   squarePixels, withRecord,
 } from './browser.mjs';
 
@@ -22,7 +22,8 @@ const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-web-'));
 const pageUrl = pathToFileURL(path.join(folder, 'Sample.html')).href;
 fs.copyFileSync(pagePath, path.join(folder, 'Sample.html'));
 
-const Red = [255, 0, 0], Grey = [128, 128, 128], Yellow = [255, 255, 0];
+// The page's grey for revealed letters is darker than the Windows player's, for contrast on white.
+const Red = [255, 0, 0], Grey = [110, 110, 110], Yellow = [255, 255, 0];
 const firstOpen = (() => {
   for (let row = 1; row <= puzzle.rows; ++row)
     for (let col = 1; col <= puzzle.cols; ++col) if (!puzzle.black(col, row)) return [col, row];
@@ -63,9 +64,9 @@ describe('solving', () => {
     assert.equal(await focusedIn(page), `d${col}-${row}`);
     assert.ok(has(await squarePixels(page, 'diagram', col, row), Yellow));
     await page.keyboard.type('q');
-    assert.equal(await nameOf(page, `d${col}-${row}`), `row ${row}, column ${col}, letter Q`);
+    assert.match(await nameOf(page, `d${col}-${row}`), new RegExp(`^square \\d+, clue A, row ${row}, column ${col}, letter Q$`));
     assert.match(await nameOf(page, 'a1'), /letter Q$/);
-    assert.match(await page.$eval('#clues li', (li) => li.textContent), /\s{5}Q /);
+    assert.equal(await page.$eval('#clues li .blank', (blank) => blank.lastChild.textContent), 'Q');
     assert.match(await page.$eval('#announce', (a) => a.textContent), /letter Q/);
   });
 
@@ -119,6 +120,8 @@ describe('solving', () => {
     assert.ok(!has(await squarePixels(page, 'diagram', ...firstOpen), Grey));
     await page.click('#help-button');
     assert.ok(await page.$eval('#help', (help) => help.open && help.textContent.includes('LEFT CLICK on diagram')));
+    // The page's own keys and gestures stand beside the Windows player's.
+    assert.ok(await page.$eval('#help', (help) => ['F2 or the TIMER', 'LONG PRESS', 'TOOLS'].every((text) => help.textContent.includes(text))));
     await page.keyboard.press('F1');
     assert.ok(await page.$eval('#help', (help) => !help.open));
   });
@@ -150,6 +153,7 @@ describe('Check Answers', () => {
     assert.ok(!(await page.$eval('#message', (m) => m.open)));
     await page.waitForFunction(() => !document.querySelector('#clues li.selected') &&
       document.getElementById('keys').parentElement.id === 'player', { timeout: 5000 });
+    assert.match(await acceptMessage(page), /^Solved in \d+:\d\d, no square revealed\.$/);
   });
 });
 
@@ -174,14 +178,20 @@ describe('letters kept', () => {
 
     const key = await page.evaluate(() => Object.keys(localStorage)
       .find((k) => k.startsWith('vorlix-letters-') && localStorage.getItem(k).includes('K')));
-    await page.evaluate((k) => localStorage.setItem(k, 'not letters'), key);
-    await page.reload();
-    await page.waitForSelector('html[data-ready]');
+    // Written while no page of the puzzle is open: an open page writes its
+    // letters back when it is hidden.
+    await page.close();
+    fs.writeFileSync(path.join(folder, 'blank.html'), '<!DOCTYPE html><title>blank</title>');
+    const blank = await context.newPage();
+    await blank.goto(pathToFileURL(path.join(folder, 'blank.html')).href);
+    await blank.evaluate((k) => localStorage.setItem(k, 'not letters'), key);
+    await blank.close();
+    page = await open(context, pageUrl);
     assert.match(await nameOf(page, `d${col}-${row}`), /empty$/);
     assert.equal(await page.evaluate((k) => localStorage.getItem(`${k}.unread`), key), 'not letters');
     assert.match(await page.$eval('#status', (s) => s.textContent), /could not be read/);
     const stored = await page.evaluate((k) => localStorage.getItem(k), key);
-    assert.equal(stored.split('\r\n').length, puzzle.rows + 1);
+    assert.equal(JSON.parse(stored).letters.split('\r\n').length, puzzle.rows + 1);
   });
 
   test('letters saved to a progress file load into a fresh browser', async () => {
@@ -212,7 +222,7 @@ describe('the page', () => {
     const phone = await open(context, pageUrl, Phone);
     const layout = await phone.evaluate(() => ({
       scroll: document.documentElement.scrollWidth, width: document.documentElement.clientWidth,
-      tops: ['diagram', 'author', 'answer', 'clues'].map((id) => document.getElementById(id).getBoundingClientRect().top),
+      tops: ['diagram', 'author', 'clues'].map((id) => document.getElementById(id).getBoundingClientRect().top),
       canvas: [document.querySelector('#diagram canvas').width, document.querySelector('#diagram canvas').getBoundingClientRect().width],
     }));
     assert.ok(layout.scroll <= layout.width, JSON.stringify(layout));
@@ -264,10 +274,10 @@ describe('the page', () => {
     assert.ok(named('list', 'Clues'));
     assert.ok(nodes.filter((n) => n.role?.value === 'listitem').length >= 1);
     const [col, row] = firstOpen;
-    const cell = named('gridcell', `row ${row}, column ${col}, empty`);
+    const cell = nodes.find((n) => n.role?.value === 'gridcell' && n.name?.value.endsWith(`row ${row}, column ${col}, empty`));
     assert.ok(cell);
     const focused = nodes.find((n) => n.role?.value === 'textbox' && n.properties?.some((p) => p.name === 'focused' && p.value.value));
-    assert.equal(focused.name.value, `row ${row}, column ${col}, empty`);
+    assert.equal(focused.name.value, cell.name.value);
     const { model } = await cdp.send('DOM.getBoxModel', { backendNodeId: cell.backendDOMNodeId });
     const grid = await page.$eval('#diagram', (g) => [g.getBoundingClientRect().left, g.getBoundingClientRect().top,
       parseInt(getComputedStyle(g).getPropertyValue('--cell'), 10)]);
@@ -282,6 +292,7 @@ describe('the page', () => {
     const refused = [];
     watched.on('request', (request) => requests.push(request.url()));
     watched.on('console', (message) => /Content Security Policy/.test(message.text()) && refused.push(message.text()));
+    await watched.setViewport(Desktop);
     await watched.goto(pageUrl);
     await watched.waitForSelector('html[data-ready]');
     await clickSquare(watched, 'diagram', ...firstOpen);

@@ -1,0 +1,116 @@
+// The acrostic notation on the page: square numbers and clue letters in the
+// squares' corners, numbered blanks and clue letters in the clue list. The
+// numbers are the game's; this only draws them.
+
+// ---- Corner marks, on a canvas of their own over each grid's squares: the
+// painter redraws a square without them, and never covers these.
+
+function notationCanvas(grid) {
+  let canvas = grid.querySelector('canvas.notation');
+  if (!canvas) {
+    canvas = document.createElement('canvas');
+    canvas.className = 'notation';
+    canvas.setAttribute('aria-hidden', 'true');
+    grid.querySelector('canvas').after(canvas);
+  }
+  const under = grid.querySelector('canvas');
+  const context = canvas.getContext('2d');
+  // A canvas given its size again is made anew: at each key that is too slow.
+  if (canvas.width !== under.width || canvas.height !== under.height) {
+    canvas.width = under.width;
+    canvas.height = under.height;
+    canvas.style.width = under.style.width;
+    canvas.style.height = under.style.height;
+  } else {
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, canvas.width, canvas.height);
+  }
+  const ratio = under.width / parseFloat(under.style.width);
+  context.setTransform(ratio, 0, 0, ratio, 0, 0);
+  context.font = `${Math.max(6, Math.round(cellSize * 0.3))}px Arial, "Liberation Sans", Helvetica, sans-serif`;
+  context.textBaseline = 'top';
+  context.fillStyle = palette().mark;
+  return context;
+}
+
+// Marks: [col, row, number or '', clue letter or ''].
+function drawMarks(grid, marks) {
+  const context = notationCanvas(grid);
+  const inset = Math.max(1, Math.round(cellSize * 0.06)) + 1;
+  for (const [col, row, number, letter] of marks) {
+    const left = (col - 1) * cellSize, top = (row - 1) * cellSize;
+    if (number) context.fillText(number, left + inset, top + inset);
+    if (letter) context.fillText(letter, left + cellSize - inset - context.measureText(letter).width, top + inset);
+  }
+}
+
+function diagramNotation() {
+  if (!puzzle.notation) puzzle.notation = textOf(game._vx_diagram_notation()).split('\n');
+  return puzzle.notation;
+}
+
+function diagramMarks() {
+  const marks = [];
+  diagramNotation().forEach((line, index) => {
+    if (!line) return;
+    const [number, letter] = line.split(' ');
+    marks.push([(index % puzzle.cols) + 1, Math.floor(index / puzzle.cols) + 1, number, letter]);
+  });
+  return marks;
+}
+
+// The word whose answer holds a diagram square, from its clue letter; 0 for none.
+function wordOfSquare(col, row) {
+  const line = diagramNotation()[(row - 1) * puzzle.cols + col - 1] ?? '';
+  return Math.max(0, puzzle.clueLetters.indexOf(line.slice(line.indexOf(' ') + 1)));
+}
+
+// A word's blanks: [{number, letter}], the letter a space when empty.
+function blanksOf(word) {
+  return textOf(game._vx_word_blanks(word)).split('\n').filter(Boolean)
+    .map((line) => ({ number: line.slice(0, line.indexOf(' ')), letter: line.slice(line.indexOf(' ') + 1) }));
+}
+
+function drawNotation() {
+  drawMarks($('diagram'), diagramMarks());
+  drawMarks($('author'), Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]));
+  drawAnswerNotation();
+}
+function drawAnswerNotation() {
+  const word = game._vx_current_word();
+  drawMarks($('answer'), word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : []);
+}
+
+// ---- The clue list: the clue's letter, its text, then its numbered blanks
+
+function clueTextOf(word) {
+  return details.clues?.[word - 1] ?? textOf(game._vx_clue_text(word));
+}
+
+function blanksElement(word) {
+  const blanks = document.createElement('span');
+  blanks.className = 'blanks';
+  fillBlanks(blanks, word);
+  return blanks;
+}
+function fillBlanks(blanks, word) {
+  let markup = '';
+  for (const { number, letter } of blanksOf(word))
+    markup += `<span class="blank"><sup>${number}<\/sup>${letter === ' ' ? '&nbsp;' : escapeHtml(letter)}<\/span>`;
+  if (blanks.markup === markup) return;
+  blanks.markup = markup;
+  blanks.innerHTML = markup;
+}
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (ch) => `&#${ch.charCodeAt(0)};`);
+
+function clueItem(word) {
+  const item = document.createElement('li');
+  const letter = document.createElement('span');
+  letter.className = 'clue-letter';
+  letter.textContent = puzzle.clueLetters[word];
+  const text = document.createElement('span');
+  text.className = 'clue-text';
+  text.textContent = clueTextOf(word);
+  item.append(letter, text, blanksElement(word));
+  return item;
+}
