@@ -26,7 +26,8 @@ echo "== building (log: $log)"
   # Configured as the run and test commands do, so no build here undoes theirs.
   cmake --preset wasm
   cmake --build --preset wasm -j2
-  cmake --preset native -DVORLIX_PAGE_TEMPLATE="$root/build/wasm/web/vorlix-page.html"
+  cmake --preset native -DVORLIX_PAGE_TEMPLATE="$root/build/wasm/web/vorlix-page.html" \
+    -DVORLIX_STUDIO_TEMPLATE="$root/build/wasm/studio/vorlix-studio.html"
   cmake --build build/native -j2 --target vorlix-make sample-page
   (cd tests/web && { [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error; })
   cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
@@ -56,6 +57,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
 ' bench "$bin" "$puzzle" >>"$rows" 2>>"$log" || status=$?
 # The browser player in Debian's Chromium, against an empty page.
 node bench/page_bench.mjs build/native/Sample.html >>"$rows" 2>>"$log" || status=$?
+# Vorlix Studio as the release ships it, with the 32-bit player inside; the
+# maker's own construct rows above time the same search natively.
+node bench/studio_bench.mjs build/native/maker/vorlix-make build/mingw32/app/VorlixPlayer.exe \
+  >>"$rows" 2>>"$log" || status=$?
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the release package, dist/vorlix-<version>-win32.zip: the 32-bit
-# player and puzzle maker, the sample puzzle bound to that player and as a
-# web page, a README for players and authors and the puzzle text format as
+# player and puzzle maker, Vorlix Studio carrying that player, the sample
+# puzzle bound to that player and as a web page, a README for players and authors and the puzzle text format as
 # text files, the word list's licence, and SHA256SUMS of them all; beside
 # it, the package's own checksum. One commit gives the same bytes wherever
 # and whenever it is built: the files' times in the package are the commit's.
@@ -16,13 +16,15 @@ scripts/deps.sh
 log="$root/build/release.log"
 mkdir -p build
 page_template="$root/build/wasm/web/vorlix-page.html"
+studio_template="$root/build/wasm/studio/vorlix-studio.html"
 {
   cmake --preset wasm
   cmake --build --preset wasm -j2
-  cmake --preset native -DVORLIX_PAGE_TEMPLATE="$page_template"
+  cmake --preset native -DVORLIX_PAGE_TEMPLATE="$page_template" \
+    -DVORLIX_STUDIO_TEMPLATE="$studio_template"
   cmake --build build/native -j2 --target vorlix-make
   cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
-    -DVORLIX_PAGE_TEMPLATE="$page_template"
+    -DVORLIX_PAGE_TEMPLATE="$page_template" -DVORLIX_STUDIO_TEMPLATE="$studio_template"
   cmake --build build/mingw32 -j2 --target vorlix-player vorlix-make sample-puzzle sample-page
 } >"$log" 2>&1 || { cat "$log"; exit 1; }
 
@@ -33,6 +35,9 @@ rm -rf "$root/build/release"
 mkdir -p "$stage"
 cp build/mingw32/app/VorlixPlayer.exe build/mingw32/maker/vorlix-make.exe "$stage/"
 cp build/mingw32/Sample.exe build/mingw32/Sample.html "$stage/"
+# The studio makes in a browser the very program bind makes with this player.
+studio="Vorlix Studio.html"
+build/native/maker/vorlix-make studio "$stage/$studio" --player build/mingw32/app/VorlixPlayer.exe
 # Text files as Windows editors expect them. The package's README speaks to
 # the players and authors who download it; the project's README is for its
 # developers.
@@ -41,13 +46,15 @@ sed 's/$/\r/' maker/FORMAT.md >"$stage/FORMAT.txt"
 # The maker carries SCOWL's words, whose licence asks for its notices to travel with them.
 sed 's/$/\r/' /usr/share/doc/scowl/copyright >"$stage/WORDS-LICENSE.txt"
 files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt WORDS-LICENSE.txt"
-(cd "$stage" && sha256sum $files >SHA256SUMS)
+(cd "$stage" && sha256sum $files "$studio" >SHA256SUMS)
 
 # Zip keeps local times and whatever order and modes it is given: all fixed.
 chmod 0755 "$stage"
-(cd "$stage" && chmod 0644 $files SHA256SUMS && touch -d "@$SOURCE_DATE_EPOCH" $files SHA256SUMS)
+(cd "$stage" && chmod 0644 $files "$studio" SHA256SUMS &&
+  touch -d "@$SOURCE_DATE_EPOCH" $files "$studio" SHA256SUMS)
 package="$out/$name.zip"
 rm -f "$package" "$package.sha256"
-(cd "$stage/.." && TZ=UTC zip -q -X -D "$package" $(for f in $files SHA256SUMS; do echo "$name/$f"; done))
+(cd "$stage/.." && TZ=UTC zip -q -X -D "$package" $(for f in $files; do echo "$name/$f"; done) \
+  "$name/$studio" "$name/SHA256SUMS")
 (cd "$out" && sha256sum "$name.zip" >"$name.zip.sha256")
 echo "$package"

@@ -20,17 +20,19 @@ echo "== browser build (WebAssembly): the page template every maker carries"
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm -j2
 page_template="$root/build/wasm/web/vorlix-page.html"
+studio_template="$root/build/wasm/studio/vorlix-studio.html"
 
 echo "== native build and tests"
-cmake --preset native -DVORLIX_PAGE_TEMPLATE="$page_template" >/dev/null
+cmake --preset native -DVORLIX_PAGE_TEMPLATE="$page_template" \
+  -DVORLIX_STUDIO_TEMPLATE="$studio_template" >/dev/null
 cmake --build build/native -j2
 ctest --test-dir build/native --output-on-failure -j2
 
-echo "== the sample's web page in Chromium"
+echo "== the sample's web page and Vorlix Studio in Chromium"
 build/native/maker/vorlix-make extract build/native/Sample.html build/native/page-record.rec
 cmp build/native/samples/sample.rec build/native/page-record.rec
 (cd tests/web && { [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error; })
-VORLIX_PAGE=build/native/Sample.html node --test tests/web/
+VORLIX_PAGE=build/native/Sample.html VORLIX_MAKE=build/native/maker/vorlix-make node --test tests/web/
 
 echo "== fuzzing (short)"
 fuzz/run.sh 20000
@@ -44,7 +46,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
 
 echo "== 32-bit release build and its tests under 32-bit Wine"
 cmake --preset mingw32 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
-  -DVORLIX_PAGE_TEMPLATE="$page_template" >/dev/null
+  -DVORLIX_PAGE_TEMPLATE="$page_template" -DVORLIX_STUDIO_TEMPLATE="$studio_template" >/dev/null
 cmake --build build/mingw32 -j2
 wait "$wine32_setup" || { cat build/wine32-setup.log; exit 1; }
 cat build/wine32-setup.log

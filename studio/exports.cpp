@@ -128,12 +128,15 @@ EMSCRIPTEN_KEEPALIVE char *studio_input(int size) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char *studio_call(const char *request) {
+  // Texts from other tools' files may hold bytes that are not UTF-8.
+  constexpr auto replace = Json::error_handler_t::replace;
   try {
-    response = Answer(maker::ParseJson(request)).dump();
+    response = Answer(maker::ParseJson(request)).dump(-1, ' ', false, replace);
   } catch (const maker::ImportError &error) {
-    response = Json{{"error", error.what()}}.dump();
+    response = Json{{"error", error.what()}}.dump(-1, ' ', false, replace);
   } catch (const std::exception &error) {
-    response = Json{{"error", std::string("internal error: ") + error.what()}}.dump();
+    response = Json{{"error", std::string("internal error: ") + error.what()}}.dump(-1, ' ', false,
+                                                                                    replace);
   }
   return response.c_str();
 }

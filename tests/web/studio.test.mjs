@@ -104,6 +104,18 @@ describe('opening', () => {
     assert.equal(await textOf('#status'), "faulty.txt:1: Columns must be a number from 1 to 31, not '40'");
     assert.deepEqual(await answers(), ['EDS', 'DEADEND']);
   });
+
+  test('a puzzle text dropped on the page opens, clues still missing and all', async () => {
+    await page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File(['Author: Ed\nQuotation: Ed\'s dead-end\nWords:\n  EDS =\n  DEADEND = b\n'], 'ed.txt'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    });
+    await page.waitForFunction(() => document.getElementById('author').value === 'Ed');
+    assert.deepEqual(await answers(), ['EDS', 'DEADEND']);
+    assert.equal(await valueOf('#title'), 'ed');
+    assert.match(await textOf('#problems'), /the word EDS has no clue/);
+  });
 });
 
 describe('writing', () => {

@@ -1,0 +1,144 @@
+// Vorlix Studio's figures, each beside its goal, as rows for scripts/bench.sh:
+// its size, cold starts to ready against an empty page opened the same way in
+// the same run, a keystroke in a 300-letter quotation to the updated count and
+// diagram, and Find answers for the Gettysburg Address.
+//   node bench/studio_bench.mjs build/native/maker/vorlix-make build/mingw32/app/VorlixPlayer.exe
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch, Desktop } from '../tests/web/browser.mjs';
+
+const ColdStarts = 7, Keys = 40, Searches = 5;
+const [maker, player] = process.argv.slice(2);
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-studio-bench-'));
+const studioPath = path.join(folder, 'studio.html');
+execFileSync(maker, ['studio', studioPath, ...(player ? ['--player', player] : [])]);
+const emptyPath = path.join(folder, 'empty.html');
+fs.writeFileSync(emptyPath, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>empty</title></head><body></body></html>');
+
+const Gettysburg = 'Four score and seven years ago our fathers brought forth on this continent, a new ' +
+  'nation, conceived in Liberty, and dedicated to the proposition that all men are ' +
+  'created equal. Now we are engaged in a great civil war, testing whether that ' +
+  'nation, or any nation so conceived and so dedicated, can long endure.';
+
+// The address run on until it holds 300 letters.
+const Letters300 = (() => {
+  let text = '', letters = 0;
+  for (const character of `${Gettysburg} ${Gettysburg}`) {
+    if (letters === 300) break;
+    text += character;
+    if (/[a-z]/i.test(character)) ++letters;
+  }
+  return text;
+})();
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b), middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const row = (figure, measured, goal, within) =>
+  console.log([figure, measured, goal, within ? 'yes' : 'NO'].join('\t'));
+
+// Launch to ready: the studio's module started and its draft shown; the empty
+// page once parsed.
+async function coldStart(file) {
+  const started = Date.now();
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(Desktop);
+    await page.goto(pathToFileURL(file).href);
+    await page.waitForFunction(() => document.documentElement.dataset.ready !== undefined ||
+      document.title === 'empty', { polling: 5 });
+    return Date.now() - started;
+  } finally {
+    await browser.close();
+    browser.removeProfile();
+  }
+}
+
+async function withStudio(run) {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(Desktop);
+    await page.goto(pathToFileURL(studioPath).href);
+    await page.waitForSelector('html[data-ready]');
+    return await run(page);
+  } finally {
+    await browser.close();
+    browser.removeProfile();
+  }
+}
+
+// Each key's input event runs the maker's analysis and redraws the counts and
+// the diagram before it returns; the layout they need is forced here too.
+const keystrokes = (page) => page.evaluate((keys, text) => {
+  const field = document.getElementById('quotation');
+  field.value = text;
+  field.dispatchEvent(new Event('input', { bubbles: true }));
+  const times = [];
+  for (let key = 0; key < keys; ++key) {
+    const started = performance.now();
+    field.value += key % 6 === 5 ? ' ' : 'e';
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+    void document.getElementById('diagram').offsetHeight;
+    times.push(performance.now() - started);
+  }
+  return times;
+}, Keys, Letters300);
+
+// Click to answers shown, the worker's start included in the first.
+const searches = (page) => page.evaluate(async (runs, text) => {
+  const set = (id, value) => {
+    const field = document.getElementById(id);
+    field.value = value;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  set('author', 'Lincoln Gettysburg Address');
+  set('quotation', text);
+  const times = [];
+  for (let run = 0; run < runs; ++run) {
+    document.getElementById('seed').value = run;
+    document.querySelectorAll('#answers input.answer').forEach((field) => {
+      field.value = '';
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    const started = performance.now();
+    document.getElementById('find-button').click();
+    await new Promise((resolve) => {
+      const check = () => (document.getElementById('find-button').disabled ? setTimeout(check, 2) : resolve());
+      check();
+    });
+    times.push(performance.now() - started);
+    if (!document.getElementById('find-status').textContent.startsWith('Answers found')) return null;
+  }
+  return times;
+}, Searches, Gettysburg);
+
+try {
+  const size = fs.statSync(studioPath).size;
+  row(`Studio: size${player ? ', with the Windows player' : ''}`, `${(size / 1024).toFixed(0)} KiB`, 'under 1.5 MB',
+    size < 1.5e6);
+  const studio = [], empty = [];
+  for (let run = 0; run < ColdStarts; ++run) {
+    empty.push(await coldStart(emptyPath));
+    studio.push(await coldStart(studioPath));
+  }
+  const ready = median(studio), emptyReady = median(empty);
+  row(`Studio: cold start to ready (median of ${ColdStarts})`,
+    `${ready.toFixed(0)} ms (empty page ${emptyReady.toFixed(0)} ms, +${(ready - emptyReady).toFixed(0)})`,
+    '+300 ms or less', ready - emptyReady <= 300);
+  const keys = await withStudio(keystrokes).catch((error) => error);
+  if (keys instanceof Error) row('Studio: keystroke to count and diagram', `not measured: ${keys.message}`, 'under 16 ms', false);
+  else row('Studio: keystroke in a 300-letter quotation to count and diagram (median, worst)',
+    `${median(keys).toFixed(1)} ms, ${Math.max(...keys).toFixed(1)} ms`, 'under 16 ms', median(keys) < 16);
+  const found = await withStudio(searches).catch((error) => error);
+  if (!Array.isArray(found)) row('Studio: Find answers, Gettysburg', `not measured: ${found?.message ?? 'no fill'}`, 'under 1 s', false);
+  else row(`Studio: Find answers, Gettysburg, 24 answers (median of ${Searches}, worst)`,
+    `${median(found).toFixed(0)} ms, ${Math.max(...found).toFixed(0)} ms`, 'under 1000 ms', median(found) < 1000);
+} finally {
+  fs.rmSync(folder, { recursive: true, force: true });
+}
