@@ -8,12 +8,6 @@
 
 namespace maker {
 
-// Made at build time from SCOWL (scripts/make-word-list.sh): sections
-// "#NN" of score NN, each a sorted run of front-coded words, where an upper
-// case letter gives how many letters ('A' none, 'B' one, ...) the word shares
-// with the one before it and the lower case letters after it are the rest.
-extern const char DefaultWordData[];
-
 namespace {
 
 // The letters of an entry, or nothing when it holds what no answer can.
@@ -84,22 +78,27 @@ WordList ReadWordList(const std::string &text) {
   return collector.Take();
 }
 
-WordList DefaultWordList() {
+WordList ReadPackedWordList(std::string_view packed) {
   // Every word begins with its count of shared letters, the one upper-case letter.
-  std::size_t words = 0;
-  for (const char *p = DefaultWordData; *p != '\0'; ++p) words += *p >= 'A' && *p <= 'Z';
+  const std::size_t words = static_cast<std::size_t>(
+      std::count_if(packed.begin(), packed.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
   Collector collector(words);
   std::string word;
   int score = 0;
-  for (const char *p = DefaultWordData; *p != '\0';) {
-    if (*p == '#') {
-      score = (p[1] - '0') * 10 + (p[2] - '0');
-      p += 3;
+  for (std::size_t i = 0; i < packed.size();) {
+    const char c = packed[i];
+    if (c == '#' && i + 2 < packed.size()) {
+      score = (packed[i + 1] - '0') * 10 + (packed[i + 2] - '0');
+      i += 3;
       continue;
     }
-    word.resize(static_cast<std::size_t>(*p++ - 'A'));
-    while (*p >= 'a' && *p <= 'z') word += static_cast<char>(*p++ - 'a' + 'A');
-    collector.Add(word, score);
+    ++i;
+    const std::size_t shared = static_cast<std::size_t>(c - 'A');
+    if (c < 'A' || c > 'Z' || shared > word.size()) continue;
+    word.resize(shared);
+    for (; i < packed.size() && packed[i] >= 'a' && packed[i] <= 'z'; ++i)
+      word += static_cast<char>(packed[i] - 'a' + 'A');
+    if (!word.empty()) collector.Add(word, score);
   }
   return collector.Take();
 }

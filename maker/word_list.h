@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace maker {
@@ -26,7 +27,15 @@ constexpr int PlainListScore = 50;
 // with a digit or a letter beyond A to Z is skipped, as no puzzle can use it.
 WordList ReadWordList(const std::string &text);
 
-// Common English words from SCOWL, scored by how common they are.
+// Common English words from SCOWL, scored by how common they are. Defined
+// with the list itself, made at build time (scripts/make-word-list.sh).
 WordList DefaultWordList();
+
+// The default list's packed form: sections "#NN" of score NN, each a sorted
+// run of front-coded words, where an upper-case letter gives how many letters
+// ('A' none, 'B' one, ...) the word shares with the one before it and the
+// lower-case letters after it are the rest. The studio's page carries it as
+// text, so the maker's module need not.
+WordList ReadPackedWordList(std::string_view packed);
 
 }  // namespace maker

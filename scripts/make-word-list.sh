@@ -50,8 +50,9 @@ done | grep '^[0-9]* [a-z]*$' | awk '
   $2 != last { print; last = $2 }' | sort -k1,1n -k2,2 | awk '
   BEGIN {
     print "// Made by scripts/make-word-list.sh from SCOWL, less a block list (see the README for their licences)."
+    print "#include \"maker/word_list.h\""
     print "namespace maker {"
-    print "extern const char DefaultWordData[];"
+    print "namespace {"
     print "const char DefaultWordData[] ="
   }
   function emit(text) {
@@ -69,6 +70,8 @@ done | grep '^[0-9]* [a-z]*$' | awk '
   END {
     if (line != "") print "    \"" line "\""
     print "    ;"
+    print "}  // namespace"
+    print "WordList DefaultWordList() { return ReadPackedWordList(DefaultWordData); }"
     print "}  // namespace maker"
   }' >"$out.tmp"
 mv "$out.tmp" "$out"

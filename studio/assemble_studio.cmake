@@ -3,7 +3,9 @@
 # script's parts share one scope, in the order given. The bridge to the maker
 # runs in the page and, with the module, in the worker that searches for
 # answers: the worker is made from the text of their elements and its own.
-#   cmake -DSOURCE_DIR=studio -DMODULE_JS=vorlix-studio.js -DVERSION=1.0 -DOUTPUT=studio.html -P assemble_studio.cmake
+# The default word list goes in as the packed text the maker's build made.
+#   cmake -DSOURCE_DIR=studio -DMODULE_JS=vorlix-studio.js -DWORDS_CPP=default_words.cpp -DVERSION=1.0
+#         -DOUTPUT=studio.html -P assemble_studio.cmake
 cmake_minimum_required(VERSION 3.20)
 set(script_parts studio_view.js studio_history.js studio_files.js studio_find.js studio_start.js)
 
@@ -12,6 +14,12 @@ file(READ ${SOURCE_DIR}/studio.css css)
 file(READ ${SOURCE_DIR}/studio_worker.js worker)
 file(READ ${SOURCE_DIR}/studio_bridge.js bridge)
 file(READ ${MODULE_JS} module)
+file(STRINGS ${WORDS_CPP} word_lines REGEX "^    \"[^\"]*\"$")
+set(words "")
+foreach(line ${word_lines})
+  string(REGEX REPLACE "^    \"([^\"]*)\"$" "\\1" line "${line}")
+  string(APPEND words "${line}")
+endforeach()
 set(script "'use strict';\n(() => {\n")
 foreach(part ${script_parts})
   file(READ ${SOURCE_DIR}/${part} text)
@@ -19,13 +27,14 @@ foreach(part ${script_parts})
 endforeach()
 string(APPEND script "})();")
 
-foreach(part css script module worker bridge)
+foreach(part css script module worker bridge words)
   # Text inside a script or style element ends at the first closing tag.
   string(FIND "${${part}}" "</" closing)
   if(NOT closing EQUAL -1)
     message(FATAL_ERROR "${part} holds \"</\", which would end its element early")
   endif()
 endforeach()
+string(REPLACE "@WORDS@" "${words}" page "${page}")
 string(REPLACE "@STUDIO_CSS@" "${css}" page "${page}")
 string(REPLACE "@MODULE_JS@" "${module}" page "${page}")
 string(REPLACE "@WORKER_JS@" "${worker}" page "${page}")

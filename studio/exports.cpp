@@ -53,10 +53,8 @@ Json Make(const studio::Draft &draft, const std::string &kind) {
   return {{"ok", true}};
 }
 
-const maker::WordList &DefaultList() {
-  static const maker::WordList list = maker::DefaultWordList();
-  return list;
-}
+// The default list, from the packed text the page hands its worker once.
+maker::WordList defaultList;
 
 std::vector<std::string> Words(const Json &request, const char *key) {
   std::vector<std::string> words;
@@ -97,7 +95,9 @@ Json FindAnswers(const Json &request) {
                           std::to_string(uploaded.firstSkippedLine) +
                           ": no word of the letters A to Z, or a score beyond 0 to 100";
   }
-  const maker::WordList &list = request.value("ownList", false) ? uploaded : DefaultList();
+  if (!request.value("ownList", false) && defaultList.words.empty())
+    return {{"refusal", "the default word list is not loaded"}};
+  const maker::WordList &list = request.value("ownList", false) ? uploaded : defaultList;
   const maker::ConstructResult result =
       studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options);
   if (!result.refusal.empty()) {
@@ -114,6 +114,10 @@ Json Answer(const Json &request) {
   if (op == "analyze") return studio::Analyze(studio::DraftOfJson(request["draft"]));
   if (op == "make") return Make(studio::DraftOfJson(request["draft"]), request.value("kind", ""));
   if (op == "find") return FindAnswers(request);
+  if (op == "words") {
+    defaultList = maker::ReadPackedWordList(input);
+    return {{"words", defaultList.words.size()}};
+  }
   return {{"error", "no request '" + op + "'"}};
 }
 

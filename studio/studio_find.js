@@ -11,6 +11,7 @@ function startWorker() {
   const url = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
   const started = new Worker(url);
   URL.revokeObjectURL(url);
+  started.postMessage({ words: $('vorlix-words').textContent });
   return started;
 }
 
