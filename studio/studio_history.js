@@ -3,32 +3,45 @@
 
 // ---- The draft
 
-const DraftsKey = 'vorlix-studio-drafts';
+// Each draft under a key of its own, so a keystroke writes one draft only.
+const DraftPrefix = 'vorlix-studio-draft-';
 const CurrentKey = 'vorlix-studio-current';
 const emptyDraft = () => ({ title: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', rows: [] });
 
 let draft = emptyDraft();
 let draftId = '';
+let listedName = null;
 const history = { past: [], future: [], field: '', time: 0 };
 
-function storedDrafts() {
+function storedDraft(id) {
   try {
-    return JSON.parse(localStorage.getItem(DraftsKey) ?? '{}') ?? {};
+    const stored = JSON.parse(localStorage.getItem(DraftPrefix + id));
+    return stored && typeof stored.draft === 'object' ? stored : null;
   } catch {
-    return {};
+    return null;
   }
 }
 
+function storedDrafts() {
+  const drafts = {};
+  for (let i = 0; i < localStorage.length; ++i) {
+    const key = localStorage.key(i);
+    if (!key.startsWith(DraftPrefix)) continue;
+    const stored = storedDraft(key.slice(DraftPrefix.length));
+    if (stored) drafts[key.slice(DraftPrefix.length)] = stored;
+  }
+  return drafts;
+}
+
 function keep() {
-  const drafts = storedDrafts();
-  drafts[draftId] = { saved: Date.now(), draft };
   try {
-    localStorage.setItem(DraftsKey, JSON.stringify(drafts));
+    localStorage.setItem(DraftPrefix + draftId, JSON.stringify({ saved: Date.now(), draft }));
     localStorage.setItem(CurrentKey, draftId);
   } catch {
     setStatus('This browser refuses to keep the draft (its storage is full or switched off): save the puzzle text.', true);
   }
-  listDrafts();
+  // The list shows names; it is made again when this one's changes.
+  if (draftName({ draft }) !== listedName) listDrafts();
 }
 
 const newId = () => `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 8)}`;
@@ -65,27 +78,27 @@ function startDraft(next) {
   history.past = [];
   history.future = [];
   history.field = '';
+  listedName = null;
   fillFields();
   refresh();
   keep();
 }
 
 function openDraft(id) {
-  const stored = storedDrafts()[id];
+  const stored = storedDraft(id);
   if (!stored) return;
   draft = { ...emptyDraft(), ...stored.draft };
   draftId = id;
   history.past = [];
   history.future = [];
+  listedName = null;
   fillFields();
   refresh();
   keep();
 }
 
 function deleteDraft(id) {
-  const drafts = storedDrafts();
-  delete drafts[id];
-  localStorage.setItem(DraftsKey, JSON.stringify(drafts));
+  localStorage.removeItem(DraftPrefix + id);
   if (id === draftId) startDraft(emptyDraft());
   else listDrafts();
 }
@@ -93,6 +106,7 @@ function deleteDraft(id) {
 const draftName = (stored) => stored.draft.title || stored.draft.author || stored.draft.quotation.slice(0, 40) || 'Untitled';
 
 function listDrafts() {
+  listedName = draftName({ draft });
   const drafts = Object.entries(storedDrafts()).sort((a, b) => b[1].saved - a[1].saved);
   $('drafts').replaceChildren(...drafts.map(([id, stored]) => {
     const name = draftName(stored);
@@ -122,8 +136,7 @@ function readField(field) {
 }
 
 function restore() {
-  const drafts = storedDrafts();
   const id = localStorage.getItem(CurrentKey);
-  if (id && drafts[id]) openDraft(id);
+  if (id && storedDraft(id)) openDraft(id);
   else startDraft(emptyDraft());
 }

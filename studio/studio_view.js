@@ -13,37 +13,51 @@ function element(tag, properties = {}, children = []) {
   return made;
 }
 
+// Squares are kept from key to key; only those whose letter or labels changed
+// are made again, so typing in a long quotation stays quick.
+function showSquare(square, cell, label) {
+  const key = `${cell}|${label ?? ''}`;
+  if (square.dataset.key === key) return;
+  square.dataset.key = key;
+  square.className = cell === '.' ? 'black' : cell === '-' || cell === "'" ? 'mark' : '';
+  square.replaceChildren(cell === '.' ? '' : cell);
+  if (label) square.append(element('small', { className: 'number', textContent: label[0] }),
+    element('small', { className: 'clue', textContent: label[1] }));
+}
+
 function showDiagram(analysis) {
   const diagram = $('diagram');
-  const labels = new Map(analysis.squares.map(([col, row, number, clue]) => [`${col},${row}`, [number, clue]]));
+  const cells = analysis.diagram.join('');
+  const labels = new Map(analysis.squares.map(([col, row, number, clue]) =>
+    [(row - 1) * analysis.columns + col - 1, [number, clue]]));
+  while (diagram.children.length < cells.length) diagram.append(element('span'));
+  while (diagram.children.length > cells.length) diagram.lastElementChild.remove();
+  [...cells].forEach((cell, index) => showSquare(diagram.children[index], cell, labels.get(index)));
   diagram.style.gridTemplateColumns = `repeat(${analysis.columns}, auto)`;
-  const squares = [];
-  analysis.diagram.forEach((line, rowIndex) => {
-    [...line].forEach((cell, colIndex) => {
-      const square = element('span');
-      if (cell === '.') square.className = 'black';
-      else if (cell === '-' || cell === "'") square.className = 'mark';
-      if (cell !== '.') square.append(cell);
-      const label = labels.get(`${colIndex + 1},${rowIndex + 1}`);
-      if (label) square.append(element('small', { className: 'number', textContent: label[0] }),
-        element('small', { className: 'clue', textContent: label[1] }));
-      squares.push(square);
-    });
-  });
-  diagram.replaceChildren(...squares);
   const rows = analysis.diagram.length;
   diagram.setAttribute('aria-label', rows ? `Diagram, ${analysis.columns} columns by ${rows} rows` : 'Diagram, empty');
 }
 
+const CountLines = [['Quotation', 'quotation', ''], ['Answers use', 'used', ''], ['Left', 'left', 'left'],
+  ['Overdrawn', 'over', 'over']];
+
+function makeCounts() {
+  $('counts').tHead.append(element('tr', {}, [element('th', { scope: 'col', textContent: 'Letter' }),
+    ...Alphabet.split('').map((letter) => element('th', { scope: 'col', textContent: letter }))]));
+  $('counts').tBodies[0].append(...CountLines.map(([name]) => element('tr', {},
+    [element('th', { scope: 'row', textContent: name }), ...Alphabet.split('').map(() => element('td'))])));
+}
+
 function showCounts(analysis) {
-  const head = element('tr', {}, [element('th', { scope: 'col', textContent: 'Letter' }),
-    ...Alphabet.split('').map((letter) => element('th', { scope: 'col', textContent: letter }))]);
-  const line = (name, counts, className) => element('tr', {}, [element('th', { scope: 'row', textContent: name }),
-    ...counts.map((count) => element('td', { textContent: count || '', className: count ? className : '' }))]);
-  $('counts').tHead.replaceChildren(head);
-  $('counts').tBodies[0].replaceChildren(line('Quotation', analysis.quotation, ''),
-    line('Answers use', analysis.used, ''), line('Left', analysis.left, 'left'),
-    line('Overdrawn', analysis.over, 'over'));
+  if (!$('counts').tHead.rows.length) makeCounts();
+  CountLines.forEach(([, key, className], line) => {
+    const cells = $('counts').tBodies[0].rows[line].cells;
+    analysis[key].forEach((count, letter) => {
+      const cell = cells[letter + 1], text = count ? String(count) : '';
+      if (cell.textContent !== text) cell.textContent = text;
+      cell.className = count ? className : '';
+    });
+  });
   const total = (counts) => counts.reduce((sum, count) => sum + count, 0);
   const parts = [`${analysis.letters} letters in the quotation, ${total(analysis.used)} used by the answers, ` +
     `${total(analysis.left)} left`];
