@@ -75,6 +75,8 @@ CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diag
                    [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
   result.diagnostics = std::move(diagnostics);
   result.notes = source.notes;
+  result.details = source.details;
+  for (const SourceWord &word : source.words) result.details.clues.push_back(word.wholeClue);
   if (!result.diagnostics.empty() || !diagram) return result;
 
   result.record = BuildRecord(source, *diagram);

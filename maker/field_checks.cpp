@@ -54,9 +54,12 @@ std::string RecordText(const Place &place, const std::string &text, TextKind kin
   CheckCharacters(place, characters, kind, what, diagnostics);
   const auto converted = Utf8ToWindows1252(text);
   const std::size_t length = converted ? converted->size() : characters.size();
-  if (length > MaxTextLength)
-    diagnostics.push_back(
-        At(place, what + " has " + std::to_string(length) + " characters; at most 80 fit"));
+  if (length > MaxTextLength) {
+    std::string message = what + " has " + std::to_string(length) + " characters; at most 80 fit";
+    // Only the record has that limit, and a clue may be cut to it.
+    if (kind == TextKind::Clue) message += " (--shorten-clues cuts a clue to fit)";
+    diagnostics.push_back(At(place, message));
+  }
   return converted.value_or(text);
 }
 

@@ -73,6 +73,26 @@ std::optional<std::string> AuthorTitle(const XmlElement &root,
   return std::nullopt;
 }
 
+// kotwords builds the completion message of a file without one from its
+// <source> and <quote>, a blank line between them.
+std::string Completion(const XmlElement &root) {
+  if (const auto completion = Text(&root, "completion")) return *completion;
+  std::string text;
+  for (const char *name : {"source", "quote"})
+    if (const auto part = Text(&root, name)) text += (text.empty() ? "" : "\n\n") + *part;
+  return text;
+}
+
+PuzzleDetails Details(const XmlElement &root) {
+  const XmlElement *metadata = root.Child("metadata");
+  PuzzleDetails details;
+  details.title = Text(metadata, "title").value_or("");
+  details.copyright = Text(metadata, "copyright").value_or("");
+  details.notes = Text(metadata, "description").value_or("");
+  details.completion = Completion(root);
+  return details;
+}
+
 }  // namespace
 
 ImportedPuzzle ReadApz(const std::string &bytes) {
@@ -98,6 +118,7 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
   // Where no text names them in letters the answers spell (kotwords' own
   // test file has words of its own in <source>), the first letters do.
   puzzle.author = AuthorTitle(root, puzzle.words);
+  puzzle.details = Details(root);
   return puzzle;
 }
 

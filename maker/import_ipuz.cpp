@@ -213,6 +213,18 @@ std::optional<std::string> AuthorTitle(const Json &puzzle, const std::vector<Imp
   return title ? AuthorSpelledIn(*title, words) : std::nullopt;
 }
 
+// libipuz's fields; "explanation" is the text shown once the puzzle is solved.
+// A title that only names the author and work is the author-title text.
+PuzzleDetails Details(const Json &puzzle, const std::optional<std::string> &author) {
+  PuzzleDetails details;
+  details.title = TextField(puzzle, "title", "the title").value_or("");
+  if (author && Trim(details.title) == *author) details.title.clear();
+  details.copyright = TextField(puzzle, "copyright", "the copyright").value_or("");
+  details.notes = TextField(puzzle, "notes", "the notes").value_or("");
+  details.completion = TextField(puzzle, "explanation", "the explanation").value_or("");
+  return details;
+}
+
 }  // namespace
 
 ImportedPuzzle ReadIpuz(const std::string &bytes) {
@@ -231,6 +243,7 @@ ImportedPuzzle ReadIpuz(const std::string &bytes) {
   for (const IpuzClue &clue : clues)
     if (!clue.quote) imported.words.push_back(WordOf(clue, grid, base));
   imported.author = AuthorTitle(puzzle, imported.words);
+  imported.details = Details(puzzle, imported.author);
   return imported;
 }
 

@@ -219,6 +219,25 @@ const XmlElement &Acrostic(const XmlElement &root) {
   return *acrostic;
 }
 
+std::string TextOf(const XmlElement *parent, const char *name) {
+  const XmlElement *element = parent ? parent->Child(name) : nullptr;
+  return element ? Trim(element->text) : std::string();
+}
+
+// Crossword Compiler keeps the puzzle's texts in the puzzle's <metadata> and
+// the message shown when it is solved in the applet's settings.
+PuzzleDetails Details(const XmlElement &root) {
+  const XmlElement *puzzle =
+      root.name == "rectangular-puzzle" ? &root : root.Find("rectangular-puzzle");
+  const XmlElement *metadata = puzzle ? puzzle->Child("metadata") : nullptr;
+  PuzzleDetails details;
+  details.title = TextOf(metadata, "title");
+  details.copyright = TextOf(metadata, "copyright");
+  details.notes = TextOf(metadata, "description");
+  details.completion = TextOf(root.Child("applet-settings"), "completion");
+  return details;
+}
+
 }  // namespace
 
 ImportedPuzzle ReadJpz(const std::string &bytes) {
@@ -229,6 +248,7 @@ ImportedPuzzle ReadJpz(const std::string &bytes) {
   const auto words = Words(acrostic);
   const JpzGrid grid(*gridElement, acrostic, words);
   ImportedPuzzle puzzle;
+  puzzle.details = Details(root);
   puzzle.rows = grid.QuotationRows();
   puzzle.columns = grid.Width();
   for (const XmlElement *clues : acrostic.Children("clues"))

@@ -54,7 +54,7 @@ void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
   ipuz["solution"] = solution;
 }
 
-Json Clue(const TPuzzleRecord &record, int word) {
+Json Clue(const TPuzzleRecord &record, int word, const std::string &clue) {
   Json cells = Json::array();
   std::string answer;
   for (const Square &square : WordSquares(record, word)) {
@@ -62,7 +62,7 @@ Json Clue(const TPuzzleRecord &record, int word) {
     cells.push_back(CellAt(square.col, square.row));
   }
   return {{"label", ClueLetter(static_cast<std::size_t>(word - 1))},
-          {"clue", Windows1252ToUtf8(record.ClueText(word))},
+          {"clue", clue},
           {"answer", answer},
           {"cells", cells}};
 }
@@ -109,18 +109,25 @@ std::string Written(const Json &ipuz) {
 
 }  // namespace
 
-std::string ExportIpuz(const TPuzzleRecord &record) {
+std::string ExportIpuz(const TPuzzleRecord &record, const PuzzleDetails &details) {
   Json ipuz;
   ipuz["version"] = "http://ipuz.org/v2";
   ipuz["kind"] = {"http://ipuz.org/acrostic#1", "http://ipuz.org/crossword#1"};
   ipuz["title"] = Windows1252ToUtf8(record.AuthorText());
+  if (!details.copyright.empty()) ipuz["copyright"] = details.copyright;
+  if (!details.notes.empty()) ipuz["notes"] = details.notes;
+  if (!details.completion.empty()) ipuz["explanation"] = details.completion;
   ipuz["block"] = "#";
   ipuz["empty"] = 0;
   ipuz["dimensions"] = {{"width", record.Cols}, {"height", record.Rows}};
   AddGrids(record, ipuz);
   Json clues = Json::array();
-  for (int word = 1, count = CountWords(record); word <= count; ++word)
-    clues.push_back(Clue(record, word));
+  const int count = CountWords(record);
+  const bool wholeClues = details.clues.size() == static_cast<std::size_t>(count);
+  for (int word = 1; word <= count; ++word)
+    clues.push_back(Clue(record, word,
+                         wholeClues ? details.clues[static_cast<std::size_t>(word - 1)]
+                                    : Windows1252ToUtf8(record.ClueText(word))));
   // The quotation as a list of its own, as Forkyz writes it: a reader that
   // takes every entry of "Clues" for an answer does not meet it there.
   ipuz["clues"] = {{"Clues", clues}, {"Clues:Quote", Json::array({QuoteClue(record)})}};

@@ -95,18 +95,26 @@ void ReportDiagnostics(const std::string &path, const maker::Diagnostics &diagno
 // Set from the command line's options before a command runs.
 maker::ImportOptions importOptions;
 
-// A puzzle text or a file of another tool.
-TPuzzleRecord CompileSource(const std::string &path, const std::string &bytes) {
+// A record and, where its source said more, the same puzzle's texts whole.
+struct Puzzle {
+  TPuzzleRecord record;
+  maker::PuzzleDetails details;
+};
+
+// A puzzle text or a file of another tool. Notes say what was cut for the
+// record; where its clues are kept whole as well, nothing is lost to say.
+Puzzle CompileSource(const std::string &path, const std::string &bytes,
+                     const maker::ImportOptions &options, bool reportNotes = true) {
   maker::CompileResult result;
   try {
-    result = maker::CompilePuzzleSource(bytes, importOptions);
+    result = maker::CompilePuzzleSource(bytes, options);
   } catch (const maker::ImportError &error) {
     throw Failure(path + ": " + error.what());
   }
-  ReportDiagnostics(path, result.notes);
+  if (reportNotes) ReportDiagnostics(path, result.notes);
   ReportDiagnostics(path, result.diagnostics);
   if (!result.record) throw Failure(path + ": not compiled");
-  return *result.record;
+  return {*result.record, result.details};
 }
 
 // A page made by html stands for the record inside it.
@@ -132,25 +140,29 @@ TPuzzleRecord ReadRecord(const std::string &path) {
 
 int Compile(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  WriteFile(args[1], maker::RecordBytes(CompileSource(args[0], ReadFile(args[0]))));
+  const Puzzle puzzle = CompileSource(args[0], ReadFile(args[0]), importOptions);
+  WriteFile(args[1], maker::RecordBytes(puzzle.record));
   return 0;
 }
 
 bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ") == 0; }
 
-// A record file or a puzzle program gives its record; anything else must be a
-// puzzle source: a zip archive, or text, which holds no zero bytes.
-TPuzzleRecord AnyPuzzle(const std::string &path) {
-  const std::string input = PuzzleBytes(path, ReadFile(path));
+// A record file or a puzzle program gives its record, a page its details too;
+// anything else must be a puzzle source: a zip archive, or text, which holds
+// no zero bytes.
+Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &options = importOptions,
+                 bool reportNotes = true) {
+  const std::string bytes = ReadFile(path);
+  const std::string input = PuzzleBytes(path, bytes);
   if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
-    if (importOptions.columns != 0)
+    if (options.columns != 0)
       throw Failure(path + ": a record keeps its diagram; --columns is for files of other tools");
-    return ReadRecord(path);
+    return {ReadRecord(path), maker::DetailsOfPage(bytes)};
   }
   if (maker::DetectFormat(input) == maker::SourceFormat::Text &&
       input.find('\0') != std::string::npos)
     throw Failure(path + ": neither a puzzle text, a record nor a puzzle program");
-  return CompileSource(path, input);
+  return CompileSource(path, input, options, reportNotes);
 }
 
 int Bind(const Args &args) {
@@ -158,8 +170,7 @@ int Bind(const Args &args) {
   const std::string player = ReadFile(args[0]);
   if (!IsWindowsProgram(player))
     throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
-  const TPuzzleRecord record = AnyPuzzle(args[1]);
-  WriteFile(args[2], maker::BindPuzzle(player, record));
+  WriteFile(args[2], maker::BindPuzzle(player, AnyPuzzle(args[1]).record));
   return 0;
 }
 
@@ -177,21 +188,37 @@ int Extract(const Args &args) {
   return 0;
 }
 
+// Clues kept whole beside the record are cut only where the record is
+// written; the texts and files that carry them whole need no flag.
+maker::ImportOptions WholeClueOptions() {
+  maker::ImportOptions options = importOptions;
+  options.shortenClues = true;
+  return options;
+}
+
+bool CluesLongerThanRecord(const Puzzle &puzzle) {
+  return puzzle.details.clues.size() == static_cast<std::size_t>(CountWords(puzzle.record)) &&
+         puzzle.details.clues != maker::RecordClues(puzzle.record);
+}
+
 int Dump(const Args &args) {
-  const TPuzzleRecord record = AnyPuzzle(args[0]);
-  std::cout << maker::DumpPuzzleText(record);
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  std::cout << maker::DumpPuzzleText(puzzle.record, puzzle.details);
   FinishOutput();
-  if (!maker::DumpRoundTrips(record))
+  if (!maker::DumpRoundTrips(puzzle.record))
     std::cerr << args[0] << ": warning: the record holds what a puzzle text cannot say;"
               << " this text will not compile back to the same record\n";
+  else if (CluesLongerThanRecord(puzzle))
+    std::cerr << args[0] << ": note: the clues are written whole; compile this text with"
+              << " --shorten-clues to get the same record\n";
   return 0;
 }
 
 int Export(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  const TPuzzleRecord record = AnyPuzzle(args[0]);
-  WriteFile(args[1], maker::ExportIpuz(record));
-  if (!maker::IpuzRoundTrips(record))
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  WriteFile(args[1], maker::ExportIpuz(puzzle.record, puzzle.details));
+  if (!maker::IpuzRoundTrips(puzzle.record))
     std::cerr << args[0] << ": warning: the record holds what an iPuz file cannot say;"
               << " the file will not read back as the same record\n";
   return 0;
@@ -199,8 +226,8 @@ int Export(const Args &args) {
 
 int Html(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  const TPuzzleRecord record = AnyPuzzle(args[0]);
-  const auto page = maker::MakePage(maker::PageTemplate(), record);
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  const auto page = maker::MakePage(maker::PageTemplate(), puzzle.record, puzzle.details);
   if (!page)
     throw Failure(args[1] + ": this vorlix-make was built without the browser player's page" +
                   " (build the wasm preset, then give VORLIX_PAGE_TEMPLATE)");

@@ -317,8 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "clue A: square 11 lies outside the quotation's 10 letters"},
         FaultCase{"ApzSquareNotANumber", ApzWith("5 10 3", "5 ten 3"),
                   "clue A: 'ten' in the grid key is no square number"},
-        FaultCase{"ApzClueTooLong", ApzWith("Cul-de-sac", kLongClue),
-                  "clue B: the clue of DEADEND has 81 characters; at most 80 fit"},
+        FaultCase{
+            "ApzClueTooLong", ApzWith("Cul-de-sac", kLongClue),
+            "clue B: the clue of DEADEND has 81 characters; at most 80 fit (--shorten-clues cuts a "
+            "clue to fit)"},
         FaultCase{"ApzAnswerBeyondAToZ", ApzWith("    EDS\n", "    EDß\n"),
                   "clue A: the word 'EDß' may hold only the letters A to Z"},
         FaultCase{

@@ -322,7 +322,9 @@ TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
   EXPECT_EQ(ReadFile(Path("back.rec")), record);
   // The width asked for goes before or after the operands.
   ASSERT_EQ(Run("dump --columns 5 " + Acrostic("ed.json")), 0) << errors_;
-  EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record)));
+  maker::PuzzleDetails details;
+  details.copyright = "2023 Vorlix tests";
+  EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record), details));
   ASSERT_EQ(Run("compile " + Acrostic("ed.json") + " " + Path("json.rec") + " --columns 5"), 0)
       << errors_;
   EXPECT_EQ(ReadFile(Path("json.rec")), record);
@@ -335,7 +337,9 @@ TEST_F(MakerCommand, ShortensLongCluesOnlyWhenAskedAndSaysWhich) {
   WriteFile(Path("long.txt"), text);
   EXPECT_NE(Run("compile " + Path("long.txt") + " " + Path("long.rec")), 0);
   EXPECT_NE(errors_.find(Path("long.txt") + ":"), std::string::npos) << errors_;
-  EXPECT_NE(errors_.find("characters; at most 80 fit"), std::string::npos) << errors_;
+  EXPECT_NE(errors_.find("characters; at most 80 fit (--shorten-clues cuts a clue to fit)"),
+            std::string::npos)
+      << errors_;
   ASSERT_EQ(Run("compile --shorten-clues " + Path("long.txt") + " " + Path("long.rec")), 0)
       << errors_;
   EXPECT_NE(errors_.find("; shortened to the 80 that fit"), std::string::npos) << errors_;
