@@ -27,11 +27,6 @@ std::string Required(const XmlElement &root, const char *name) {
   return *text;
 }
 
-// Published files give the version in <metadata>; early ones on the root.
-bool IsApz(const XmlElement &root) {
-  return root.Attribute("apzversion") || Text(root.Child("metadata"), "apzversion");
-}
-
 // A quotation may run over several lines; each line break parts words.
 std::string OneLine(std::string text) {
   std::replace_if(
@@ -97,7 +92,10 @@ PuzzleDetails Details(const XmlElement &root) {
 
 ImportedPuzzle ReadApz(const std::string &bytes) {
   const XmlElement root = ParseXml(bytes);
-  if (!IsApz(root)) throw ImportError("not an APZ file: <" + root.name + "> has no apzversion");
+  // The version (<metadata><apzversion>, early files an attribute of the
+  // root) is optional: Crossword Nexus's solver reads files without it.
+  if (root.name != "puzzle")
+    throw ImportError("not an APZ file: its root is <" + root.name + ">, not <puzzle>");
   ImportedPuzzle puzzle;
   puzzle.columns = SuggestedWidth(root);
   puzzle.quotation = OneLine(Required(root, "solution"));

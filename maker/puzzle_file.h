@@ -15,8 +15,20 @@ enum class SourceFormat { Text, Apz, Jpz, Ipuz, XWordInfo };
 
 const char *FormatName(SourceFormat format);
 
-// Looks at the first bytes only; a malformed file of a format is still that
-// format, so its reader can say what is wrong with it.
+struct Recognised {
+  SourceFormat format = SourceFormat::Text;
+  // Empty when the file is of that format; else it fits none, the format is
+  // the one it comes closest to, and this says what it lacks.
+  std::string misfit;
+};
+
+// Told by structure: an XML file by its root element (APZ's <puzzle>,
+// Crossword Compiler's <crossword-compiler-applet>, <crossword-compiler> or
+// <rectangular-puzzle>), a JSON file by its keys (an ipuz.org "version" or
+// "kind"; XWordInfo's "answerKey", or its packed "data"). A malformed file is
+// taken for the likelier format, so that its reader says what is wrong.
+Recognised Recognise(const std::string &bytes);
+
 SourceFormat DetectFormat(const std::string &bytes);
 
 // Throws ImportError for a file of another tool that is not of its form;

@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"JsonMalformed", JsonWith("\"clues\": [", "\"clues\": [["),
                   "not well-formed JSON"},
         FaultCase{"JsonWithoutQuotation", JsonWith("\"answerKey\"", "\"answer\""),
-                  "it has no 'answerKey'"},
+                  "comes closest to XWordInfo JSON, but lacks 'answerKey'"},
         FaultCase{"JsonClueDataMissing", JsonWith("\"5,10,3\",", ""),
                   "the file has 2 clues but 1 entries of 'clueData'"},
         FaultCase{"JsonSquareNotANumber", JsonWith("5,10,3", "5,ten,3"),
@@ -418,6 +418,40 @@ TEST(MakerImport, PunctuationSquaresOfADrawnDiagramTakeTheRecordsMarks) {
       {"7", "7"},
   };
   for (const auto &[solution, cell] : cases) EXPECT_EQ(maker::GridCell(solution), cell) << solution;
+}
+
+// The root element and its children, or the JSON's keys, tell a format;
+// no one optional tag does. A file that fits none says which format it came
+// closest to and what it lacks.
+TEST(MakerImport, TellsFormatsApartByStructure) {
+  const std::string apz = Fixture("ed.apz");
+  const std::string withoutVersion = Replaced(apz, " apzversion=\"1.0\"", "");
+  EXPECT_EQ(maker::DetectFormat(withoutVersion), SourceFormat::Apz);
+  EXPECT_TRUE(SameBytes(ImportOrDie(withoutVersion), ImportOrDie(apz)));
+  const std::string published =
+      Replaced(Fixture("ed-crosswordnexus.apz"), "<apzversion>1.0</apzversion>", "");
+  EXPECT_EQ(maker::DetectFormat(published), SourceFormat::Apz);
+  EXPECT_EQ(Problems(published), "imported without a problem");
+  // A JPZ whose text mentions apzversion is still a JPZ.
+  const std::string jpz = Replaced(Fixture("ed.jpz"), "Ed's Acrostic", "apzversion");
+  EXPECT_EQ(maker::DetectFormat(jpz), SourceFormat::Jpz);
+
+  const struct {
+    std::string bytes;
+    const char *problem;
+  } misfits[] = {
+      {"<quiz><solution>A</solution><answers>A</answers><clues>x</clues></quiz>",
+       "fits no acrostic format: this XML comes closest to APZ, but lacks <puzzle>"},
+      {"<applet><rectangular-puzzle/></applet>",
+       "fits no acrostic format: this XML comes closest to JPZ, but lacks <acrostic>, <grid>, "
+       "<word>"},
+      {R"({"dimensions": {}, "solution": [], "clues": {}})",
+       "fits no acrostic format: this JSON comes closest to iPuz, but lacks 'version', 'kind'"},
+      {R"({"clues": ["x"], "clueData": ["1"]})",
+       "fits no acrostic format: this JSON comes closest to XWordInfo JSON, but lacks "
+       "'answerKey'"},
+  };
+  for (const auto &misfit : misfits) EXPECT_EQ(Problems(misfit.bytes), misfit.problem);
 }
 
 TEST(MakerImport, ColumnsGoWithFilesOfOtherToolsOnly) {
