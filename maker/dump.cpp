@@ -68,6 +68,30 @@ std::string WordLine(const TPuzzleRecord &record, int word, const std::string &c
 
 }  // namespace
 
+std::vector<std::vector<int>> LetterNumbers(const TPuzzleRecord &record) {
+  std::vector<std::vector<int>> numbers(static_cast<std::size_t>(record.Rows),
+                                        std::vector<int>(static_cast<std::size_t>(record.Cols)));
+  int count = 0;
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      if (record.CellWordAt(col, row) != 0 && !record.IsBlack(col, row))
+        numbers[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] = ++count;
+  return numbers;
+}
+
+std::vector<std::string> CluesOf(const TPuzzleRecord &record, const PuzzleDetails &details) {
+  std::vector<std::string> clues;
+  const int count = CountWords(record);
+  if (details.clues.size() == static_cast<std::size_t>(count)) return details.clues;
+  for (int word = 1; word <= count; ++word)
+    clues.push_back(Windows1252ToUtf8(record.ClueText(word)));
+  return clues;
+}
+
+std::string AuthorOf(const TPuzzleRecord &record, const PuzzleDetails &details) {
+  return details.author.empty() ? Windows1252ToUtf8(record.AuthorText()) : details.author;
+}
+
 std::vector<Square> WordSquares(const TPuzzleRecord &record, int word) {
   std::vector<Square> squares;
   for (int position = 1; position <= MaxWordLength; ++position) {
@@ -92,14 +116,9 @@ std::string DumpPuzzleText(const TPuzzleRecord &record, const PuzzleDetails &det
   text += "Diagram:\n";
   for (int row = 1; row <= record.Rows; ++row) text += DiagramRow(record, row) + "\n";
   text += "Words:\n";
-  const int count = CountWords(record);
-  const bool wholeClues = details.clues.size() == static_cast<std::size_t>(count);
-  for (int word = 1; word <= count; ++word) {
-    const std::string clue = wholeClues
-                                 ? Utf8Line(Trim(details.clues[static_cast<std::size_t>(word - 1)]))
-                                 : TextLine(record.ClueText(word));
-    text += WordLine(record, word, clue);
-  }
+  const std::vector<std::string> clues = CluesOf(record, details);
+  for (std::size_t word = 1; word <= clues.size(); ++word)
+    text += WordLine(record, static_cast<int>(word), Utf8Line(Trim(clues[word - 1])));
   return text;
 }
 

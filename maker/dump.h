@@ -10,6 +10,19 @@
 
 namespace maker {
 
+// Per row and column (from 0), the number of each letter square counted from
+// 1 in reading order, as the files of other tools number the quotation's
+// letters; 0 for black and punctuation squares.
+std::vector<std::vector<int>> LetterNumbers(const TPuzzleRecord &record);
+
+// The clues in word order, in UTF-8: the details' whole ones when there is
+// one for each word, else the record's.
+std::vector<std::string> CluesOf(const TPuzzleRecord &record, const PuzzleDetails &details);
+
+// The author-title text in UTF-8, as the source wrote it when the details
+// have it.
+std::string AuthorOf(const TPuzzleRecord &record, const PuzzleDetails &details);
+
 // The squares of a word's letters, in letter order.
 std::vector<Square> WordSquares(const TPuzzleRecord &record, int word);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "maker/import.h"
+#include "maker/layout.h"
 #include "maker/text_util.h"
 #include "maker/xml_tree.h"
 
@@ -53,6 +54,36 @@ int SuggestedWidth(const XmlElement &root) {
   return *columns;
 }
 
+// Crossword Nexus's solver cuts the solution, its line breaks taken out,
+// into rows of <metadata><width> characters: a space is a black square, and
+// every other character a square of its own.
+std::vector<std::string> SolutionRows(const std::string &solution, int width) {
+  std::vector<std::string> rows;
+  std::u32string characters = DecodeUtf8(solution).value_or(U"");
+  characters.erase(std::remove_if(characters.begin(), characters.end(),
+                                  [](char32_t c) { return c == '\n' || c == '\r'; }),
+                   characters.end());
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i % static_cast<std::size_t>(width) == 0) rows.emplace_back();
+    const char32_t c = characters[i];
+    rows.back() +=
+        c == ' ' ? std::string(1, BlackCell) : GridCell(ToUpper(EncodeUtf8(std::u32string(1, c))));
+  }
+  const std::size_t lastRow = characters.size() % static_cast<std::size_t>(width);
+  if (lastRow != 0)
+    rows.back() += std::string(static_cast<std::size_t>(width) - lastRow, BlackCell);
+  return rows;
+}
+
+int SolutionWidth(const XmlElement &root) {
+  const auto width = Text(root.Child("metadata"), "width");
+  if (!width) return 0;
+  const auto columns = ReadNumber(*width);
+  if (!columns || *columns < 1 || *columns > 200)
+    throw ImportError("the width '" + *width + "' is no number of columns");
+  return *columns;
+}
+
 // The author and work, as the answers' first letters spell them: <source>,
 // or a line of the text shown when the puzzle is solved (<quote> where
 // kotwords reads it, <completion> where Crossword Nexus's solver does), which
@@ -69,13 +100,14 @@ std::optional<std::string> AuthorTitle(const XmlElement &root,
 }
 
 // kotwords builds the completion message of a file without one from its
-// <source> and <quote>, a blank line between them.
+// <source> and <quote>, a blank line between them; a <source> alone, the
+// author-title text, says nothing the puzzle does not already show.
 std::string Completion(const XmlElement &root) {
   if (const auto completion = Text(&root, "completion")) return *completion;
-  std::string text;
-  for (const char *name : {"source", "quote"})
-    if (const auto part = Text(&root, name)) text += (text.empty() ? "" : "\n\n") + *part;
-  return text;
+  const auto quote = Text(&root, "quote");
+  if (!quote) return {};
+  const auto source = Text(&root, "source");
+  return source ? *source + "\n\n" + *quote : *quote;
 }
 
 PuzzleDetails Details(const XmlElement &root) {
@@ -98,7 +130,13 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
     throw ImportError("not an APZ file: its root is <" + root.name + ">, not <puzzle>");
   ImportedPuzzle puzzle;
   puzzle.columns = SuggestedWidth(root);
-  puzzle.quotation = OneLine(Required(root, "solution"));
+  const std::string solution = Required(root, "solution");
+  if (const int width = SolutionWidth(root)) {
+    puzzle.columns = width;
+    puzzle.rows = SolutionRows(solution, width);
+  } else {
+    puzzle.quotation = OneLine(solution);
+  }
   const std::vector<std::string> answers = NonBlankLines(Required(root, "answers"));
   const std::vector<std::string> clues = NonBlankLines(Required(root, "clues"));
   if (answers.size() != clues.size())

@@ -214,15 +214,23 @@ std::optional<std::string> AuthorTitle(const Json &puzzle, const std::vector<Imp
 }
 
 // libipuz's fields; "explanation" is the text shown once the puzzle is solved.
-// A title that only names the author and work is the author-title text.
-PuzzleDetails Details(const Json &puzzle, const std::optional<std::string> &author) {
-  PuzzleDetails details;
-  details.title = TextField(puzzle, "title", "the title").value_or("");
-  if (author && Trim(details.title) == *author) details.title.clear();
+// A title that only names the author and work is the author-title text;
+// beside a title of its own, the author-title text is the explanation's
+// first paragraph, as kotwords begins a completion message with the source.
+void ReadDetails(const Json &puzzle, ImportedPuzzle &imported) {
+  PuzzleDetails &details = imported.details;
   details.copyright = TextField(puzzle, "copyright", "the copyright").value_or("");
   details.notes = TextField(puzzle, "notes", "the notes").value_or("");
   details.completion = TextField(puzzle, "explanation", "the explanation").value_or("");
-  return details;
+  if (imported.author) return;
+  details.title = Trim(TextField(puzzle, "title", "the title").value_or(""));
+  const std::size_t end = details.completion.find("\n\n");
+  const std::string first = Trim(details.completion.substr(0, end));
+  const auto author = AuthorSpelledIn(first, imported.words);
+  if (!author || *author != first) return;
+  imported.author = first;
+  details.completion =
+      end == std::string::npos ? std::string() : Trim(details.completion.substr(end));
 }
 
 }  // namespace
@@ -243,7 +251,7 @@ ImportedPuzzle ReadIpuz(const std::string &bytes) {
   for (const IpuzClue &clue : clues)
     if (!clue.quote) imported.words.push_back(WordOf(clue, grid, base));
   imported.author = AuthorTitle(puzzle, imported.words);
-  imported.details = Details(puzzle, imported.author);
+  ReadDetails(puzzle, imported);
   return imported;
 }
 

@@ -12,18 +12,6 @@ namespace {
 
 Json CellAt(int col, int row) { return Json::array({col - 1, row - 1}); }
 
-// Reading order, as the maker numbers the letters of a quotation.
-std::vector<std::vector<int>> LetterNumbers(const TPuzzleRecord &record) {
-  std::vector<std::vector<int>> numbers(static_cast<std::size_t>(record.Rows),
-                                        std::vector<int>(static_cast<std::size_t>(record.Cols)));
-  int count = 0;
-  for (int row = 1; row <= record.Rows; ++row)
-    for (int col = 1; col <= record.Cols; ++col)
-      if (record.CellWordAt(col, row) != 0 && !record.IsBlack(col, row))
-        numbers[row - 1][col - 1] = ++count;
-  return numbers;
-}
-
 void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
   const auto numbers = LetterNumbers(record);
   Json puzzle = Json::array();
@@ -113,21 +101,24 @@ std::string ExportIpuz(const TPuzzleRecord &record, const PuzzleDetails &details
   Json ipuz;
   ipuz["version"] = "http://ipuz.org/v2";
   ipuz["kind"] = {"http://ipuz.org/acrostic#1", "http://ipuz.org/crossword#1"};
-  ipuz["title"] = Windows1252ToUtf8(record.AuthorText());
+  // Without a title of its own the author-title text is the title; beside
+  // one, it begins the explanation, as kotwords begins a completion message.
+  const std::string author = AuthorOf(record, details);
+  std::string explanation = details.completion;
+  if (!details.title.empty())
+    explanation = author + (explanation.empty() ? "" : "\n\n" + explanation);
+  ipuz["title"] = details.title.empty() ? author : details.title;
   if (!details.copyright.empty()) ipuz["copyright"] = details.copyright;
   if (!details.notes.empty()) ipuz["notes"] = details.notes;
-  if (!details.completion.empty()) ipuz["explanation"] = details.completion;
+  if (!explanation.empty()) ipuz["explanation"] = explanation;
   ipuz["block"] = "#";
   ipuz["empty"] = 0;
   ipuz["dimensions"] = {{"width", record.Cols}, {"height", record.Rows}};
   AddGrids(record, ipuz);
   Json clues = Json::array();
-  const int count = CountWords(record);
-  const bool wholeClues = details.clues.size() == static_cast<std::size_t>(count);
-  for (int word = 1; word <= count; ++word)
-    clues.push_back(Clue(record, word,
-                         wholeClues ? details.clues[static_cast<std::size_t>(word - 1)]
-                                    : Windows1252ToUtf8(record.ClueText(word))));
+  const std::vector<std::string> texts = CluesOf(record, details);
+  for (std::size_t word = 1; word <= texts.size(); ++word)
+    clues.push_back(Clue(record, static_cast<int>(word), texts[word - 1]));
   // The quotation as a list of its own, as Forkyz writes it: a reader that
   // takes every entry of "Clues" for an answer does not meet it there.
   ipuz["clues"] = {{"Clues", clues}, {"Clues:Quote", Json::array({QuoteClue(record)})}};

@@ -22,6 +22,7 @@
 #include "maker/text_util.h"
 #include "maker/web_page.h"
 #include "maker/word_list.h"
+#include "maker/xml_export.h"
 #include "puzzle/validate.h"
 #include "vorlix_version.h"
 
@@ -198,7 +199,7 @@ maker::ImportOptions WholeClueOptions() {
 
 bool CluesLongerThanRecord(const Puzzle &puzzle) {
   return puzzle.details.clues.size() == static_cast<std::size_t>(CountWords(puzzle.record)) &&
-         puzzle.details.clues != maker::RecordClues(puzzle.record);
+         puzzle.details.clues != maker::CluesOf(puzzle.record, {});
 }
 
 int Dump(const Args &args) {
@@ -214,13 +215,45 @@ int Dump(const Args &args) {
   return 0;
 }
 
+// Set from --format; else export goes by the extension of its output.
+std::string exportFormat;
+
+struct Exporter {
+  const char *name;  // as --format and the extension name it
+  const char *format;
+  std::string (*write)(const TPuzzleRecord &, const maker::PuzzleDetails &);
+};
+
+const Exporter kExporters[] = {
+    {"ipuz", "iPuz", maker::ExportIpuz},
+    {"apz", "APZ", maker::ExportApz},
+    {"jpz", "JPZ", maker::ExportJpz},
+};
+
+const Exporter *FindExporter(const std::string &name) {
+  for (const Exporter &exporter : kExporters)
+    if (maker::ToLower(name) == exporter.name) return &exporter;
+  return nullptr;
+}
+
+const Exporter &ExporterFor(const std::string &output) {
+  if (!exportFormat.empty()) return *FindExporter(exportFormat);
+  const std::string extension = std::filesystem::path(output).extension().string();
+  if (const Exporter *exporter = FindExporter(extension.empty() ? "" : extension.substr(1)))
+    return *exporter;
+  throw Failure(output + ": export writes .ipuz, .apz and .jpz files, not '" + extension +
+                "'; name the file so, or give --format ipuz, apz or jpz");
+}
+
 int Export(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
+  const Exporter &exporter = ExporterFor(args[1]);
   const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
-  WriteFile(args[1], maker::ExportIpuz(puzzle.record, puzzle.details));
-  if (!maker::IpuzRoundTrips(puzzle.record))
-    std::cerr << args[0] << ": warning: the record holds what an iPuz file cannot say;"
-              << " the file will not read back as the same record\n";
+  const std::string bytes = exporter.write(puzzle.record, puzzle.details);
+  WriteFile(args[1], bytes);
+  if (!maker::ReadsBackAs(bytes, puzzle.record))
+    std::cerr << args[0] << ": warning: the record holds what " << exporter.format
+              << " cannot say; the file will not read back as the same record\n";
   return 0;
 }
 
@@ -305,7 +338,8 @@ const Command kCommands[] = {
     {"extract", "PUZZLE.exe RECORD.bin", Extract, "takes the record out of a puzzle program"},
     {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump,
      "writes a puzzle as a puzzle text that compiles back to the same record"},
-    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz", Export, "writes a puzzle as an iPuz file"},
+    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz|OUT.apz|OUT.jpz", Export,
+     "writes a puzzle as an iPuz, APZ or JPZ file, by the output's extension or --format"},
     {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would"},
     {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html,
      "makes one web page that plays the puzzle in any browser"},
@@ -346,6 +380,7 @@ void PrintUsage(std::ostream &out) {
          "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
          "--columns N (1 to 31) lays the quotation of such a file out N squares wide;\n"
          "--shorten-clues cuts clues longer than 80 characters to fit, ending in \"...\";\n"
+         "--format ipuz|apz|jpz gives the file export writes, whatever its extension;\n"
          "a page made by html is read wherever a puzzle program is\n";
 }
 
@@ -391,9 +426,9 @@ Options TakeOptions(const Args &args) {
       importOptions.shortenClues = true;
       continue;
     }
-    const bool takesValue = name == "--columns" || name == "--words" || name == "--min-score" ||
-                            name == "--min-length" || name == "--use" || name == "--avoid" ||
-                            name == "--seed";
+    const bool takesValue = name == "--columns" || name == "--format" || name == "--words" ||
+                            name == "--min-score" || name == "--min-length" || name == "--use" ||
+                            name == "--avoid" || name == "--seed";
     if (!takesValue) {
       options.operands.push_back(name);
       continue;
@@ -404,9 +439,11 @@ Options TakeOptions(const Args &args) {
     }
     const std::string &value = args[i];
     const auto number = maker::ReadNumber(value);
-    options.forConstruct = options.forConstruct || name != "--columns";
+    options.forConstruct = options.forConstruct || (name != "--columns" && name != "--format");
     if (name == "--columns" && number && *number >= 1 && *number <= MaxCols) {
       importOptions.columns = *number;
+    } else if (name == "--format" && FindExporter(value)) {
+      exportFormat = value;
     } else if (name == "--words") {
       wordListPath = value;
     } else if (name == "--min-score" && number && *number <= 100) {

@@ -1,5 +1,7 @@
 #include "maker/puzzle_file.h"
 
+#include <cstring>
+
 #include "maker/json_input.h"
 #include "maker/text_util.h"
 #include "maker/unzip.h"
@@ -159,6 +161,17 @@ CompileResult CompilePuzzleSource(const std::string &bytes, const ImportOptions 
   refused.diagnostics.push_back(
       {0, "a puzzle text gives its width with 'Columns:'; --columns is for files of other tools"});
   return refused;
+}
+
+bool ReadsBackAs(const std::string &bytes, const TPuzzleRecord &record) {
+  ImportOptions options;
+  options.shortenClues = true;
+  try {
+    const CompileResult result = CompilePuzzleSource(bytes, options);
+    return result.record && std::memcmp(&*result.record, &record, sizeof record) == 0;
+  } catch (const ImportError &) {
+    return false;
+  }
 }
 
 }  // namespace maker

@@ -36,4 +36,8 @@ SourceFormat DetectFormat(const std::string &bytes);
 // of other tools only: a puzzle text gives its width itself.
 CompileResult CompilePuzzleSource(const std::string &bytes, const ImportOptions &options);
 
+// Whether a file written from the record compiles back to it, byte for byte,
+// its clues cut to the record's 80 characters as the record's were.
+bool ReadsBackAs(const std::string &bytes, const TPuzzleRecord &record);
+
 }  // namespace maker

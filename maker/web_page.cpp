@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "maker/binding.h"
+#include "maker/dump.h"
 #include "maker/json_input.h"
 #include "maker/text_util.h"
 
@@ -122,13 +123,6 @@ PuzzleDetails DetailsOfPage(const std::string &page) {
   return details;
 }
 
-std::vector<std::string> RecordClues(const TPuzzleRecord &record) {
-  std::vector<std::string> clues;
-  for (int word = 1, count = CountWords(record); word <= count; ++word)
-    clues.push_back(Windows1252ToUtf8(record.ClueText(word)));
-  return clues;
-}
-
 std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record,
                                     const PuzzleDetails &details) {
   const auto element = RecordElement(pageTemplate);
@@ -137,7 +131,7 @@ std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzz
   page.insert(element->first, Base64(RecordBytes(record)));
   const auto detailsElement = Element(page, DetailsOpening);
   if (detailsElement && detailsElement->second == 0 &&
-      details.HasMoreThanRecord(RecordClues(record)))
+      details.HasMoreThanRecord(CluesOf(record, {})))
     page.insert(detailsElement->first, DetailsJson(details));
   return page;
 }

@@ -29,9 +29,6 @@ std::string DetailsJson(const PuzzleDetails &details);
 // empty, missing or no JSON object.
 PuzzleDetails DetailsOfPage(const std::string &page);
 
-// The clues of a record, in word order, in UTF-8.
-std::vector<std::string> RecordClues(const TPuzzleRecord &record);
-
 // Whether the bytes are a page with a record element, filled or not.
 bool IsPage(const std::string &bytes);
 

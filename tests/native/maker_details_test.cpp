@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "acrostic_fixture.h"
 #include "maker/binding.h"
 #include "maker/dump.h"
 #include "maker/puzzle_file.h"
@@ -20,39 +21,15 @@ using maker::PuzzleDetails;
 using maker_test::CompileOrDie;
 using maker_test::kFixture;
 
-std::string Fixture(const std::string &name) {
-  std::ifstream in(VORLIX_SOURCE_DIR "/tests/native/acrostics/" + name, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
+using maker_test::CompileWhole;
+using maker_test::ExpectSameDetails;
+using maker_test::kAcrostics;
+
+std::string Fixture(const std::string &name) { return maker_test::Acrostic(name); }
 
 bool SameBytes(const TPuzzleRecord &a, const TPuzzleRecord &b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  return maker_test::SameRecord(a, b);
 }
-
-maker::CompileResult CompileWhole(const std::string &bytes) {
-  maker::ImportOptions options;
-  options.shortenClues = true;
-  maker::CompileResult result = maker::CompilePuzzleSource(bytes, options);
-  if (!result.record) throw std::runtime_error("not compiled: " + bytes.substr(0, 80));
-  return result;
-}
-
-void ExpectSameDetails(const PuzzleDetails &actual, const PuzzleDetails &expected,
-                       const std::string &what) {
-  EXPECT_EQ(actual.title, expected.title) << what;
-  EXPECT_EQ(actual.author, expected.author) << what;
-  EXPECT_EQ(actual.copyright, expected.copyright) << what;
-  EXPECT_EQ(actual.notes, expected.notes) << what;
-  EXPECT_EQ(actual.completion, expected.completion) << what;
-  EXPECT_EQ(actual.clues, expected.clues) << what;
-}
-
-const char *const kAcrostics[] = {"ed.apz",         "ed-crosswordnexus.apz", "ed-kotwords.apz",
-                                  "ed.jpz",         "ed-zipped.jpz",         "ed-kotwords.jpz",
-                                  "ed.ipuz",        "ed-forkyz.ipuz",        "ed.json",
-                                  "ed-wrapped.json"};
 
 TEST(MakerDetails, EachReaderKeepsWhatItsFileSays) {
   const std::vector<std::string> edClues{"Short names", "Cul-de-sac"};
@@ -72,8 +49,9 @@ TEST(MakerDetails, EachReaderKeepsWhatItsFileSays) {
       {"ed-kotwords.apz",
        {"Ed's Acrostic", "Ed", "Public domain", "A dead end", "Ed\n\nEd's dead-end.", edClues}},
       {"ed.jpz", {"Ed's Acrostic", "ED", "", "", "", edClues}},
+      // kotwords begins the completion message with the source.
       {"ed-kotwords.jpz",
-       {"Ed's Acrostic", "ED", "Public domain", "A dead end", "Ed\n\nEd's dead-end.", edClues}},
+       {"Ed's Acrostic", "Ed", "Public domain", "A dead end", "Ed's dead-end.", edClues}},
       // A title that is the author-title text is not a title of its own.
       {"ed-forkyz.ipuz", {"", "Ed", "Public domain", "", "Ed's dead-end.", edClues}},
       {"ed.json", {"", "Ed", "2023 Vorlix tests", "", "", edClues}},

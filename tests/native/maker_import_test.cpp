@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The quotation's row as wide as its squares; the en dash a
                     // hyphen square, the full stop's square black.
                     FormatCase{"ed-kotwords.jpz", SourceFormat::Jpz,
-                               "Author: ED\nDiagram:\nED'S.DEAD-END.\n" + kEdInOneRow},
+                               "Author: Ed\nDiagram:\nED'S.DEAD-END.\n" + kEdInOneRow},
                     FormatCase{"ed.ipuz", SourceFormat::Ipuz, kEdInFiveColumns},
                     FormatCase{"ed-forkyz.ipuz", SourceFormat::Ipuz, kEdInFiveColumns},
                     FormatCase{"ed.json", SourceFormat::XWordInfo, kEdIn17Columns},
