@@ -31,8 +31,12 @@ void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind
     const std::string name = DescribeCharacter(character);
     const char32_t base = character[0];
     const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
-    if (IsControl(base) && !(kind == TextKind::Quotation && base == '\t')) {
+    const bool allowed = (kind == TextKind::Quotation && base == '\t') ||
+                         (kind == TextKind::Detail && (base == '\t' || base == '\n'));
+    if (IsControl(base) && !allowed) {
       diagnostics.push_back(At(place, what + " holds the control character " + name));
+    } else if (kind == TextKind::Detail) {
+      continue;
     } else if (kind != TextKind::Clue && accented) {
       diagnostics.push_back(At(place, what + " holds the letter " + name +
                                           ", not one of A to Z; write it without its accent"));

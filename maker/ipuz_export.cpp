@@ -101,16 +101,15 @@ std::string ExportIpuz(const TPuzzleRecord &record, const PuzzleDetails &details
   Json ipuz;
   ipuz["version"] = "http://ipuz.org/v2";
   ipuz["kind"] = {"http://ipuz.org/acrostic#1", "http://ipuz.org/crossword#1"};
-  // Without a title of its own the author-title text is the title; beside
-  // one, it begins the explanation, as kotwords begins a completion message.
+  // The author-title text begins the explanation, as kotwords begins a
+  // completion message, and stands for a title where the puzzle has none.
   const std::string author = AuthorOf(record, details);
-  std::string explanation = details.completion;
-  if (!details.title.empty())
-    explanation = author + (explanation.empty() ? "" : "\n\n" + explanation);
+  const std::string explanation =
+      details.completion.empty() ? author : author + "\n\n" + details.completion;
   ipuz["title"] = details.title.empty() ? author : details.title;
+  ipuz["explanation"] = explanation;
   if (!details.copyright.empty()) ipuz["copyright"] = details.copyright;
   if (!details.notes.empty()) ipuz["notes"] = details.notes;
-  if (!explanation.empty()) ipuz["explanation"] = explanation;
   ipuz["block"] = "#";
   ipuz["empty"] = 0;
   ipuz["dimensions"] = {{"width", record.Cols}, {"height", record.Rows}};

@@ -86,6 +86,25 @@ TEST(MakerDetails, ThePuzzleTextCarriesThemWithoutChangingTheRecord) {
   EXPECT_EQ(diagnostics[0].message, "Title is given twice (first on line 1)");
 }
 
+// Every reader gives the details back trimmed, and a title that repeats the
+// author-title text is none; a control character has no place in them.
+TEST(MakerDetails, AreTrimmedAndRefuseControlCharacters) {
+  const maker::CompileResult repeated = maker::CompilePuzzleText("Title: Ed\n" + kFixture);
+  ASSERT_TRUE(repeated.record);
+  EXPECT_EQ(repeated.details.title, "");
+  const maker::CompileResult refused =
+      maker::CompilePuzzleText(kFixture + "Completion: Well\x01 done\n");
+  EXPECT_FALSE(refused.record);
+  ASSERT_EQ(refused.diagnostics.size(), 1u);
+  EXPECT_EQ(refused.diagnostics[0].line, 9);
+  EXPECT_NE(refused.diagnostics[0].message.find("the completion message holds the control"),
+            std::string::npos)
+      << refused.diagnostics[0].message;
+  std::string ipuz = Fixture("ed-forkyz.ipuz");
+  ipuz.replace(ipuz.find("\"Public domain\""), 15, "\"  Pub\\u0007lic \"");
+  EXPECT_THROW(CompileWhole(ipuz), std::runtime_error);
+}
+
 const std::string kLongClue =
     "A street closed at one end, where those who enter must turn back the way they came, & "
     "which <b>no</b> through traffic uses (3-2-3)";
