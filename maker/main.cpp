@@ -19,6 +19,7 @@
 #include "maker/dump.h"
 #include "maker/ipuz_export.h"
 #include "maker/puzzle_file.h"
+#include "maker/puzzle_input.h"
 #include "maker/text_util.h"
 #include "maker/web_page.h"
 #include "maker/word_list.h"
@@ -102,74 +103,56 @@ struct Puzzle {
   maker::PuzzleDetails details;
 };
 
-// A puzzle text or a file of another tool. Notes say what was cut for the
-// record; where its clues are kept whole as well, nothing is lost to say.
-Puzzle CompileSource(const std::string &path, const std::string &bytes,
-                     const maker::ImportOptions &options, bool reportNotes = true) {
-  maker::CompileResult result;
+// Reports what the maker said of a puzzle; a source that did not compile
+// fails here. Notes say what was cut for the record: where its clues are kept
+// whole as well, nothing is lost to say.
+Puzzle Reported(const std::string &path, const maker::LoadedPuzzle &loaded, bool reportNotes) {
+  if (reportNotes) ReportDiagnostics(path, loaded.notes);
+  ReportDiagnostics(path, loaded.diagnostics);
+  if (!loaded.record) throw Failure(path + ": not compiled");
+  return {*loaded.record, loaded.details};
+}
+
+// Any puzzle the maker takes: a page, a program, a record or a source.
+Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &options = importOptions,
+                 bool reportNotes = true) {
+  const std::string bytes = ReadFile(path);
   try {
-    result = maker::CompilePuzzleSource(bytes, options);
+    return Reported(path, maker::LoadPuzzle(bytes, options), reportNotes);
   } catch (const maker::ImportError &error) {
     throw Failure(path + ": " + error.what());
   }
-  if (reportNotes) ReportDiagnostics(path, result.notes);
-  ReportDiagnostics(path, result.diagnostics);
-  if (!result.record) throw Failure(path + ": not compiled");
-  return {*result.record, result.details};
-}
-
-// A page made by html stands for the record inside it.
-std::string PuzzleBytes(const std::string &path, std::string bytes) {
-  if (!maker::IsPage(bytes)) return bytes;
-  const auto record = maker::RecordBytesOfPage(bytes);
-  if (!record || record->size() != PuzzleRecordSize)
-    throw Failure(path + ": the puzzle record in this page is damaged (" +
-                  (record ? std::to_string(record->size()) + " bytes, not 11519" : "not base64") +
-                  ")");
-  return *record;
 }
 
 // A record file, a puzzle program with one at its end, or a page.
 TPuzzleRecord ReadRecord(const std::string &path) {
-  const auto record = maker::RecordOfFile(PuzzleBytes(path, ReadFile(path)));
-  if (!record)
-    throw Failure(path + ": neither a record (11519 bytes) nor a puzzle program (at least " +
-                  "690000 bytes)");
-  if (const auto fault = ValidateRecord(*record)) throw Failure(path + ": " + *fault);
-  return *record;
+  const std::string bytes = ReadFile(path);
+  try {
+    return maker::LoadRecord(bytes);
+  } catch (const maker::ImportError &error) {
+    throw Failure(path + ": " + error.what());
+  }
 }
 
+// A puzzle text or a file of another tool only.
 int Compile(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  const Puzzle puzzle = CompileSource(args[0], ReadFile(args[0]), importOptions);
-  WriteFile(args[1], maker::RecordBytes(puzzle.record));
-  return 0;
-}
-
-bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ") == 0; }
-
-// A record file or a puzzle program gives its record, a page its details too;
-// anything else must be a puzzle source: a zip archive, or text, which holds
-// no zero bytes.
-Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &options = importOptions,
-                 bool reportNotes = true) {
-  const std::string bytes = ReadFile(path);
-  const std::string input = PuzzleBytes(path, bytes);
-  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
-    if (options.columns != 0)
-      throw Failure(path + ": a record keeps its diagram; --columns is for files of other tools");
-    return {ReadRecord(path), maker::DetailsOfPage(bytes)};
+  const std::string bytes = ReadFile(args[0]);
+  maker::LoadedPuzzle loaded;
+  try {
+    maker::CompileResult result = maker::CompilePuzzleSource(bytes, importOptions);
+    loaded = {result.record, result.details, result.notes, result.diagnostics};
+  } catch (const maker::ImportError &error) {
+    throw Failure(args[0] + ": " + error.what());
   }
-  if (maker::DetectFormat(input) == maker::SourceFormat::Text &&
-      input.find('\0') != std::string::npos)
-    throw Failure(path + ": neither a puzzle text, a record nor a puzzle program");
-  return CompileSource(path, input, options, reportNotes);
+  WriteFile(args[1], maker::RecordBytes(Reported(args[0], loaded, true).record));
+  return 0;
 }
 
 int Bind(const Args &args) {
   RefuseOverwriting(args[2], {args[0], args[1]});
   const std::string player = ReadFile(args[0]);
-  if (!IsWindowsProgram(player))
+  if (!maker::IsWindowsProgram(player))
     throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
   WriteFile(args[2], maker::BindPuzzle(player, AnyPuzzle(args[1]).record));
   return 0;
@@ -178,8 +161,13 @@ int Bind(const Args &args) {
 int Extract(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
   const std::string program = ReadFile(args[0]);
-  const auto record = maker::IsPage(program) ? maker::RecordOfFile(PuzzleBytes(args[0], program))
-                                             : maker::ExtractRecord(program);
+  std::optional<TPuzzleRecord> record;
+  try {
+    record = maker::IsPage(program) ? maker::RecordOfFile(maker::PuzzleBytes(program))
+                                    : maker::ExtractRecord(program);
+  } catch (const maker::ImportError &error) {
+    throw Failure(args[0] + ": " + error.what());
+  }
   if (!record)
     throw Failure(args[0] + ": " + std::to_string(program.size()) +
                   " bytes is less than a puzzle program's 690000");

@@ -21,11 +21,14 @@ inline std::string Acrostic(const std::string &name) {
   return contents.str();
 }
 
-// Every fixture of every format.
+// Every fixture of every format; the Windows maker has no zip reader.
 inline const char *const kAcrostics[] = {
-    "ed.apz",        "ed-crosswordnexus.apz", "ed-kotwords.apz", "ed.jpz",
-    "ed-zipped.jpz", "ed-kotwords.jpz",       "ed.ipuz",         "ed-forkyz.ipuz",
-    "ed.json",       "ed-wrapped.json"};
+    "ed.apz",          "ed-crosswordnexus.apz", "ed-kotwords.apz", "ed.jpz",
+#ifndef _WIN32
+    "ed-zipped.jpz",
+#endif
+    "ed-kotwords.jpz", "ed.ipuz",               "ed-forkyz.ipuz",  "ed.json",
+    "ed-wrapped.json"};
 
 inline bool SameRecord(const TPuzzleRecord &a, const TPuzzleRecord &b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
