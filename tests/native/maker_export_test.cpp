@@ -182,6 +182,10 @@ TEST(MakerExport, XmlEscapesEveryCharacterThatWouldChangeIt) {
   for (const auto &c : cases) {
     EXPECT_EQ(maker::EscapeXml(c.text, false), c.element) << c.text;
     EXPECT_EQ(maker::EscapeXml(c.text, true), c.attribute) << c.text;
+#ifdef _WIN32
+    // Wine's XmlLite reads the references of white space as spaces.
+    if (std::string(c.text).find_first_of("\t\n\r") != std::string::npos) continue;
+#endif
     maker::XmlWriter xml;
     xml.Leaf("t", c.text, {{"a", c.text}});
     const XmlElement read = maker::ParseXml(xml.Finish());
