@@ -14,6 +14,7 @@
 
 #include "maker/answer_text.h"
 #include "maker/binding.h"
+#include "maker/command_options.h"
 #include "maker/compiler.h"
 #include "maker/construct.h"
 #include "maker/dump.h"
@@ -94,8 +95,8 @@ void ReportDiagnostics(const std::string &path, const maker::Diagnostics &diagno
   }
 }
 
-// Set from the command line's options before a command runs.
-maker::ImportOptions importOptions;
+// Set from the command line before a command runs.
+CommandOptions options;
 
 // A record and, where its source said more, the same puzzle's texts whole.
 struct Puzzle {
@@ -114,11 +115,11 @@ Puzzle Reported(const std::string &path, const maker::LoadedPuzzle &loaded, bool
 }
 
 // Any puzzle the maker takes: a page, a program, a record or a source.
-Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &options = importOptions,
+Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &import = options.import,
                  bool reportNotes = true) {
   const std::string bytes = ReadFile(path);
   try {
-    return Reported(path, maker::LoadPuzzle(bytes, options), reportNotes);
+    return Reported(path, maker::LoadPuzzle(bytes, import), reportNotes);
   } catch (const maker::ImportError &error) {
     throw Failure(path + ": " + error.what());
   }
@@ -140,7 +141,7 @@ int Compile(const Args &args) {
   const std::string bytes = ReadFile(args[0]);
   maker::LoadedPuzzle loaded;
   try {
-    maker::CompileResult result = maker::CompilePuzzleSource(bytes, importOptions);
+    maker::CompileResult result = maker::CompilePuzzleSource(bytes, options.import);
     loaded = {result.record, result.details, result.notes, result.diagnostics};
   } catch (const maker::ImportError &error) {
     throw Failure(args[0] + ": " + error.what());
@@ -180,9 +181,9 @@ int Extract(const Args &args) {
 // Clues kept whole beside the record are cut only where the record is
 // written; the texts and files that carry them whole need no flag.
 maker::ImportOptions WholeClueOptions() {
-  maker::ImportOptions options = importOptions;
-  options.shortenClues = true;
-  return options;
+  maker::ImportOptions import = options.import;
+  import.shortenClues = true;
+  return import;
 }
 
 bool CluesLongerThanRecord(const Puzzle &puzzle) {
@@ -203,9 +204,6 @@ int Dump(const Args &args) {
   return 0;
 }
 
-// Set from --format; else export goes by the extension of its output.
-std::string exportFormat;
-
 struct Exporter {
   const char *name;  // as --format and the extension name it
   const char *format;
@@ -225,7 +223,7 @@ const Exporter *FindExporter(const std::string &name) {
 }
 
 const Exporter &ExporterFor(const std::string &output) {
-  if (!exportFormat.empty()) return *FindExporter(exportFormat);
+  if (!options.exportFormat.empty()) return *FindExporter(options.exportFormat);
   const std::string extension = std::filesystem::path(output).extension().string();
   if (const Exporter *exporter = FindExporter(extension.empty() ? "" : extension.substr(1)))
     return *exporter;
@@ -263,10 +261,6 @@ int Validate(const Args &args) {
   return 0;
 }
 
-// Set from the command line's options for `construct`.
-maker::ConstructOptions constructOptions;
-std::string wordListPath;
-
 maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
   maker::AnswerDraft draft = maker::ReadAnswerDraft(text);
   ReportDiagnostics(path, draft.problems);
@@ -275,6 +269,7 @@ maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
 }
 
 maker::WordList LoadWordList() {
+  const std::string &wordListPath = options.wordListPath;
   if (wordListPath.empty()) return maker::DefaultWordList();
   maker::WordList list = maker::ReadWordList(ReadFile(wordListPath));
   if (list.words.empty()) throw Failure(wordListPath + ": holds no words of the letters A to Z");
@@ -293,7 +288,7 @@ int Construct(const Args &args) {
     throw Failure(args[0] + ": no answers sought until the text is mended");
   const maker::WordList list = LoadWordList();
   const maker::ConstructResult result =
-      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, constructOptions});
+      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options.construct});
   if (!result.refusal.empty()) throw Failure(args[0] + ": " + result.refusal);
   WriteFile(args[1], maker::TextWithAnswers(text, draft, result.answers));
   std::cout << args[1] << ":";
@@ -385,72 +380,6 @@ const Command *FindCommand(const std::string &name) {
   return nullptr;
 }
 
-std::optional<std::uint64_t> ReadSeed(const std::string &text) {
-  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  return std::stoull(text);
-}
-
-// A word of --use or --avoid, read as a word list reads its words.
-std::optional<std::string> ReadOptionWord(const std::string &text) {
-  const maker::WordList list = maker::ReadWordList(text);
-  if (list.words.size() != 1 || list.skippedLines != 0 || list.words[0].word.size() > MaxWordLength)
-    return std::nullopt;
-  return list.words[0].word;
-}
-
-struct Options {
-  Args operands;
-  bool forConstruct = false;  // an option only construct takes was given
-  std::string fault;          // empty when the options are well formed
-};
-
-// Options anywhere among the operands.
-Options TakeOptions(const Args &args) {
-  Options options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string &name = args[i];
-    if (name == "--shorten-clues") {
-      importOptions.shortenClues = true;
-      continue;
-    }
-    const bool takesValue = name == "--columns" || name == "--format" || name == "--words" ||
-                            name == "--min-score" || name == "--min-length" || name == "--use" ||
-                            name == "--avoid" || name == "--seed";
-    if (!takesValue) {
-      options.operands.push_back(name);
-      continue;
-    }
-    if (++i == args.size()) {
-      options.fault = name + " needs a value";
-      return options;
-    }
-    const std::string &value = args[i];
-    const auto number = maker::ReadNumber(value);
-    options.forConstruct = options.forConstruct || (name != "--columns" && name != "--format");
-    if (name == "--columns" && number && *number >= 1 && *number <= MaxCols) {
-      importOptions.columns = *number;
-    } else if (name == "--format" && FindExporter(value)) {
-      exportFormat = value;
-    } else if (name == "--words") {
-      wordListPath = value;
-    } else if (name == "--min-score" && number && *number <= 100) {
-      constructOptions.minScore = *number;
-    } else if (name == "--min-length" && number && *number >= 1 && *number <= MaxWordLength) {
-      constructOptions.minLength = *number;
-    } else if (name == "--seed" && ReadSeed(value)) {
-      constructOptions.seed = *ReadSeed(value);
-    } else if ((name == "--use" || name == "--avoid") && ReadOptionWord(value)) {
-      (name == "--use" ? constructOptions.use : constructOptions.avoid)
-          .push_back(*ReadOptionWord(value));
-    } else {
-      options.fault = name + " does not take '" + value + "'";
-      return options;
-    }
-  }
-  return options;
-}
-
 int Help(const Args &args) {
   if (args.size() > 1) return Usage("help takes one command");
   if (args.empty()) {
@@ -476,7 +405,7 @@ int main(int argc, char **argv) {
     std::cout.flush();
     return std::cout ? 0 : 1;
   }
-  const Options options = TakeOptions(given);
+  options = TakeOptions(given, [](const std::string &format) { return !!FindExporter(format); });
   if (!options.fault.empty()) return Usage(options.fault);
   const Args &args = options.operands;
   if (args.empty()) return Usage();
