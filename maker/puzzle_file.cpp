@@ -75,8 +75,11 @@ Recognised Closest(const Document &document, HasPart hasPart, const Shape &first
   std::string list;
   for (const std::string &part : firstCloser ? firstLacks : secondLacks)
     list += (list.empty() ? "" : ", ") + (xml ? "<" + part + ">" : "'" + part + "'");
+  // Every part there: what is wrong is the mark the format is known by.
+  const std::string lack =
+      list.empty() ? "its 'version' and 'kind' name no ipuz.org address" : "lacks " + list;
   return {closest.format, "fits no acrostic format: this " + kind + " comes closest to " +
-                              FormatName(closest.format) + ", but lacks " + list};
+                              FormatName(closest.format) + ", but " + lack};
 }
 
 bool NamesIpuz(const Json &value) {
@@ -98,7 +101,7 @@ Recognised RecogniseXml(const std::string &bytes) {
             {}};
   }
   if (root.name == "puzzle") return {SourceFormat::Apz, {}};
-  if (IsJpzRoot(root.name)) return {SourceFormat::Jpz, {}};
+  if (IsJpzRoot(root.name) || root.Find("rectangular-puzzle")) return {SourceFormat::Jpz, {}};
   return Closest(root, HasXmlPart, ApzShape, JpzShape, "XML");
 }
 

@@ -24,9 +24,9 @@ struct Recognised {
 
 // Told by structure: an XML file by its root element (APZ's <puzzle>,
 // Crossword Compiler's <crossword-compiler-applet>, <crossword-compiler> or
-// <rectangular-puzzle>), a JSON file by its keys (an ipuz.org "version" or
-// "kind"; XWordInfo's "answerKey", or its packed "data"). A malformed file is
-// taken for the likelier format, so that its reader says what is wrong.
+// <rectangular-puzzle>, or a <rectangular-puzzle> inside), a JSON file by its keys (an ipuz.org
+// "version" or "kind"; XWordInfo's "answerKey", or its packed "data"). A malformed file is taken
+// for the likelier format, so that its reader says what is wrong.
 Recognised Recognise(const std::string &bytes);
 
 SourceFormat DetectFormat(const std::string &bytes);

@@ -442,9 +442,11 @@ TEST(MakerImport, TellsFormatsApartByStructure) {
   } misfits[] = {
       {"<quiz><solution>A</solution><answers>A</answers><clues>x</clues></quiz>",
        "fits no acrostic format: this XML comes closest to APZ, but lacks <puzzle>"},
-      {"<applet><rectangular-puzzle/></applet>",
-       "fits no acrostic format: this XML comes closest to JPZ, but lacks <acrostic>, <grid>, "
-       "<word>"},
+      {"<applet><acrostic><grid/><word/></acrostic></applet>",
+       "fits no acrostic format: this XML comes closest to JPZ, but lacks <rectangular-puzzle>"},
+      {R"({"version": "2", "kind": ["acrostic"], "dimensions": {}, "solution": [], "clues": {}})",
+       "fits no acrostic format: this JSON comes closest to iPuz, but its 'version' and 'kind' "
+       "name no ipuz.org address"},
       {R"({"dimensions": {}, "solution": [], "clues": {}})",
        "fits no acrostic format: this JSON comes closest to iPuz, but lacks 'version', 'kind'"},
       {R"({"clues": ["x"], "clueData": ["1"]})",
