@@ -9,7 +9,8 @@ set -e
 runs=${1:-20000}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
-set -- fuzz_validate fuzz_progress fuzz_apz fuzz_jpz fuzz_ipuz fuzz_xwordinfo fuzz_lz_string fuzz_page
+set -- fuzz_validate fuzz_progress fuzz_apz fuzz_jpz fuzz_ipuz fuzz_xwordinfo fuzz_lz_string fuzz_page \
+  fuzz_round_trip
 
 cd "$root"
 cmake --preset fuzz >/dev/null
