@@ -10,7 +10,7 @@ runs=${1:-20000}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
 set -- fuzz_validate fuzz_progress fuzz_apz fuzz_jpz fuzz_ipuz fuzz_xwordinfo fuzz_lz_string fuzz_page \
-  fuzz_word_list fuzz_studio_open
+  fuzz_round_trip fuzz_word_list fuzz_studio_open
 
 cd "$root"
 cmake --preset fuzz >/dev/null

@@ -6,6 +6,8 @@
 
 #include "maker/assign.h"
 #include "maker/checks.h"
+#include "maker/field_checks.h"
+#include "maker/text_util.h"
 #include "puzzle/validate.h"
 
 namespace maker {
@@ -59,6 +61,32 @@ TPuzzleRecord BuildRecord(const PuzzleSource &source, const Diagram &diagram) {
   return record;
 }
 
+// The details as every reader gives them back: trimmed, and no title that
+// only repeats the author-title text.
+PuzzleDetails CheckedDetails(const PuzzleSource &source, Diagnostics &diagnostics) {
+  PuzzleDetails details = source.details;
+  const struct {
+    std::string *text;
+    int line;
+    const char *what;
+  } fields[] = {{&details.title, source.titleLine, "the title"},
+                {&details.copyright, source.copyrightLine, "the copyright"},
+                {&details.notes, source.notesLine, "the notes"},
+                {&details.completion, source.completionLine, "the completion message"}};
+  for (const auto &field : fields) {
+    *field.text = Trim(*field.text);
+    const auto characters = DecodeUtf8(*field.text);
+    if (!characters)
+      diagnostics.push_back({field.line, std::string(field.what) + " is not UTF-8"});
+    else
+      CheckCharacters({field.line, {}}, *characters, TextKind::Detail, field.what, diagnostics);
+  }
+  details.author = Trim(details.author);
+  if (details.title == details.author) details.title.clear();
+  for (const SourceWord &word : source.words) details.clues.push_back(word.wholeClue);
+  return details;
+}
+
 }  // namespace
 
 CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diagram> &diagram,
@@ -71,6 +99,7 @@ CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diag
   // A text without 'Author:' has been reported already.
   const bool hasAuthor = source.authorLine != 0 || !source.author.empty();
   if (hasAuthor && !source.words.empty()) CheckFirstLetters(source, diagnostics);
+  result.details = CheckedDetails(source, diagnostics);
   std::stable_sort(diagnostics.begin(), diagnostics.end(),
                    [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
   result.diagnostics = std::move(diagnostics);

@@ -15,6 +15,7 @@ struct CompileResult {
   std::optional<TPuzzleRecord> record;  // present exactly when there are no diagnostics
   Diagnostics diagnostics;              // every problem found, in line order
   Diagnostics notes;                    // what was changed at the author's request
+  PuzzleDetails details;                // with the record: its texts whole
 };
 
 // A record that comes out passes ValidateRecord and has an all-zero Entry.

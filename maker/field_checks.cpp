@@ -31,8 +31,12 @@ void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind
     const std::string name = DescribeCharacter(character);
     const char32_t base = character[0];
     const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
-    if (IsControl(base) && !(kind == TextKind::Quotation && base == '\t')) {
+    const bool allowed = (kind == TextKind::Quotation && base == '\t') ||
+                         (kind == TextKind::Detail && (base == '\t' || base == '\n'));
+    if (IsControl(base) && !allowed) {
       diagnostics.push_back(At(place, what + " holds the control character " + name));
+    } else if (kind == TextKind::Detail) {
+      continue;
     } else if (kind != TextKind::Clue && accented) {
       diagnostics.push_back(At(place, what + " holds the letter " + name +
                                           ", not one of A to Z; write it without its accent"));
@@ -54,9 +58,12 @@ std::string RecordText(const Place &place, const std::string &text, TextKind kin
   CheckCharacters(place, characters, kind, what, diagnostics);
   const auto converted = Utf8ToWindows1252(text);
   const std::size_t length = converted ? converted->size() : characters.size();
-  if (length > MaxTextLength)
-    diagnostics.push_back(
-        At(place, what + " has " + std::to_string(length) + " characters; at most 80 fit"));
+  if (length > MaxTextLength) {
+    std::string message = what + " has " + std::to_string(length) + " characters; at most 80 fit";
+    // Only the record has that limit, and a clue may be cut to it.
+    if (kind == TextKind::Clue) message += " (--shorten-clues cuts a clue to fit)";
+    diagnostics.push_back(At(place, message));
+  }
   return converted.value_or(text);
 }
 

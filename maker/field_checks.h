@@ -15,8 +15,10 @@ namespace maker {
 // are spelled by the words, so both take A to Z only; the clues and the
 // author-title text go into the record, which takes what Windows-1252 writes.
 // A tab parts the quotation's words like a space; in a record's text it has
-// no place.
-enum class TextKind { Quotation, Author, Clue };
+// no place. The details (title, copyright, notes, completion message) never
+// reach the record: any character goes but a control one, tabs and line
+// breaks aside.
+enum class TextKind { Quotation, Author, Clue, Detail };
 
 // Each character is reported once, however often it occurs.
 void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind,

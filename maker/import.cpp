@@ -69,6 +69,7 @@ SourceWord WordOf(const ImportedWord &imported, std::size_t index, const ImportO
   word.item = "clue " + imported.label;
   word.answer = ToUpper(Trim(imported.answer));
   word.clue = Trim(imported.clue);
+  word.wholeClue = word.clue;
   CheckWord(word, index, diagnostics);
   if (!word.clue.empty())
     word.clue = RecordClue(word.Where(), word.clue, "the clue of " + word.answer,
@@ -134,6 +135,8 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   Diagnostics diagnostics;
   PuzzleSource source;
   const std::string author = Trim(puzzle.author.value_or(FirstLetters(puzzle.words)));
+  source.details = puzzle.details;
+  source.details.author = author;
   if (author.empty()) diagnostics.push_back({0, "the file has no author-title text"});
   source.author = RecordText({}, author, TextKind::Author, "the author-title text", diagnostics);
   if (puzzle.words.empty()) diagnostics.push_back({0, "the file has no clues"});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "maker/compiler.h"
+#include "maker/puzzle_details.h"
 
 namespace maker {
 
@@ -36,6 +37,9 @@ struct ImportedPuzzle {
   std::vector<std::string> rows;  // the file's own diagram, cells as a puzzle text writes them
   std::string quotation;          // the quotation as text, when the file has no diagram
   std::vector<ImportedWord> words;
+  // The file's title, copyright, notes and completion message; the
+  // author-title text and the clues are the fields above.
+  PuzzleDetails details;
 };
 
 struct ImportOptions {

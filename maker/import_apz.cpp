@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "maker/import.h"
+#include "maker/layout.h"
 #include "maker/text_util.h"
 #include "maker/xml_tree.h"
 
@@ -25,11 +26,6 @@ std::string Required(const XmlElement &root, const char *name) {
   auto text = Text(&root, name);
   if (!text) throw ImportError(std::string("the APZ file has no <") + name + ">");
   return *text;
-}
-
-// Published files give the version in <metadata>; early ones on the root.
-bool IsApz(const XmlElement &root) {
-  return root.Attribute("apzversion") || Text(root.Child("metadata"), "apzversion");
 }
 
 // A quotation may run over several lines; each line break parts words.
@@ -58,6 +54,36 @@ int SuggestedWidth(const XmlElement &root) {
   return *columns;
 }
 
+// Crossword Nexus's solver cuts the solution, its line breaks taken out,
+// into rows of <metadata><width> characters: a space is a black square, and
+// every other character a square of its own.
+std::vector<std::string> SolutionRows(const std::string &solution, int width) {
+  std::vector<std::string> rows;
+  std::u32string characters = DecodeUtf8(solution).value_or(U"");
+  characters.erase(std::remove_if(characters.begin(), characters.end(),
+                                  [](char32_t c) { return c == '\n' || c == '\r'; }),
+                   characters.end());
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i % static_cast<std::size_t>(width) == 0) rows.emplace_back();
+    const char32_t c = characters[i];
+    rows.back() +=
+        c == ' ' ? std::string(1, BlackCell) : GridCell(ToUpper(EncodeUtf8(std::u32string(1, c))));
+  }
+  const std::size_t lastRow = characters.size() % static_cast<std::size_t>(width);
+  if (lastRow != 0)
+    rows.back() += std::string(static_cast<std::size_t>(width) - lastRow, BlackCell);
+  return rows;
+}
+
+int SolutionWidth(const XmlElement &root) {
+  const auto width = Text(root.Child("metadata"), "width");
+  if (!width) return 0;
+  const auto columns = ReadNumber(*width);
+  if (!columns || *columns < 1 || *columns > 200)
+    throw ImportError("the width '" + *width + "' is no number of columns");
+  return *columns;
+}
+
 // The author and work, as the answers' first letters spell them: <source>,
 // or a line of the text shown when the puzzle is solved (<quote> where
 // kotwords reads it, <completion> where Crossword Nexus's solver does), which
@@ -73,14 +99,44 @@ std::optional<std::string> AuthorTitle(const XmlElement &root,
   return std::nullopt;
 }
 
+// kotwords builds the completion message of a file without one from its
+// <source> and <quote>, a blank line between them; a <source> alone, the
+// author-title text, says nothing the puzzle does not already show.
+std::string Completion(const XmlElement &root) {
+  if (const auto completion = Text(&root, "completion")) return *completion;
+  const auto quote = Text(&root, "quote");
+  if (!quote) return {};
+  const auto source = Text(&root, "source");
+  return source ? *source + "\n\n" + *quote : *quote;
+}
+
+PuzzleDetails Details(const XmlElement &root) {
+  const XmlElement *metadata = root.Child("metadata");
+  PuzzleDetails details;
+  details.title = Text(metadata, "title").value_or("");
+  details.copyright = Text(metadata, "copyright").value_or("");
+  details.notes = Text(metadata, "description").value_or("");
+  details.completion = Completion(root);
+  return details;
+}
+
 }  // namespace
 
 ImportedPuzzle ReadApz(const std::string &bytes) {
   const XmlElement root = ParseXml(bytes);
-  if (!IsApz(root)) throw ImportError("not an APZ file: <" + root.name + "> has no apzversion");
+  // The version (<metadata><apzversion>, early files an attribute of the
+  // root) is optional: Crossword Nexus's solver reads files without it.
+  if (root.name != "puzzle")
+    throw ImportError("not an APZ file: its root is <" + root.name + ">, not <puzzle>");
   ImportedPuzzle puzzle;
   puzzle.columns = SuggestedWidth(root);
-  puzzle.quotation = OneLine(Required(root, "solution"));
+  const std::string solution = Required(root, "solution");
+  if (const int width = SolutionWidth(root)) {
+    puzzle.columns = width;
+    puzzle.rows = SolutionRows(solution, width);
+  } else {
+    puzzle.quotation = OneLine(solution);
+  }
   const std::vector<std::string> answers = NonBlankLines(Required(root, "answers"));
   const std::vector<std::string> clues = NonBlankLines(Required(root, "clues"));
   if (answers.size() != clues.size())
@@ -98,6 +154,7 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
   // Where no text names them in letters the answers spell (kotwords' own
   // test file has words of its own in <source>), the first letters do.
   puzzle.author = AuthorTitle(root, puzzle.words);
+  puzzle.details = Details(root);
   return puzzle;
 }
 

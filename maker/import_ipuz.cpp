@@ -213,6 +213,28 @@ std::optional<std::string> AuthorTitle(const Json &puzzle, const std::vector<Imp
   return title ? AuthorSpelledIn(*title, words) : std::nullopt;
 }
 
+// libipuz's fields; "explanation" is the text shown once the puzzle is
+// solved, which begins with the author-title text as kotwords begins a
+// completion message with the source; else a title that the answers' first
+// letters spell is the author-title text.
+void ReadDetails(const Json &puzzle, ImportedPuzzle &imported) {
+  PuzzleDetails &details = imported.details;
+  details.title = TextField(puzzle, "title", "the title").value_or("");
+  details.copyright = TextField(puzzle, "copyright", "the copyright").value_or("");
+  details.notes = TextField(puzzle, "notes", "the notes").value_or("");
+  details.completion = TextField(puzzle, "explanation", "the explanation").value_or("");
+  const std::size_t end = details.completion.find("\n\n");
+  const std::string first = Trim(details.completion.substr(0, end));
+  const auto author = AuthorSpelledIn(first, imported.words);
+  if (author && *author == first) {
+    imported.author = first;
+    details.completion =
+        end == std::string::npos ? std::string() : Trim(details.completion.substr(end));
+    return;
+  }
+  imported.author = AuthorTitle(puzzle, imported.words);
+}
+
 }  // namespace
 
 ImportedPuzzle ReadIpuz(const std::string &bytes) {
@@ -230,7 +252,7 @@ ImportedPuzzle ReadIpuz(const std::string &bytes) {
   }
   for (const IpuzClue &clue : clues)
     if (!clue.quote) imported.words.push_back(WordOf(clue, grid, base));
-  imported.author = AuthorTitle(puzzle, imported.words);
+  ReadDetails(puzzle, imported);
   return imported;
 }
 

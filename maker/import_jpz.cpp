@@ -219,6 +219,38 @@ const XmlElement &Acrostic(const XmlElement &root) {
   return *acrostic;
 }
 
+std::string TextOf(const XmlElement *parent, const char *name) {
+  const XmlElement *element = parent ? parent->Child(name) : nullptr;
+  return element ? Trim(element->text) : std::string();
+}
+
+// Crossword Compiler keeps the puzzle's texts in the puzzle's <metadata> and
+// the message shown when it is solved in the applet's settings.
+PuzzleDetails Details(const XmlElement &root) {
+  const XmlElement *puzzle =
+      root.name == "rectangular-puzzle" ? &root : root.Find("rectangular-puzzle");
+  const XmlElement *metadata = puzzle ? puzzle->Child("metadata") : nullptr;
+  PuzzleDetails details;
+  details.title = TextOf(metadata, "title");
+  details.copyright = TextOf(metadata, "copyright");
+  details.notes = TextOf(metadata, "description");
+  details.completion = TextOf(root.Child("applet-settings"), "completion");
+  return details;
+}
+
+// kotwords begins an acrostic's completion message with its source, a blank
+// line after it: a first paragraph that the answers' first letters spell is
+// the author-title text, and the message is what follows.
+void TakeAuthorFromCompletion(ImportedPuzzle &puzzle) {
+  std::string &completion = puzzle.details.completion;
+  const std::size_t end = completion.find("\n\n");
+  const std::string first = Trim(completion.substr(0, end));
+  const auto author = AuthorSpelledIn(first, puzzle.words);
+  if (!author || *author != first) return;
+  puzzle.author = first;
+  completion = end == std::string::npos ? std::string() : Trim(completion.substr(end));
+}
+
 }  // namespace
 
 ImportedPuzzle ReadJpz(const std::string &bytes) {
@@ -229,6 +261,7 @@ ImportedPuzzle ReadJpz(const std::string &bytes) {
   const auto words = Words(acrostic);
   const JpzGrid grid(*gridElement, acrostic, words);
   ImportedPuzzle puzzle;
+  puzzle.details = Details(root);
   puzzle.rows = grid.QuotationRows();
   puzzle.columns = grid.Width();
   for (const XmlElement *clues : acrostic.Children("clues"))
@@ -239,6 +272,7 @@ ImportedPuzzle ReadJpz(const std::string &bytes) {
         throw ImportError("the clue '" + Trim(clue->text) + "' refers to no word");
       puzzle.words.push_back(WordOf(*clue, cells->second, grid));
     }
+  TakeAuthorFromCompletion(puzzle);
   return puzzle;
 }
 

@@ -102,6 +102,10 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes) {
   }
   if (const auto quote = TextField(puzzle, "quote", "the attribution ('quote')"))
     imported.author = AuthorSpelledIn(PlainTextOfHtml(*quote), imported.words);
+  for (auto [key, text] : {std::pair{"title", &imported.details.title},
+                           std::pair{"copyright", &imported.details.copyright}})
+    if (const auto value = TextField(puzzle, key, std::string("the ") + key))
+      *text = PlainTextOfHtml(*value);
   return imported;
 }
 

@@ -12,18 +12,6 @@ namespace {
 
 Json CellAt(int col, int row) { return Json::array({col - 1, row - 1}); }
 
-// Reading order, as the maker numbers the letters of a quotation.
-std::vector<std::vector<int>> LetterNumbers(const TPuzzleRecord &record) {
-  std::vector<std::vector<int>> numbers(static_cast<std::size_t>(record.Rows),
-                                        std::vector<int>(static_cast<std::size_t>(record.Cols)));
-  int count = 0;
-  for (int row = 1; row <= record.Rows; ++row)
-    for (int col = 1; col <= record.Cols; ++col)
-      if (record.CellWordAt(col, row) != 0 && !record.IsBlack(col, row))
-        numbers[row - 1][col - 1] = ++count;
-  return numbers;
-}
-
 void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
   const auto numbers = LetterNumbers(record);
   Json puzzle = Json::array();
@@ -54,7 +42,7 @@ void AddGrids(const TPuzzleRecord &record, Json &ipuz) {
   ipuz["solution"] = solution;
 }
 
-Json Clue(const TPuzzleRecord &record, int word) {
+Json Clue(const TPuzzleRecord &record, int word, const std::string &clue) {
   Json cells = Json::array();
   std::string answer;
   for (const Square &square : WordSquares(record, word)) {
@@ -62,7 +50,7 @@ Json Clue(const TPuzzleRecord &record, int word) {
     cells.push_back(CellAt(square.col, square.row));
   }
   return {{"label", ClueLetter(static_cast<std::size_t>(word - 1))},
-          {"clue", Windows1252ToUtf8(record.ClueText(word))},
+          {"clue", clue},
           {"answer", answer},
           {"cells", cells}};
 }
@@ -109,18 +97,27 @@ std::string Written(const Json &ipuz) {
 
 }  // namespace
 
-std::string ExportIpuz(const TPuzzleRecord &record) {
+std::string ExportIpuz(const TPuzzleRecord &record, const PuzzleDetails &details) {
   Json ipuz;
   ipuz["version"] = "http://ipuz.org/v2";
   ipuz["kind"] = {"http://ipuz.org/acrostic#1", "http://ipuz.org/crossword#1"};
-  ipuz["title"] = Windows1252ToUtf8(record.AuthorText());
+  // The author-title text begins the explanation, as kotwords begins a
+  // completion message, and stands for a title where the puzzle has none.
+  const std::string author = AuthorOf(record, details);
+  const std::string explanation =
+      details.completion.empty() ? author : author + "\n\n" + details.completion;
+  ipuz["title"] = details.title.empty() ? author : details.title;
+  ipuz["explanation"] = explanation;
+  if (!details.copyright.empty()) ipuz["copyright"] = details.copyright;
+  if (!details.notes.empty()) ipuz["notes"] = details.notes;
   ipuz["block"] = "#";
   ipuz["empty"] = 0;
   ipuz["dimensions"] = {{"width", record.Cols}, {"height", record.Rows}};
   AddGrids(record, ipuz);
   Json clues = Json::array();
-  for (int word = 1, count = CountWords(record); word <= count; ++word)
-    clues.push_back(Clue(record, word));
+  const std::vector<std::string> texts = CluesOf(record, details);
+  for (std::size_t word = 1; word <= texts.size(); ++word)
+    clues.push_back(Clue(record, static_cast<int>(word), texts[word - 1]));
   // The quotation as a list of its own, as Forkyz writes it: a reader that
   // takes every entry of "Clues" for an answer does not meet it there.
   ipuz["clues"] = {{"Clues", clues}, {"Clues:Quote", Json::array({QuoteClue(record)})}};

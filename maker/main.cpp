@@ -14,14 +14,17 @@
 
 #include "maker/answer_text.h"
 #include "maker/binding.h"
+#include "maker/command_options.h"
 #include "maker/compiler.h"
 #include "maker/construct.h"
 #include "maker/dump.h"
 #include "maker/ipuz_export.h"
 #include "maker/puzzle_file.h"
+#include "maker/puzzle_input.h"
 #include "maker/text_util.h"
 #include "maker/web_page.h"
 #include "maker/word_list.h"
+#include "maker/xml_export.h"
 #include "puzzle/validate.h"
 #include "vorlix_version.h"
 
@@ -92,82 +95,80 @@ void ReportDiagnostics(const std::string &path, const maker::Diagnostics &diagno
   }
 }
 
-// Set from the command line's options before a command runs.
-maker::ImportOptions importOptions;
+// Set from the command line before a command runs.
+CommandOptions options;
 
-// A puzzle text or a file of another tool.
-TPuzzleRecord CompileSource(const std::string &path, const std::string &bytes) {
-  maker::CompileResult result;
+// A record and, where its source said more, the same puzzle's texts whole.
+struct Puzzle {
+  TPuzzleRecord record;
+  maker::PuzzleDetails details;
+};
+
+// Reports what the maker said of a puzzle; a source that did not compile
+// fails here. Notes say what was cut for the record: where its clues are kept
+// whole as well, nothing is lost to say.
+Puzzle Reported(const std::string &path, const maker::LoadedPuzzle &loaded, bool reportNotes) {
+  if (reportNotes) ReportDiagnostics(path, loaded.notes);
+  ReportDiagnostics(path, loaded.diagnostics);
+  if (!loaded.record) throw Failure(path + ": not compiled");
+  return {*loaded.record, loaded.details};
+}
+
+// Any puzzle the maker takes: a page, a program, a record or a source.
+Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &import = options.import,
+                 bool reportNotes = true) {
+  const std::string bytes = ReadFile(path);
   try {
-    result = maker::CompilePuzzleSource(bytes, importOptions);
+    return Reported(path, maker::LoadPuzzle(bytes, import), reportNotes);
   } catch (const maker::ImportError &error) {
     throw Failure(path + ": " + error.what());
   }
-  ReportDiagnostics(path, result.notes);
-  ReportDiagnostics(path, result.diagnostics);
-  if (!result.record) throw Failure(path + ": not compiled");
-  return *result.record;
-}
-
-// A page made by html stands for the record inside it.
-std::string PuzzleBytes(const std::string &path, std::string bytes) {
-  if (!maker::IsPage(bytes)) return bytes;
-  const auto record = maker::RecordBytesOfPage(bytes);
-  if (!record || record->size() != PuzzleRecordSize)
-    throw Failure(path + ": the puzzle record in this page is damaged (" +
-                  (record ? std::to_string(record->size()) + " bytes, not 11519" : "not base64") +
-                  ")");
-  return *record;
 }
 
 // A record file, a puzzle program with one at its end, or a page.
 TPuzzleRecord ReadRecord(const std::string &path) {
-  const auto record = maker::RecordOfFile(PuzzleBytes(path, ReadFile(path)));
-  if (!record)
-    throw Failure(path + ": neither a record (11519 bytes) nor a puzzle program (at least " +
-                  "690000 bytes)");
-  if (const auto fault = ValidateRecord(*record)) throw Failure(path + ": " + *fault);
-  return *record;
+  const std::string bytes = ReadFile(path);
+  try {
+    return maker::LoadRecord(bytes);
+  } catch (const maker::ImportError &error) {
+    throw Failure(path + ": " + error.what());
+  }
 }
 
+// A puzzle text or a file of another tool only.
 int Compile(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  WriteFile(args[1], maker::RecordBytes(CompileSource(args[0], ReadFile(args[0]))));
-  return 0;
-}
-
-bool IsWindowsProgram(const std::string &bytes) { return bytes.compare(0, 2, "MZ") == 0; }
-
-// A record file or a puzzle program gives its record; anything else must be a
-// puzzle source: a zip archive, or text, which holds no zero bytes.
-TPuzzleRecord AnyPuzzle(const std::string &path) {
-  const std::string input = PuzzleBytes(path, ReadFile(path));
-  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
-    if (importOptions.columns != 0)
-      throw Failure(path + ": a record keeps its diagram; --columns is for files of other tools");
-    return ReadRecord(path);
+  const std::string bytes = ReadFile(args[0]);
+  maker::LoadedPuzzle loaded;
+  try {
+    maker::CompileResult result = maker::CompilePuzzleSource(bytes, options.import);
+    loaded = {result.record, result.details, result.notes, result.diagnostics};
+  } catch (const maker::ImportError &error) {
+    throw Failure(args[0] + ": " + error.what());
   }
-  if (maker::DetectFormat(input) == maker::SourceFormat::Text &&
-      input.find('\0') != std::string::npos)
-    throw Failure(path + ": neither a puzzle text, a record nor a puzzle program");
-  return CompileSource(path, input);
+  WriteFile(args[1], maker::RecordBytes(Reported(args[0], loaded, true).record));
+  return 0;
 }
 
 int Bind(const Args &args) {
   RefuseOverwriting(args[2], {args[0], args[1]});
   const std::string player = ReadFile(args[0]);
-  if (!IsWindowsProgram(player))
+  if (!maker::IsWindowsProgram(player))
     throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
-  const TPuzzleRecord record = AnyPuzzle(args[1]);
-  WriteFile(args[2], maker::BindPuzzle(player, record));
+  WriteFile(args[2], maker::BindPuzzle(player, AnyPuzzle(args[1]).record));
   return 0;
 }
 
 int Extract(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
   const std::string program = ReadFile(args[0]);
-  const auto record = maker::IsPage(program) ? maker::RecordOfFile(PuzzleBytes(args[0], program))
-                                             : maker::ExtractRecord(program);
+  std::optional<TPuzzleRecord> record;
+  try {
+    record = maker::IsPage(program) ? maker::RecordOfFile(maker::PuzzleBytes(program))
+                                    : maker::ExtractRecord(program);
+  } catch (const maker::ImportError &error) {
+    throw Failure(args[0] + ": " + error.what());
+  }
   if (!record)
     throw Failure(args[0] + ": " + std::to_string(program.size()) +
                   " bytes is less than a puzzle program's 690000");
@@ -177,30 +178,75 @@ int Extract(const Args &args) {
   return 0;
 }
 
+// Clues kept whole beside the record are cut only where the record is
+// written; the texts and files that carry them whole need no flag.
+maker::ImportOptions WholeClueOptions() {
+  maker::ImportOptions import = options.import;
+  import.shortenClues = true;
+  return import;
+}
+
+bool CluesLongerThanRecord(const Puzzle &puzzle) {
+  return puzzle.details.clues.size() == static_cast<std::size_t>(CountWords(puzzle.record)) &&
+         puzzle.details.clues != maker::CluesOf(puzzle.record, {});
+}
+
 int Dump(const Args &args) {
-  const TPuzzleRecord record = AnyPuzzle(args[0]);
-  std::cout << maker::DumpPuzzleText(record);
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  std::cout << maker::DumpPuzzleText(puzzle.record, puzzle.details);
   FinishOutput();
-  if (!maker::DumpRoundTrips(record))
+  if (!maker::DumpRoundTrips(puzzle.record))
     std::cerr << args[0] << ": warning: the record holds what a puzzle text cannot say;"
               << " this text will not compile back to the same record\n";
+  else if (CluesLongerThanRecord(puzzle))
+    std::cerr << args[0] << ": note: the clues are written whole; compile this text with"
+              << " --shorten-clues to get the same record\n";
   return 0;
+}
+
+struct Exporter {
+  const char *name;  // as --format and the extension name it
+  const char *format;
+  std::string (*write)(const TPuzzleRecord &, const maker::PuzzleDetails &);
+};
+
+const Exporter kExporters[] = {
+    {"ipuz", "iPuz", maker::ExportIpuz},
+    {"apz", "APZ", maker::ExportApz},
+    {"jpz", "JPZ", maker::ExportJpz},
+};
+
+const Exporter *FindExporter(const std::string &name) {
+  for (const Exporter &exporter : kExporters)
+    if (maker::ToLower(name) == exporter.name) return &exporter;
+  return nullptr;
+}
+
+const Exporter &ExporterFor(const std::string &output) {
+  if (!options.exportFormat.empty()) return *FindExporter(options.exportFormat);
+  const std::string extension = std::filesystem::path(output).extension().string();
+  if (const Exporter *exporter = FindExporter(extension.empty() ? "" : extension.substr(1)))
+    return *exporter;
+  throw Failure(output + ": export writes .ipuz, .apz and .jpz files, not '" + extension +
+                "'; name the file so, or give --format ipuz, apz or jpz");
 }
 
 int Export(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  const TPuzzleRecord record = AnyPuzzle(args[0]);
-  WriteFile(args[1], maker::ExportIpuz(record));
-  if (!maker::IpuzRoundTrips(record))
-    std::cerr << args[0] << ": warning: the record holds what an iPuz file cannot say;"
-              << " the file will not read back as the same record\n";
+  const Exporter &exporter = ExporterFor(args[1]);
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  const std::string bytes = exporter.write(puzzle.record, puzzle.details);
+  WriteFile(args[1], bytes);
+  if (!maker::ReadsBackAs(bytes, puzzle.record))
+    std::cerr << args[0] << ": warning: the record holds what " << exporter.format
+              << " cannot say; the file will not read back as the same record\n";
   return 0;
 }
 
 int Html(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
-  const TPuzzleRecord record = AnyPuzzle(args[0]);
-  const auto page = maker::MakePage(maker::PageTemplate(), record);
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  const auto page = maker::MakePage(maker::PageTemplate(), puzzle.record, puzzle.details);
   if (!page)
     throw Failure(args[1] + ": this vorlix-make was built without the browser player's page" +
                   " (build the wasm preset, then give VORLIX_PAGE_TEMPLATE)");
@@ -208,10 +254,8 @@ int Html(const Args &args) {
   return 0;
 }
 
-// Set from the command line's --player for `studio`.
-std::string playerPath;
-
 int Studio(const Args &args) {
+  const std::string &playerPath = options.playerPath;
   std::string player;
   if (!playerPath.empty()) {
     RefuseOverwriting(args[0], {playerPath});
@@ -235,10 +279,6 @@ int Validate(const Args &args) {
   return 0;
 }
 
-// Set from the command line's options for `construct`.
-maker::ConstructOptions constructOptions;
-std::string wordListPath;
-
 maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
   maker::AnswerDraft draft = maker::ReadAnswerDraft(text);
   ReportDiagnostics(path, draft.problems);
@@ -247,6 +287,7 @@ maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
 }
 
 maker::WordList LoadWordList() {
+  const std::string &wordListPath = options.wordListPath;
   if (wordListPath.empty()) return maker::DefaultWordList();
   maker::WordList list = maker::ReadWordList(ReadFile(wordListPath));
   if (list.words.empty()) throw Failure(wordListPath + ": holds no words of the letters A to Z");
@@ -265,7 +306,7 @@ int Construct(const Args &args) {
     throw Failure(args[0] + ": no answers sought until the text is mended");
   const maker::WordList list = LoadWordList();
   const maker::ConstructResult result =
-      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, constructOptions});
+      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options.construct});
   if (!result.refusal.empty()) throw Failure(args[0] + ": " + result.refusal);
   WriteFile(args[1], maker::TextWithAnswers(text, draft, result.answers));
   std::cout << args[1] << ":";
@@ -298,7 +339,8 @@ const Command kCommands[] = {
     {"extract", "PUZZLE.exe RECORD.bin", Extract, "takes the record out of a puzzle program"},
     {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump,
      "writes a puzzle as a puzzle text that compiles back to the same record"},
-    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz", Export, "writes a puzzle as an iPuz file"},
+    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz|OUT.apz|OUT.jpz", Export,
+     "writes a puzzle as an iPuz, APZ or JPZ file, by the output's extension or --format"},
     {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would"},
     {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html,
      "makes one web page that plays the puzzle in any browser"},
@@ -342,6 +384,7 @@ void PrintUsage(std::ostream &out) {
          "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
          "--columns N (1 to 31) lays the quotation of such a file out N squares wide;\n"
          "--shorten-clues cuts clues longer than 80 characters to fit, ending in \"...\";\n"
+         "--format ipuz|apz|jpz gives the file export writes, whatever its extension;\n"
          "a page made by html is read wherever a puzzle program is\n";
 }
 
@@ -356,74 +399,6 @@ const Command *FindCommand(const std::string &name) {
   for (const Command &command : kCommands)
     if (name == command.name) return &command;
   return nullptr;
-}
-
-std::optional<std::uint64_t> ReadSeed(const std::string &text) {
-  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  return std::stoull(text);
-}
-
-// A word of --use or --avoid, read as a word list reads its words.
-std::optional<std::string> ReadOptionWord(const std::string &text) {
-  const maker::WordList list = maker::ReadWordList(text);
-  if (list.words.size() != 1 || list.skippedLines != 0 || list.words[0].word.size() > MaxWordLength)
-    return std::nullopt;
-  return list.words[0].word;
-}
-
-struct Options {
-  Args operands;
-  bool forConstruct = false;  // an option only construct takes was given
-  bool forStudio = false;     // --player, which only studio takes, was given
-  std::string fault;          // empty when the options are well formed
-};
-
-// Options anywhere among the operands.
-Options TakeOptions(const Args &args) {
-  Options options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string &name = args[i];
-    if (name == "--shorten-clues") {
-      importOptions.shortenClues = true;
-      continue;
-    }
-    const bool takesValue = name == "--columns" || name == "--words" || name == "--min-score" ||
-                            name == "--min-length" || name == "--use" || name == "--avoid" ||
-                            name == "--seed" || name == "--player";
-    if (!takesValue) {
-      options.operands.push_back(name);
-      continue;
-    }
-    if (++i == args.size()) {
-      options.fault = name + " needs a value";
-      return options;
-    }
-    const std::string &value = args[i];
-    const auto number = maker::ReadNumber(value);
-    options.forStudio = options.forStudio || name == "--player";
-    options.forConstruct = options.forConstruct || (name != "--columns" && name != "--player");
-    if (name == "--player") {
-      playerPath = value;
-    } else if (name == "--columns" && number && *number >= 1 && *number <= MaxCols) {
-      importOptions.columns = *number;
-    } else if (name == "--words") {
-      wordListPath = value;
-    } else if (name == "--min-score" && number && *number <= 100) {
-      constructOptions.minScore = *number;
-    } else if (name == "--min-length" && number && *number >= 1 && *number <= MaxWordLength) {
-      constructOptions.minLength = *number;
-    } else if (name == "--seed" && ReadSeed(value)) {
-      constructOptions.seed = *ReadSeed(value);
-    } else if ((name == "--use" || name == "--avoid") && ReadOptionWord(value)) {
-      (name == "--use" ? constructOptions.use : constructOptions.avoid)
-          .push_back(*ReadOptionWord(value));
-    } else {
-      options.fault = name + " does not take '" + value + "'";
-      return options;
-    }
-  }
-  return options;
 }
 
 int Help(const Args &args) {
@@ -451,7 +426,7 @@ int main(int argc, char **argv) {
     std::cout.flush();
     return std::cout ? 0 : 1;
   }
-  const Options options = TakeOptions(given);
+  options = TakeOptions(given, [](const std::string &format) { return !!FindExporter(format); });
   if (!options.fault.empty()) return Usage(options.fault);
   const Args &args = options.operands;
   if (args.empty()) return Usage();

@@ -11,7 +11,7 @@
 namespace maker {
 namespace {
 
-enum class Section { Settings, Quotation, Diagram, Words };
+enum class Section { Settings, Quotation, Diagram, Words, Notes, Completion };
 
 const char *SectionName(Section section) {
   switch (section) {
@@ -21,6 +21,10 @@ const char *SectionName(Section section) {
       return "diagram";
     case Section::Words:
       return "words";
+    case Section::Notes:
+      return "notes";
+    case Section::Completion:
+      return "completion message";
     case Section::Settings:
       break;
   }
@@ -34,7 +38,20 @@ struct Header {
 
 bool IsKnownKey(const std::string &key) {
   return key == "columns" || key == "author" || key == "quotation" || key == "diagram" ||
-         key == "words";
+         key == "words" || key == "title" || key == "copyright" || key == "notes" ||
+         key == "completion";
+}
+
+// One line a setting, the lines of a section: a setting ends the section
+// before it.
+bool IsSetting(const std::string &key) {
+  return key == "columns" || key == "author" || key == "title" || key == "copyright";
+}
+
+// The lines of a text section, each line a line of the text.
+void AddLine(std::string &text, const std::string &line) {
+  if (!text.empty() || line.empty()) text += '\n';
+  text += line;
 }
 
 // Only known keys make a header, so a quotation line such as "Note: ..."
@@ -65,6 +82,10 @@ class Parser {
 
   void Line(int number, const std::string &text) {
     const std::string line = Trim(text);
+    // Notes and a completion message keep their paragraphs.
+    if (line.empty() && (section_ == Section::Notes || section_ == Section::Completion))
+      return AddLine(
+          section_ == Section::Notes ? source_.details.notes : source_.details.completion, line);
     if (line.empty() || line[0] == '#') return;
     if (const auto header = ReadHeader(line)) return HeaderLine(number, *header);
     switch (section_) {
@@ -76,6 +97,10 @@ class Parser {
         return source_.diagram.push_back({number, line});
       case Section::Words:
         return WordLine(number, line);
+      case Section::Notes:
+        return AddLine(source_.details.notes, line);
+      case Section::Completion:
+        return AddLine(source_.details.completion, line);
     }
   }
 
@@ -89,10 +114,21 @@ class Parser {
   }
 
   void HeaderLine(int number, const Header &header) {
-    if (header.key == "columns" || header.key == "author") EndSection(number);
+    if (IsSetting(header.key)) EndSection(number);
     if (header.key == "columns") return Columns(number, header.value);
     if (header.key == "author") return Author(number, header.value);
-    if (header.key == "quotation") {
+    if (header.key == "title")
+      return Text(number, header.value, source_.titleLine, "Title", source_.details.title);
+    if (header.key == "copyright")
+      return Text(number, header.value, source_.copyrightLine, "Copyright",
+                  source_.details.copyright);
+    if (header.key == "notes") {
+      Begin(Section::Notes, source_.notesLine, number, "Notes");
+      if (!header.value.empty()) AddLine(source_.details.notes, header.value);
+    } else if (header.key == "completion") {
+      Begin(Section::Completion, source_.completionLine, number, "Completion");
+      if (!header.value.empty()) AddLine(source_.details.completion, header.value);
+    } else if (header.key == "quotation") {
       Begin(Section::Quotation, source_.quotationLine, number, "Quotation");
       if (!header.value.empty()) QuotationLine(number, header.value);
     } else if (header.key == "diagram") {
@@ -143,7 +179,16 @@ class Parser {
 
   void Author(int number, const std::string &value) {
     Once(source_.authorLine, number, "Author");
+    source_.details.author = value;
     source_.author = RecordText(number, value, TextKind::Author, "the author-title text");
+  }
+
+  // Texts only the page and the files of other tools show: any length, any
+  // character.
+  void Text(int number, const std::string &value, int &headerLine, const char *name,
+            std::string &text) {
+    Once(headerLine, number, name);
+    text = value;
   }
 
   void WordLine(int number, const std::string &line) {
@@ -164,6 +209,7 @@ class Parser {
       }
     }
     word.clue = Trim(clue);
+    word.wholeClue = word.clue;
     CheckWord(word, source_.words.size(), diagnostics_);
     if (!word.clue.empty())
       word.clue = RecordClue({number, {}}, word.clue, "the clue of " + word.answer, shortenClues_,
@@ -261,6 +307,9 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics, 
     parser.Line(++number, line);
     source.lastLine = number;
   }
+  // Blank lines before the next section part nothing.
+  source.details.notes = Trim(source.details.notes);
+  source.details.completion = Trim(source.details.completion);
   return source;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "maker/diagnostic.h"
+#include "maker/puzzle_details.h"
 
 namespace maker {
 
@@ -23,6 +24,7 @@ struct SourceWord {
   int line = 0;
   std::string answer;           // upper-case letters
   std::string clue;             // Windows-1252, as the record holds it
+  std::string wholeClue;        // UTF-8, as the source wrote it, of any length
   std::vector<Square> squares;  // written squares of the letters; empty: assign them
   std::string item;             // a file from another tool names the word by its clue
   std::vector<int> numbers;     // that file's own numbers of the squares, when it has them
@@ -42,7 +44,12 @@ struct PuzzleSource {
   int wordsLine = 0;
   std::vector<SourceWord> words;
   int lastLine = 1;   // where the words of a text without any would go
-  Diagnostics notes;  // what was changed at the author's request, for standard error
+  int titleLine = 0;  // 0 when absent, as for the lines of the texts below
+  int copyrightLine = 0;
+  int notesLine = 0;
+  int completionLine = 0;
+  PuzzleDetails details;  // the texts a record has no room for; clues stay in words
+  Diagnostics notes;      // what was changed at the author's request, for standard error
 };
 
 // Reads the text line by line; each field is checked on its own here, while

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "maker/binding.h"
+#include "maker/dump.h"
+#include "maker/json_input.h"
+#include "maker/text_util.h"
 
 namespace maker {
 
@@ -14,6 +17,8 @@ namespace {
 // a script element of this type.
 constexpr char RecordOpening[] = "<script type=\"application/octet-stream\" id=\"vorlix-record\">";
 constexpr char RecordClosing[] = "</script>";
+// The puzzle's texts whole, beside the record, which keeps its 80 characters.
+constexpr char DetailsOpening[] = "<script type=\"application/json\" id=\"vorlix-puzzle\">";
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::size_t LineLength = 76;
 
@@ -61,7 +66,7 @@ std::optional<std::string> FromBase64(const std::string &text) {
 
 // Where an element's content begins and how long it is.
 std::optional<std::pair<std::size_t, std::size_t>> Element(const std::string &page,
-                                                           const std::string &opening) {
+                                                           std::string_view opening) {
   const std::size_t start = page.find(opening);
   if (start == std::string::npos) return std::nullopt;
   const std::size_t begin = start + opening.size();
@@ -86,13 +91,61 @@ bool FillEmptyElement(std::string &page, const std::string &id, const std::strin
   return true;
 }
 
+void SetText(Json &object, const char *key, const std::string &text) {
+  if (!text.empty()) object[key] = text;
+}
+
+std::string TextOf(const Json &object, const char *key) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 }  // namespace
 
-std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record) {
+std::string DetailsJson(const PuzzleDetails &details) {
+  Json object = Json::object();
+  SetText(object, "title", details.title);
+  SetText(object, "author", details.author);
+  SetText(object, "copyright", details.copyright);
+  SetText(object, "notes", details.notes);
+  SetText(object, "completion", details.completion);
+  if (!details.clues.empty()) object["clues"] = details.clues;
+  const std::string json = object.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string escaped;
+  for (const char c : json) escaped += c == '<' ? std::string("\\u003c") : std::string(1, c);
+  return escaped;
+}
+
+PuzzleDetails DetailsOfPage(const std::string &page) {
+  PuzzleDetails details;
+  const auto element = Element(page, DetailsOpening);
+  if (!element) return details;
+  const Json object = Json::parse(page.substr(element->first, element->second), nullptr, false);
+  if (!object.is_object()) return details;
+  details.title = TextOf(object, "title");
+  details.author = TextOf(object, "author");
+  details.copyright = TextOf(object, "copyright");
+  details.notes = TextOf(object, "notes");
+  details.completion = TextOf(object, "completion");
+  const auto clues = object.find("clues");
+  if (clues == object.end() || !clues->is_array()) return details;
+  for (const Json &clue : *clues) {
+    if (!clue.is_string()) return details.clues.clear(), details;
+    details.clues.push_back(clue.get<std::string>());
+  }
+  return details;
+}
+
+std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record,
+                                    const PuzzleDetails &details) {
   const auto element = RecordElement(pageTemplate);
   if (!element || element->second != 0) return std::nullopt;
   std::string page = pageTemplate;
   page.insert(element->first, Base64(RecordBytes(record)));
+  const auto detailsElement = Element(page, DetailsOpening);
+  if (detailsElement && detailsElement->second == 0 &&
+      details.HasMoreThanRecord(CluesOf(record, {})))
+    page.insert(detailsElement->first, DetailsJson(details));
   return page;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "maker/puzzle_details.h"
 #include "puzzle/record.h"
 
 namespace maker {
@@ -13,9 +14,20 @@ namespace maker {
 // without the browser player.
 const std::string &PageTemplate();
 
-// The template with the record put into its record element, as base64.
-// Nothing when the template has no empty record element.
-std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record);
+// The template with the record put into its record element, as base64, and
+// the details into the puzzle element, as JSON, when they say more than the
+// record (a template without that element gets the record alone). Nothing
+// when the template has no empty record element.
+std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record,
+                                    const PuzzleDetails &details = {});
+
+// The JSON object the page reads its details from, every key left out that
+// has nothing to say; no "<" in it, so it cannot end the element it is in.
+std::string DetailsJson(const PuzzleDetails &details);
+
+// The details a page carries: nothing of them when its puzzle element is
+// empty, missing or no JSON object.
+PuzzleDetails DetailsOfPage(const std::string &page);
 
 // Whether the bytes are a page with a record element, filled or not.
 bool IsPage(const std::string &bytes);

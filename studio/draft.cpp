@@ -7,6 +7,7 @@
 #include "maker/import.h"
 #include "maker/letter_counts.h"
 #include "maker/puzzle_file.h"
+#include "maker/puzzle_input.h"
 #include "maker/text_util.h"
 #include "maker/web_page.h"
 #include "puzzle/validate.h"
@@ -36,12 +37,21 @@ struct TextWithFields {
   }
 };
 
+// Notes and the completion message run over lines; a blank one parts paragraphs.
+void AddSection(TextWithFields &text, const std::string &header, const std::string &body,
+                const std::string &field) {
+  if (maker::Trim(body).empty()) return;
+  text.Add(header + ":", field);
+  for (const std::string_view line : maker::Lines(body)) text.Add("  " + maker::Trim(line), field);
+}
+
 TextWithFields Text(const Draft &draft) {
   TextWithFields text;
-  if (!draft.title.empty()) text.Add("# " + OneLine(draft.title), "title");
-  if (!draft.copyright.empty()) text.Add("# Copyright: " + OneLine(draft.copyright), "copyright");
-  for (const std::string_view line : maker::Lines(draft.notes))
-    if (!maker::Trim(line).empty()) text.Add("# " + maker::Trim(line), "notes");
+  if (!maker::Trim(draft.title).empty()) text.Add("Title: " + OneLine(draft.title), "title");
+  if (!maker::Trim(draft.copyright).empty())
+    text.Add("Copyright: " + OneLine(draft.copyright), "copyright");
+  AddSection(text, "Notes", draft.notes, "notes");
+  AddSection(text, "Completion", draft.completion, "completion");
   if (draft.columns != 0) text.Add("Columns: " + std::to_string(draft.columns), "columns");
   text.Add("Author: " + OneLine(draft.author), "author");
   text.Add("Quotation:", "quotation");
@@ -60,7 +70,7 @@ TextWithFields Text(const Draft &draft) {
 
 std::optional<maker::Diagram> DiagramOf(const std::string &text) {
   maker::Diagnostics ignored;
-  return maker::BuildDiagram(maker::ParsePuzzleText(text, ignored), ignored);
+  return maker::BuildDiagram(maker::ParsePuzzleText(text, ignored, true), ignored);
 }
 
 Json Counts(const maker::LetterCounts &counts) { return Json(counts); }
@@ -76,23 +86,12 @@ std::string Answer(const Draft &draft, std::size_t row) {
   return row < draft.rows.size() ? maker::ToUpper(maker::Trim(draft.rows[row].answer)) : "";
 }
 
-// The record's squares numbered in reading order, the way the clue lists of
-// printed acrostics name them.
-std::vector<std::vector<int>> SquareNumbers(const TPuzzleRecord &record) {
-  std::vector<std::vector<int>> numbers(record.Cols + 1, std::vector<int>(record.Rows + 1, 0));
-  int next = 0;
-  for (int row = 1; row <= record.Rows; ++row)
-    for (int col = 1; col <= record.Cols; ++col)
-      if (!record.IsBlack(col, row) && !record.IsPunctuation(col, row)) numbers[col][row] = ++next;
-  return numbers;
-}
-
 // Per square, its number and the clue letter of its word, once the draft
 // compiles; before that the diagram shows the quotation's squares alone.
 Json Squares(const std::optional<TPuzzleRecord> &record, std::size_t words, Json &rows) {
   Json labels = Json::array();
   if (!record) return labels;
-  const auto numbers = SquareNumbers(*record);
+  const auto numbers = maker::LetterNumbers(*record);
   for (std::size_t word = 1; word <= words; ++word) {
     Json squares = Json::array();
     for (const maker::Square &square : maker::WordSquares(*record, static_cast<int>(word))) {
@@ -137,9 +136,13 @@ Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) 
   return marks;
 }
 
-Draft FromRecord(const TPuzzleRecord &record) {
+Draft FromRecord(const TPuzzleRecord &record, const maker::PuzzleDetails &details) {
   Draft draft;
-  draft.author = maker::Windows1252ToUtf8(record.AuthorText());
+  draft.title = details.title;
+  draft.author = maker::AuthorOf(record, details);
+  draft.copyright = details.copyright;
+  draft.notes = details.notes;
+  draft.completion = details.completion;
   draft.columns = record.Cols;
   std::string quotation;
   for (int row = 1; row <= record.Rows; ++row) {
@@ -148,13 +151,12 @@ Draft FromRecord(const TPuzzleRecord &record) {
   }
   for (const std::string &word : maker::SplitWords(quotation))
     draft.quotation += (draft.quotation.empty() ? "" : " ") + word;
-  for (int word = 1; word <= MaxWords; ++word) {
-    const auto squares = maker::WordSquares(record, word);
-    if (squares.empty()) break;
+  const std::vector<std::string> clues = maker::CluesOf(record, details);
+  for (std::size_t word = 1; word <= clues.size(); ++word) {
     DraftRow row;
-    for (const maker::Square &square : squares)
+    for (const maker::Square &square : maker::WordSquares(record, static_cast<int>(word)))
       row.answer += static_cast<char>(record.SolutionAt(square.col, square.row));
-    row.clue = maker::Windows1252ToUtf8(record.ClueText(word));
+    row.clue = clues[word - 1];
     draft.rows.push_back(std::move(row));
   }
   return draft;
@@ -173,7 +175,7 @@ std::string Listed(const maker::Diagnostics &diagnostics) {
 // be a draft the studio saved.
 Draft FromText(const std::string &text) {
   maker::Diagnostics diagnostics;
-  const maker::PuzzleSource source = maker::ParsePuzzleText(text, diagnostics);
+  const maker::PuzzleSource source = maker::ParsePuzzleText(text, diagnostics, true);
   maker::Diagnostics refusals;
   for (const maker::Diagnostic &diagnostic : diagnostics) {
     const bool clueMissing = diagnostic.message.size() > 10 &&
@@ -183,17 +185,20 @@ Draft FromText(const std::string &text) {
   }
   if (!refusals.empty()) throw maker::ImportError(Listed(refusals));
   if (!source.diagram.empty()) {
-    const auto compiled = maker::CompilePuzzleText(text);
-    if (compiled.record) return FromRecord(*compiled.record);
+    const auto compiled = maker::CompilePuzzleText(text, true);
+    if (compiled.record) return FromRecord(*compiled.record, compiled.details);
     throw maker::ImportError(Listed(compiled.diagnostics));
   }
   Draft draft;
-  draft.author = maker::Windows1252ToUtf8(source.author);
+  draft.title = source.details.title;
+  draft.author = maker::Trim(source.details.author);
+  draft.copyright = source.details.copyright;
+  draft.notes = source.details.notes;
+  draft.completion = source.details.completion;
   draft.columns = source.columns;
   for (const maker::SourceLine &line : source.quotation)
     draft.quotation += (draft.quotation.empty() ? "" : "\n") + line.text;
-  for (const maker::SourceWord &word : source.words)
-    draft.rows.push_back({word.answer, maker::Windows1252ToUtf8(word.clue)});
+  for (const maker::SourceWord &word : source.words) draft.rows.push_back({word.answer, word.wholeClue});
   return draft;
 }
 
@@ -210,6 +215,7 @@ Draft DraftOfJson(const Json &json) {
   draft.quotation = text("quotation");
   draft.copyright = text("copyright");
   draft.notes = text("notes");
+  draft.completion = text("completion");
   const auto columns = json.find("columns");
   if (columns != json.end() && columns->is_number_integer()) {
     const auto value = columns->get<long long>();
@@ -243,12 +249,12 @@ Json JsonOfDraft(const Draft &draft) {
 std::string PuzzleText(const Draft &draft) { return Text(draft).text; }
 
 maker::CompileResult Compile(const Draft &draft) {
-  return maker::CompilePuzzleText(PuzzleText(draft));
+  return maker::CompilePuzzleText(PuzzleText(draft), true);
 }
 
 Json Analyze(const Draft &draft) {
   const TextWithFields text = Text(draft);
-  const maker::CompileResult compiled = maker::CompilePuzzleText(text.text);
+  const maker::CompileResult compiled = maker::CompilePuzzleText(text.text, true);
   const std::optional<maker::Diagram> diagram = DiagramOf(text.text);
   const std::string initials =
       maker::LetterSpelling(maker::Utf8ToWindows1252(draft.author).value_or(draft.author));
@@ -288,30 +294,18 @@ Json Analyze(const Draft &draft) {
 }
 
 Draft OpenFile(const std::string &bytes) {
-  std::string input = bytes;
-  if (maker::IsPage(bytes)) {
-    const auto record = maker::RecordBytesOfPage(bytes);
-    if (!record || record->size() != PuzzleRecordSize)
-      throw maker::ImportError("the puzzle record in this page is damaged");
-    input = *record;
-  }
-  if (input.size() == PuzzleRecordSize || input.compare(0, 2, "MZ") == 0) {
-    const auto record = maker::RecordOfFile(input);
-    if (!record)
-      throw maker::ImportError(
-          "neither a record (11519 bytes) nor a puzzle program (at least 690000 bytes)");
-    if (const auto fault = ValidateRecord(*record)) throw maker::ImportError(*fault);
-    return FromRecord(*record);
-  }
-  const maker::SourceFormat format = maker::DetectFormat(input);
-  if (format == maker::SourceFormat::Text) {
-    if (input.find('\0') != std::string::npos)
+  const bool recordOrPage = maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) ||
+                            bytes.size() == PuzzleRecordSize;
+  if (!recordOrPage && maker::DetectFormat(bytes) == maker::SourceFormat::Text) {
+    if (bytes.find('\0') != std::string::npos)
       throw maker::ImportError("neither a puzzle text, a record nor a puzzle program");
-    return FromText(input);
+    return FromText(bytes);
   }
-  const maker::CompileResult compiled = maker::CompilePuzzleSource(input, {});
-  if (!compiled.record) throw maker::ImportError(Listed(compiled.diagnostics));
-  return FromRecord(*compiled.record);
+  maker::ImportOptions wholeClues;
+  wholeClues.shortenClues = true;
+  const maker::LoadedPuzzle loaded = maker::LoadPuzzle(bytes, wholeClues);
+  if (!loaded.record) throw maker::ImportError(Listed(loaded.diagnostics));
+  return FromRecord(*loaded.record, loaded.details);
 }
 
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,

@@ -26,6 +26,7 @@ struct Draft {
   int columns = 0;        // 0: the width the maker chooses
   std::string copyright;
   std::string notes;
+  std::string completion;      // shown when the puzzle is solved
   std::vector<DraftRow> rows;  // per initial of the author-title text, in order
 };
 
@@ -41,6 +42,8 @@ std::string PuzzleText(const Draft &draft);
 maker::Json Analyze(const Draft &draft);
 
 // The record, or the problems that stop it, as the command line names them.
+// Clues longer than the record holds are cut there and kept whole in the
+// details, as the command line's html and export keep them.
 maker::CompileResult Compile(const Draft &draft);
 
 // A draft from a file of any kind the maker reads. Throws maker::ImportError

@@ -9,6 +9,7 @@
 #include "maker/import.h"
 #include "maker/ipuz_export.h"
 #include "maker/web_page.h"
+#include "maker/xml_export.h"
 #include "maker/word_list.h"
 #include "studio/draft.h"
 
@@ -39,9 +40,13 @@ Json Make(const studio::Draft &draft, const std::string &kind) {
   if (kind == "record") {
     output = maker::RecordBytes(record);
   } else if (kind == "ipuz") {
-    output = maker::ExportIpuz(record);
+    output = maker::ExportIpuz(record, compiled.details);
+  } else if (kind == "apz") {
+    output = maker::ExportApz(record, compiled.details);
+  } else if (kind == "jpz") {
+    output = maker::ExportJpz(record, compiled.details);
   } else if (kind == "page") {
-    const auto page = maker::MakePage(input, record);
+    const auto page = maker::MakePage(input, record, compiled.details);
     if (!page) return {{"error", "this studio carries no player page"}};
     output = *page;
   } else if (kind == "program") {

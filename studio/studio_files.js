@@ -60,6 +60,8 @@ const Kinds = {
   page: ['html', 'text/html', playerPage],
   program: ['exe', 'application/octet-stream', windowsPlayer],
   ipuz: ['ipuz', 'application/json', () => undefined],
+  apz: ['apz', 'application/xml', () => undefined],
+  jpz: ['jpz', 'application/xml', () => undefined],
   record: ['rec', 'application/octet-stream', () => undefined],
 };
 

@@ -6,7 +6,8 @@
 // Each draft under a key of its own, so a keystroke writes one draft only.
 const DraftPrefix = 'vorlix-studio-draft-';
 const CurrentKey = 'vorlix-studio-current';
-const emptyDraft = () => ({ title: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', rows: [] });
+const emptyDraft = () => ({ title: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', completion: '',
+  rows: [] });
 
 let draft = emptyDraft();
 let draftId = '';

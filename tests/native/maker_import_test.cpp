@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The quotation's row as wide as its squares; the en dash a
                     // hyphen square, the full stop's square black.
                     FormatCase{"ed-kotwords.jpz", SourceFormat::Jpz,
-                               "Author: ED\nDiagram:\nED'S.DEAD-END.\n" + kEdInOneRow},
+                               "Author: Ed\nDiagram:\nED'S.DEAD-END.\n" + kEdInOneRow},
                     FormatCase{"ed.ipuz", SourceFormat::Ipuz, kEdInFiveColumns},
                     FormatCase{"ed-forkyz.ipuz", SourceFormat::Ipuz, kEdInFiveColumns},
                     FormatCase{"ed.json", SourceFormat::XWordInfo, kEdIn17Columns},
@@ -317,8 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "clue A: square 11 lies outside the quotation's 10 letters"},
         FaultCase{"ApzSquareNotANumber", ApzWith("5 10 3", "5 ten 3"),
                   "clue A: 'ten' in the grid key is no square number"},
-        FaultCase{"ApzClueTooLong", ApzWith("Cul-de-sac", kLongClue),
-                  "clue B: the clue of DEADEND has 81 characters; at most 80 fit"},
+        FaultCase{
+            "ApzClueTooLong", ApzWith("Cul-de-sac", kLongClue),
+            "clue B: the clue of DEADEND has 81 characters; at most 80 fit (--shorten-clues cuts a "
+            "clue to fit)"},
         FaultCase{"ApzAnswerBeyondAToZ", ApzWith("    EDS\n", "    EDß\n"),
                   "clue A: the word 'EDß' may hold only the letters A to Z"},
         FaultCase{
@@ -364,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"JsonMalformed", JsonWith("\"clues\": [", "\"clues\": [["),
                   "not well-formed JSON"},
         FaultCase{"JsonWithoutQuotation", JsonWith("\"answerKey\"", "\"answer\""),
-                  "it has no 'answerKey'"},
+                  "comes closest to XWordInfo JSON, but lacks 'answerKey'"},
         FaultCase{"JsonClueDataMissing", JsonWith("\"5,10,3\",", ""),
                   "the file has 2 clues but 1 entries of 'clueData'"},
         FaultCase{"JsonSquareNotANumber", JsonWith("5,10,3", "5,ten,3"),
@@ -416,6 +418,42 @@ TEST(MakerImport, PunctuationSquaresOfADrawnDiagramTakeTheRecordsMarks) {
       {"7", "7"},
   };
   for (const auto &[solution, cell] : cases) EXPECT_EQ(maker::GridCell(solution), cell) << solution;
+}
+
+// The root element and its children, or the JSON's keys, tell a format;
+// no one optional tag does. A file that fits none says which format it came
+// closest to and what it lacks.
+TEST(MakerImport, TellsFormatsApartByStructure) {
+  const std::string apz = Fixture("ed.apz");
+  const std::string withoutVersion = Replaced(apz, " apzversion=\"1.0\"", "");
+  EXPECT_EQ(maker::DetectFormat(withoutVersion), SourceFormat::Apz);
+  EXPECT_TRUE(SameBytes(ImportOrDie(withoutVersion), ImportOrDie(apz)));
+  const std::string published =
+      Replaced(Fixture("ed-crosswordnexus.apz"), "<apzversion>1.0</apzversion>", "");
+  EXPECT_EQ(maker::DetectFormat(published), SourceFormat::Apz);
+  EXPECT_EQ(Problems(published), "imported without a problem");
+  // A JPZ whose text mentions apzversion is still a JPZ.
+  const std::string jpz = Replaced(Fixture("ed.jpz"), "Ed's Acrostic", "apzversion");
+  EXPECT_EQ(maker::DetectFormat(jpz), SourceFormat::Jpz);
+
+  const struct {
+    std::string bytes;
+    const char *problem;
+  } misfits[] = {
+      {"<quiz><solution>A</solution><answers>A</answers><clues>x</clues></quiz>",
+       "fits no acrostic format: this XML comes closest to APZ, but lacks <puzzle>"},
+      {"<applet><acrostic><grid/><word/></acrostic></applet>",
+       "fits no acrostic format: this XML comes closest to JPZ, but lacks <rectangular-puzzle>"},
+      {R"({"version": "2", "kind": ["acrostic"], "dimensions": {}, "solution": [], "clues": {}})",
+       "fits no acrostic format: this JSON comes closest to iPuz, but its 'version' and 'kind' "
+       "name no ipuz.org address"},
+      {R"({"dimensions": {}, "solution": [], "clues": {}})",
+       "fits no acrostic format: this JSON comes closest to iPuz, but lacks 'version', 'kind'"},
+      {R"({"clues": ["x"], "clueData": ["1"]})",
+       "fits no acrostic format: this JSON comes closest to XWordInfo JSON, but lacks "
+       "'answerKey'"},
+  };
+  for (const auto &misfit : misfits) EXPECT_EQ(Problems(misfit.bytes), misfit.problem);
 }
 
 TEST(MakerImport, ColumnsGoWithFilesOfOtherToolsOnly) {

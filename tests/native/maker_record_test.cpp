@@ -322,10 +322,46 @@ TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
   EXPECT_EQ(ReadFile(Path("back.rec")), record);
   // The width asked for goes before or after the operands.
   ASSERT_EQ(Run("dump --columns 5 " + Acrostic("ed.json")), 0) << errors_;
-  EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record)));
+  maker::PuzzleDetails details;
+  details.copyright = "2023 Vorlix tests";
+  EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record), details));
   ASSERT_EQ(Run("compile " + Acrostic("ed.json") + " " + Path("json.rec") + " --columns 5"), 0)
       << errors_;
   EXPECT_EQ(ReadFile(Path("json.rec")), record);
+}
+
+// The output's extension picks the format, --format overrides it, and a
+// name export writes no format of is refused before anything is written.
+TEST_F(MakerCommand, ExportPicksTheFormatByTheExtensionOrFormat) {
+  const struct {
+    const char *operands;
+    const char *start;  // of the file written
+  } cases[] = {
+      {"out.ipuz", "{"},
+      {"out.APZ", "<?xml"},
+      {"out.jpz", "<?xml"},
+      {"--format apz out.ipuz", "<?xml"},
+      {"out.txt --format ipuz", "{"},
+  };
+  for (const auto &c : cases) {
+    std::istringstream words(c.operands);
+    std::string operands, file;
+    for (std::string word; words >> word;) {
+      if (word.rfind("out.", 0) == 0) file = word, word = Path(word);
+      operands += " " + word;
+    }
+    ASSERT_EQ(Run("export " + Acrostic("ed.apz") + operands), 0) << c.operands << errors_;
+    EXPECT_EQ(ReadFile(Path(file)).rfind(c.start, 0), 0u) << c.operands;
+    std::filesystem::remove(Path(file));
+  }
+  for (const std::string &refused :
+       {Path("out.txt"), Path("out"), "--format pdf " + Path("x.ipuz")}) {
+    EXPECT_NE(Run("export " + Acrostic("ed.apz") + " " + refused), 0) << refused;
+    EXPECT_NE(errors_.find("ipuz"), std::string::npos) << errors_;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("out.txt")));
+  EXPECT_FALSE(std::filesystem::exists(Path("out")));
+  EXPECT_FALSE(std::filesystem::exists(Path("x.ipuz")));
 }
 
 TEST_F(MakerCommand, ShortensLongCluesOnlyWhenAskedAndSaysWhich) {
@@ -335,7 +371,9 @@ TEST_F(MakerCommand, ShortensLongCluesOnlyWhenAskedAndSaysWhich) {
   WriteFile(Path("long.txt"), text);
   EXPECT_NE(Run("compile " + Path("long.txt") + " " + Path("long.rec")), 0);
   EXPECT_NE(errors_.find(Path("long.txt") + ":"), std::string::npos) << errors_;
-  EXPECT_NE(errors_.find("characters; at most 80 fit"), std::string::npos) << errors_;
+  EXPECT_NE(errors_.find("characters; at most 80 fit (--shorten-clues cuts a clue to fit)"),
+            std::string::npos)
+      << errors_;
   ASSERT_EQ(Run("compile --shorten-clues " + Path("long.txt") + " " + Path("long.rec")), 0)
       << errors_;
   EXPECT_NE(errors_.find("; shortened to the 80 that fit"), std::string::npos) << errors_;

@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"AnswerNotLetters", kSettings + "Words:\nE-DS = a\n", 5, "only the letters"},
         ErrorCase{"WordLineWithoutEquals", kSettings + "Words:\nEDS a\n", 5,
                   "expected 'WORD = clue'"},
-        ErrorCase{"UnknownSetting", "Title: Walden\n" + kSettings + kWords, 1,
+        ErrorCase{"UnknownSetting", "Subtitle: Walden\n" + kSettings + kWords, 1,
                   "expected a setting"},
         ErrorCase{"QuotationEndsAtSetting",
                   "Columns: 5\nQuotation: Ed's\nAuthor: Ed\ndead-end\n" + kWords, 4,

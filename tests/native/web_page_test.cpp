@@ -130,6 +130,34 @@ TEST_F(WebPageCommand, PageAndProgramConvertIntoEachOther) {
   EXPECT_EQ(Run("dump " + Path("puzzle.html")), 0) << errors_;
 }
 
+// Only the Windows record holds 80 characters a clue: the page shows them
+// whole, from its details, without being asked to shorten anything.
+TEST_F(WebPageCommand, ShowsLongCluesWholeWhereOnlyTheRecordShortensThem) {
+  const std::string longClue(120, 'x');
+  Write(Path("long.apz"),
+        "<puzzle apzversion=\"1.0\"><metadata><title>Ed's Acrostic</title></metadata>"
+        "<solution>Ed's dead-end.</solution><source>Ed</source>"
+        "<answers>EDS\nDEADEND</answers><clues>Short names\n" +
+            longClue + "</clues></puzzle>");
+  Write(Path("player.exe"), "MZ player");
+  if (Run("html " + Path("long.apz") + " " + Path("long.html")) != 0 &&
+      errors_.find("built without") != std::string::npos)
+    GTEST_SKIP() << "this vorlix-make carries no page template";
+  EXPECT_EQ(errors_, "");
+  const maker::PuzzleDetails details = maker::DetailsOfPage(Read(Path("long.html")));
+  EXPECT_EQ(details.title, "Ed's Acrostic");
+  EXPECT_EQ(details.clues, (std::vector<std::string>{"Short names", longClue}));
+  ASSERT_EQ(Run("extract " + Path("long.html") + " " + Path("long.rec")), 0) << errors_;
+  EXPECT_EQ(Run("validate " + Path("long.rec")), 0) << errors_;
+  EXPECT_NE(Run("compile " + Path("long.apz") + " " + Path("strict.rec")), 0);
+  EXPECT_NE(errors_.find("--shorten-clues"), std::string::npos) << errors_;
+  ASSERT_EQ(Run("bind --shorten-clues " + Path("player.exe") + " " + Path("long.apz") + " " +
+                Path("long.exe")),
+            0)
+      << errors_;
+  EXPECT_EQ(Run("validate " + Path("long.exe")), 0) << errors_;
+}
+
 TEST_F(WebPageCommand, ADamagedPageIsNamedAndRefused) {
   TPuzzleRecord record = CompileOrDie(kFixture);
   record.Cols = 40;
