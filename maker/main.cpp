@@ -260,7 +260,7 @@ int Studio(const Args &args) {
   if (!playerPath.empty()) {
     RefuseOverwriting(args[0], {playerPath});
     player = ReadFile(playerPath);
-    if (!IsWindowsProgram(player))
+    if (!maker::IsWindowsProgram(player))
       throw Failure(playerPath + ": not a Windows program (it does not begin with \"MZ\")");
   }
   const auto studio = maker::MakeStudio(maker::StudioTemplate(), maker::PageTemplate(), player);

@@ -198,7 +198,8 @@ Draft FromText(const std::string &text) {
   draft.columns = source.columns;
   for (const maker::SourceLine &line : source.quotation)
     draft.quotation += (draft.quotation.empty() ? "" : "\n") + line.text;
-  for (const maker::SourceWord &word : source.words) draft.rows.push_back({word.answer, word.wholeClue});
+  for (const maker::SourceWord &word : source.words)
+    draft.rows.push_back({word.answer, word.wholeClue});
   return draft;
 }
 
@@ -294,8 +295,8 @@ Json Analyze(const Draft &draft) {
 }
 
 Draft OpenFile(const std::string &bytes) {
-  const bool recordOrPage = maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) ||
-                            bytes.size() == PuzzleRecordSize;
+  const bool recordOrPage =
+      maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) || bytes.size() == PuzzleRecordSize;
   if (!recordOrPage && maker::DetectFormat(bytes) == maker::SourceFormat::Text) {
     if (bytes.find('\0') != std::string::npos)
       throw maker::ImportError("neither a puzzle text, a record nor a puzzle program");
@@ -310,8 +311,11 @@ Draft OpenFile(const std::string &bytes) {
 
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
                                    const maker::ConstructOptions &options) {
-  const maker::AnswerDraft written = maker::ReadAnswerDraft(
-      PuzzleText(Draft{draft.title, draft.author, draft.quotation, draft.columns, "", "", {}}));
+  Draft question;  // the draft without its answers, which are counted apart
+  question.author = draft.author;
+  question.quotation = draft.quotation;
+  question.columns = draft.columns;
+  const maker::AnswerDraft written = maker::ReadAnswerDraft(PuzzleText(question));
   if (!written.problems.empty()) return {{}, written.problems.front().message};
   maker::ConstructRequest request{written.quotation, written.initials, {}, options};
   for (std::size_t row = 0; row < written.initials.size(); ++row) {

@@ -9,8 +9,8 @@
 #include "maker/import.h"
 #include "maker/ipuz_export.h"
 #include "maker/web_page.h"
-#include "maker/xml_export.h"
 #include "maker/word_list.h"
+#include "maker/xml_export.h"
 #include "studio/draft.h"
 
 namespace {
