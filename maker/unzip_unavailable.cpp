@@ -1,4 +1,4 @@
-// The Windows build has zlib but no zip archive reader to go with it.
+// The Windows build and the studio's page have no zip archive reader.
 #include "maker/import.h"
 #include "maker/unzip.h"
 
@@ -6,8 +6,8 @@ namespace maker {
 
 std::string UnzipFirstFile(const std::string &) {
   throw ImportError(
-      "the file is zip-compressed, which this vorlix-make.exe cannot open; unzip it first "
-      "and give it the file inside");
+      "the file is zip-compressed, which this maker cannot open; unzip it first and give it "
+      "the file inside");
 }
 
 }  // namespace maker

@@ -95,9 +95,9 @@ Json Squares(const std::optional<TPuzzleRecord> &record, std::size_t words, Json
   for (std::size_t word = 1; word <= words; ++word) {
     Json squares = Json::array();
     for (const maker::Square &square : maker::WordSquares(*record, static_cast<int>(word))) {
-      squares.push_back(numbers[square.col][square.row]);
-      labels.push_back(
-          {square.col, square.row, numbers[square.col][square.row], maker::ClueLetter(word - 1)});
+      squares.push_back(numbers[square.row - 1][square.col - 1]);
+      labels.push_back({square.col, square.row, numbers[square.row - 1][square.col - 1],
+                        maker::ClueLetter(word - 1)});
     }
     rows[word - 1]["squares"] = squares;
   }

@@ -51,6 +51,10 @@ TEST(MakerCommandLine, AnswersHelpVersionAndWrongArguments) {
       {"compile --seed 3 a b", 2, "", "are for construct"},
       {"compile missing.txt out.rec", 1, "", "missing.txt: cannot open"},
       {"construct --words missing.lst q.txt out.txt", 1, "", "missing.lst: cannot open"},
+      {"html --player q.txt q.txt out.txt", 2, "", "--player is for studio"},
+      {"studio --player", 2, "", "--player needs a value"},
+      {"studio --player q.txt out.txt", 1, "", "q.txt: not a Windows program"},
+      {"studio --player missing.txt out.txt", 1, "", "missing.txt: cannot open"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.operands);

@@ -103,6 +103,15 @@ describe('opening', () => {
     await page.waitForFunction(() => document.getElementById('status').classList.contains('error'));
     assert.equal(await textOf('#status'), "faulty.txt:1: Columns must be a number from 1 to 31, not '40'");
     assert.deepEqual(await answers(), ['EDS', 'DEADEND']);
+    // Every other tool's format the maker reads, through the browser's XML parser too.
+    for (const [file, answer] of [['ed.jpz', 'EDS'], ['ed-kotwords.jpz', 'EDS'], ['ed.ipuz', 'EDS'],
+      ['ed.json', 'EDS'], ['ed-zipped.jpz', null]]) {
+      await page.$eval('#status', (status) => { status.textContent = ''; });
+      await openFile(path.join(fixtures, file));
+      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+      if (answer) assert.equal((await answers())[0], answer, file);
+      else assert.match(await textOf('#status'), /^ed-zipped\.jpz: the file is zip-compressed.*unzip it first/);
+    }
   });
 
   test('a puzzle text dropped on the page opens, clues still missing and all', async () => {
@@ -169,7 +178,9 @@ describe('finding answers and making the puzzle', () => {
     for (const clue of await page.$$('#answers input.clue')) await clue.type('A clue');
     assert.match(await textOf('#count-summary'), /ready to make/);
 
+    await (await named('Copyright', 'textbox')).type('Public domain');
     const pageFile = await downloaded('Make web page', 'Gettysburg.html');
+    assert.match(make('dump', pageFile), /^Title: Gettysburg$[^]*^Copyright: Public domain$/m);
     make('extract', pageFile, path.join(folder, 'page.rec'));
     assert.equal(make('validate', path.join(folder, 'page.rec')), 'OK\n');
     const played = await context.newPage();

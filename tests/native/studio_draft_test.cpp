@@ -1,0 +1,124 @@
+// The studio's draft: what its page shows of a puzzle being written (counts,
+// marks at their fields, squares), the puzzle text it saves and opens again,
+// and the files it opens, all through the maker's own functions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "maker/import.h"
+#include "maker/layout.h"
+#include "maker/word_list.h"
+#include "studio/draft.h"
+
+namespace {
+
+using maker::Json;
+
+studio::Draft EdDraft() {
+  studio::Draft draft;
+  draft.title = "Ed's End";
+  draft.author = "Ed";
+  draft.quotation = "Ed's dead-end";
+  draft.copyright = "2026 the tests";
+  draft.notes = "First paragraph.\n\nSecond paragraph.";
+  draft.completion = "Well done";
+  draft.rows = {{"eds", "Short names"}, {"DEADEND", "Cul-de-sac"}};
+  return draft;
+}
+
+std::string Read(const std::string &path) {
+  std::ifstream in(VORLIX_SOURCE_DIR + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(StudioDraft, AFinishedDraftShowsItsSquaresAndCompiles) {
+  const Json analysis = studio::Analyze(EdDraft());
+  EXPECT_TRUE(analysis["complete"].get<bool>());
+  EXPECT_EQ(analysis["columns"], maker::DefaultColumns);
+  EXPECT_EQ(analysis["letters"], 10);
+  EXPECT_EQ(analysis["unanswered"], "");
+  EXPECT_EQ(analysis["problems"].size(), 0u);
+  // Every letter square numbered once, in a word's row and on the diagram.
+  EXPECT_EQ(analysis["squares"].size(), 10u);
+  EXPECT_EQ(analysis["rows"][0]["squares"].size(), 3u);
+  EXPECT_EQ(analysis["rows"][1]["squares"].size(), 7u);
+  EXPECT_EQ(analysis["rows"][1]["label"], "B");
+  EXPECT_TRUE(studio::Compile(EdDraft()).record.has_value());
+}
+
+TEST(StudioDraft, CountsAndMarksAnUnfinishedDraftWithoutRefusingIt) {
+  studio::Draft draft = EdDraft();
+  draft.rows = {{"XEDS", ""}};
+  draft.author = "Ed, ";
+  const Json analysis = studio::Analyze(draft);
+  EXPECT_FALSE(analysis["complete"].get<bool>());
+  EXPECT_EQ(analysis["unanswered"], "D");
+  EXPECT_EQ(analysis["over"][23], 1);  // the X
+  EXPECT_EQ(analysis["left"][3], 3);   // three of the four D
+  EXPECT_EQ(analysis["rows"][0]["marks"][0], "should begin with E");
+  EXPECT_EQ(analysis["rows"][1]["marks"][0], "needs an answer beginning with D");
+  // The command line's problems, each at the field it came from.
+  bool clueMissingAtRow = false;
+  for (const Json &problem : analysis["problems"])
+    clueMissingAtRow |= problem["field"] == "answer" && problem["row"] == 0 &&
+                        problem["message"] == "the word XEDS has no clue";
+  EXPECT_TRUE(clueMissingAtRow) << analysis["problems"].dump();
+}
+
+TEST(StudioDraft, MarksAClueLongerThanTheRecordAndKeepsItWhole) {
+  studio::Draft draft = EdDraft();
+  draft.rows[0].clue = std::string(90, 'c');
+  const Json analysis = studio::Analyze(draft);
+  EXPECT_EQ(analysis["rows"][0]["marks"][0],
+            "the clue has 90 characters; the Windows record holds 80");
+  const maker::CompileResult compiled = studio::Compile(draft);
+  ASSERT_TRUE(compiled.record);
+  EXPECT_EQ(compiled.details.clues[0], std::string(90, 'c'));
+}
+
+TEST(StudioDraft, ItsPuzzleTextOpensAsTheSameDraft) {
+  studio::Draft draft = EdDraft();
+  draft.rows[0].answer = "EDS";
+  draft.rows[1].clue = "";  // a draft the author has not finished opens too
+  const studio::Draft opened = studio::OpenFile(studio::PuzzleText(draft));
+  EXPECT_EQ(studio::JsonOfDraft(opened), studio::JsonOfDraft(draft));
+  EXPECT_EQ(studio::JsonOfDraft(studio::DraftOfJson(studio::JsonOfDraft(draft))),
+            studio::JsonOfDraft(draft));
+}
+
+TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
+  for (const char *file : {"ed.apz", "ed.jpz", "ed.ipuz", "ed.json", "ed-wrapped.json"}) {
+    SCOPED_TRACE(file);
+    const studio::Draft draft =
+        studio::OpenFile(Read(std::string("/tests/native/acrostics/") + file));
+    ASSERT_EQ(draft.rows.size(), 2u);
+    EXPECT_EQ(draft.rows[1].answer, "DEADEND");
+  }
+  try {
+    studio::OpenFile("Columns: 40\nAuthor: Ed\nQuotation: Ed\n");
+    ADD_FAILURE() << "a faulty text opened";
+  } catch (const maker::ImportError &error) {
+    EXPECT_STREQ(error.what(), "1: Columns must be a number from 1 to 31, not '40'");
+  }
+  EXPECT_THROW(studio::OpenFile(std::string("\0\1\2", 3)), maker::ImportError);
+}
+
+TEST(StudioDraft, FindsAnswersForTheEmptyRowsAndKeepsTheWrittenOnes) {
+  studio::Draft draft;
+  draft.author = "Ed";
+  draft.quotation = "Ed's dead-end";
+  draft.rows = {{"", ""}, {"DEADEND", ""}};
+  const maker::WordList list = maker::ReadWordList("eds\ndeadend\ndense\n");
+  maker::ConstructOptions options;
+  options.minLength = 3;
+  const maker::ConstructResult found = studio::FindAnswers(draft, list, options);
+  ASSERT_EQ(found.refusal, "");
+  EXPECT_EQ(found.answers, (std::vector<std::string>{"EDS", "DEADEND"}));
+  draft.rows[1].answer = "D3AD";
+  EXPECT_NE(studio::FindAnswers(draft, list, options).refusal.find("mend it first"),
+            std::string::npos);
+}
+
+}  // namespace
