@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "maker/construct_exact.h"
 #include "maker/construct_search.h"
 #include "puzzle/record.h"
 
@@ -37,6 +38,10 @@ std::string OptionsInForce(const ConstructOptions &options) {
   if (options.minScore > 0) text += ", score at least " + std::to_string(options.minScore);
   return text;
 }
+
+// The quick search finds most fills soonest; where it finds none within this
+// many words looked at, the complete search takes over.
+constexpr long QuickWork = 10000000;
 
 struct Prepared {
   SearchSetup setup;
@@ -172,7 +177,8 @@ bool GiveAway(const std::string &a, const std::string &b) {
   return a == b || IsInflectionOf(a, b) || IsInflectionOf(b, a);
 }
 
-ConstructResult Construct(const WordList &list, const ConstructRequest &request) {
+ConstructResult Construct(const WordList &list, const ConstructRequest &request,
+                          const ConstructControl &control) {
   ConstructResult result;
   Prepared prepared = Prepare(list, request);
   if (!prepared.refusal.empty()) {
@@ -180,18 +186,33 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request)
     return result;
   }
   std::mt19937_64 generator(request.options.seed);
-  const SearchOutcome outcome = SearchFill(prepared.setup, generator);
-  if (outcome.found) {
-    result.answers = outcome.answers;
+  const SearchOutcome quick = SearchFill(prepared.setup, generator, QuickWork, control);
+  if (quick.found) {
+    result.answers = quick.answers;
     return result;
   }
-  std::string unanswered;
-  for (std::size_t i = 0; i < outcome.answers.size(); ++i)
-    if (outcome.answers[i].empty()) unanswered += request.initials[i];
-  result.refusal =
-      "no fill found with this list and these options (" + OptionsInForce(request.options) +
-      "); the closest leaves " + ListCounts(outcome.left) + " for the answers to " + unanswered +
-      "; try another --seed, a longer list, a lower --min-length, or fewer --use words";
+  const ExactOutcome outcome = SearchExact(prepared.setup, request.options.seed, control);
+  switch (outcome.verdict) {
+    case ExactOutcome::Verdict::Found:
+      result.answers = outcome.answers;
+      break;
+    case ExactOutcome::Verdict::NoFill:
+      result.refusal = "no fill exists with this list and these options (" +
+                       OptionsInForce(request.options) + "): " + outcome.reason +
+                       "; try a longer list, a lower --min-length or --min-score, or fewer "
+                       "--use words";
+      break;
+    case ExactOutcome::Verdict::OutOfWork:
+      result.refusal = "no fill found with this list and these options (" +
+                       OptionsInForce(request.options) +
+                       ") within the search's limit, and none ruled out; try another --seed, a "
+                       "longer list, or a lower --min-length";
+      break;
+    case ExactOutcome::Verdict::Cancelled:
+      result.cancelled = true;
+      result.refusal = "the search was stopped before it found a fill";
+      break;
+  }
   return result;
 }
 

@@ -27,6 +27,11 @@ Candidate MakeCandidate(const std::string &word, int score);
 // the letters before less the word's.
 std::uint64_t LetterKey(const LetterCounts &counts);
 
+// One bit for each letter there is some of.
+std::uint32_t LettersIn(const LetterCounts &counts);
+// The word's letters are among those left; `available` is LettersIn(left).
+bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available);
+
 struct SearchSetup {
   std::vector<Candidate> candidates;
   LetterCounts letters{};            // the letters the free answers share
@@ -42,6 +47,10 @@ struct SearchOutcome {
   LetterCounts left{};               // what the closest partial fill left over
 };
 
-SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator);
+// The quick search: by choosing each answer's likeliest word, then the
+// last few exactly. It gives up after `mostWork` words looked at without a
+// fill, proving nothing.
+SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+                         const ConstructControl &control);
 
 }  // namespace maker
