@@ -148,6 +148,10 @@ class ExactSearch {
 
   ExactOutcome Run() {
     ExactOutcome outcome;
+    if (Cancelled()) {
+      outcome.verdict = ExactOutcome::Verdict::Cancelled;
+      return outcome;
+    }
     for (long attempt = 1;; ++attempt) {
       const long budget = FirstTryWork * Luby(attempt);
       for (float &noise : noise_)

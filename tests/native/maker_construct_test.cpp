@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -216,8 +217,8 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
        Question("AE", "abcd efhb"),
        {},
        &small,
-       "no fill found with this list and these options (at least 4 letters); the closest "
-       "leaves"},
+       "no fill exists with this list and these options (at least 4 letters): the quotation has "
+       "2 B but the words that fit the answers can hold at most 1 of them together"},
       {"too few letters for the minimum length", Question("AE", "abcd efh"), With({}, {}, 5),
        &small, "7 letters of the quotation are left for 2 answers of at least 5 letters"},
       {"written answers beyond the quotation",
@@ -234,6 +235,57 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
     EXPECT_TRUE(result.answers.empty());
     EXPECT_NE(result.refusal.find(c.message), std::string::npos) << result.refusal;
   }
+}
+
+// Small lists where the one fill, or that there is none, is known.
+TEST(MakerConstruct, FindsEveryFillThereIsAndProvesWhereThereIsNone) {
+  maker::WordList list;
+  // AJAR is the only word for the J, and the least scored: the likelier
+  // words must give way to it.
+  list.words = {{"ABLE", 90},  {"AREA", 90}, {"ARCANE", 90}, {"BASIN", 80}, {"BISON", 80},
+                {"BRAVE", 80}, {"CAVE", 70}, {"COVE", 70},   {"CANOE", 70}, {"AJAR", 1}};
+  const AnswerDraft rare = Draft(Question("ABC", "Ajar bison cave."));
+  for (std::uint64_t seed = 0; seed < 4; ++seed) {
+    ConstructOptions options;
+    options.seed = seed;
+    const auto result = ConstructFor(rare, options, list);
+    EXPECT_EQ(result.refusal, "") << "seed " << seed;
+    EXPECT_EQ(result.answers, (std::vector<std::string>{"AJAR", "BISON", "CAVE"})) << seed;
+  }
+
+  // Every letter and initial is there to be had, yet each pair of words
+  // takes one letter twice.
+  maker::WordList crossed;
+  crossed.words = {{"ABCE", 50}, {"ABDF", 50}, {"BCFG", 50}, {"BDEG", 50}};
+  const auto none = ConstructFor(Draft(Question("AB", "abcd befg")), {}, crossed);
+  EXPECT_TRUE(none.answers.empty());
+  EXPECT_NE(none.refusal.find("no fill exists with this list and these options (at least 4 "
+                              "letters): every way of sharing the quotation's letters"),
+            std::string::npos)
+      << none.refusal;
+}
+
+TEST(MakerConstruct, NamesTheLetterTheWordsCannotHold) {
+  maker::WordList list;
+  list.words = {{"AJAR", 50}, {"BARD", 50}};
+  const auto result = ConstructFor(Draft(Question("AB", "ajar bard j")), {}, list);
+  EXPECT_TRUE(result.answers.empty());
+  EXPECT_NE(result.refusal.find("no fill exists with this list and these options (at least 4 "
+                                "letters): the quotation has 2 J but the words that fit the "
+                                "answers can hold at most 1 of them together"),
+            std::string::npos)
+      << result.refusal;
+}
+
+TEST(MakerConstruct, ACancelledSearchFindsNothing) {
+  std::atomic<bool> cancel{true};
+  maker::ConstructControl control;
+  control.cancel = &cancel;
+  const AnswerDraft draft = Draft(SampleQuestion());
+  const auto result = maker::Construct(
+      DefaultList(), {draft.quotation, draft.initials, draft.answers, {}}, control);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_TRUE(result.answers.empty());
 }
 
 TEST(MakerConstruct, EndingsThatGiveAWordAway) {
