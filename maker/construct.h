@@ -36,10 +36,10 @@ struct ConstructResult {
 
 // How far a long search has come, for a front end to show.
 struct ConstructProgress {
-  long work = 0;       // candidate words weighed so far
-  long workLimit = 0;  // where the search gives up unsettled
-  int answers = 0;     // answers the search has to find
-  int mostPlaced = 0;  // the most of them placed together so far
+  std::int64_t work = 0;       // candidate words weighed so far
+  std::int64_t workLimit = 0;  // where the search gives up unsettled
+  int answers = 0;             // answers the search has to find
+  int mostPlaced = 0;          // the most of them placed together so far
 };
 
 // A front end's hold on a search: the search calls `progress` every so much

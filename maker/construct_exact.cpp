@@ -13,9 +13,9 @@ namespace {
 // Work is candidate words weighed. The first try gets a little; each next
 // one twice as much, its words in another order, keeping every state the
 // tries before proved hopeless. Past the most, the search gives up unsettled.
-constexpr long FirstTryWork = 4000000;
-constexpr long MostWork = 1500000000;
-constexpr long WorkPerReport = 1L << 21;
+constexpr std::int64_t FirstTryWork = 4000000;
+constexpr std::int64_t MostWork = 1500000000;
+constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
 // Hopeless states remembered, by a 64-bit key of the letters and initials
 // they leave: 8 MB, three quarters used at most.
 constexpr std::size_t MemoSlots = std::size_t{1} << 20;
@@ -152,8 +152,8 @@ class ExactSearch {
       outcome.verdict = ExactOutcome::Verdict::Cancelled;
       return outcome;
     }
-    for (long attempt = 1;; ++attempt) {
-      const long budget = FirstTryWork * Luby(attempt);
+    for (std::int64_t attempt = 1;; ++attempt) {
+      const std::int64_t budget = FirstTryWork * Luby(attempt);
       for (float &noise : noise_)
         noise = static_cast<float>(generator_() >> 40) * (1.0f / 16777216.0f);
       limit_ = std::min(MostWork, work_ + budget);
@@ -181,8 +181,8 @@ class ExactSearch {
   // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8...: mostly short tries, now
   // and then a long one, so a search neither keeps a poor start for long nor
   // gives up on a deep one too soon.
-  static long Luby(long i) {
-    for (long size = 1;; size = 2 * size + 1) {
+  static std::int64_t Luby(std::int64_t i) {
+    for (std::int64_t size = 1;; size = 2 * size + 1) {
       if (size == i) return (size + 1) / 2;
       if (size > i) return Luby(i - (size - 1) / 2);
     }
@@ -319,7 +319,7 @@ class ExactSearch {
     return {};
   }
 
-  void Count(long work) {
+  void Count(std::int64_t work) {
     work_ += work;
     if (work_ < nextReport_) return;
     nextReport_ = work_ + WorkPerReport;
@@ -467,7 +467,7 @@ class ExactSearch {
   Shortfall rootShortfall_;
   std::array<long, 26> letterShortfalls_{};
   int mostPlaced_ = 0;
-  long work_ = 0, limit_ = 0, nextReport_ = WorkPerReport;
+  std::int64_t work_ = 0, limit_ = 0, nextReport_ = WorkPerReport;
   bool stopped_ = false;
 };
 

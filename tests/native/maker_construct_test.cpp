@@ -243,7 +243,7 @@ TEST(MakerConstruct, FindsEveryFillThereIsAndProvesWhereThereIsNone) {
   // AJAR is the only word for the J, and the least scored: the likelier
   // words must give way to it.
   list.words = {{"ABLE", 90},  {"AREA", 90}, {"ARCANE", 90}, {"BASIN", 80}, {"BISON", 80},
-                {"BRAVE", 80}, {"CAVE", 70}, {"COVE", 70},   {"CANOE", 70}, {"AJAR", 1}};
+                {"BRAVE", 80}, {"CAVE", 70}, {"CODE", 70},   {"CANOE", 70}, {"AJAR", 1}};
   const AnswerDraft rare = Draft(Question("ABC", "Ajar bison cave."));
   for (std::uint64_t seed = 0; seed < 4; ++seed) {
     ConstructOptions options;
