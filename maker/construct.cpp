@@ -39,10 +39,6 @@ std::string OptionsInForce(const ConstructOptions &options) {
   return text;
 }
 
-// The quick search finds most fills soonest; where it finds none within this
-// many words looked at, the complete search takes over.
-constexpr long QuickWork = 10000000;
-
 struct Prepared {
   SearchSetup setup;
   std::string refusal;
@@ -185,13 +181,26 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     result.refusal = prepared.refusal;
     return result;
   }
+  // The quick search finds most fills soonest, the complete one those it
+  // misses and the proofs; each in turn gets more work, the complete one the
+  // last word. Each starts again from the seed's generator where the one
+  // before left it, so the same seed gives the same fill.
   std::mt19937_64 generator(request.options.seed);
-  const SearchOutcome quick = SearchFill(prepared.setup, generator, QuickWork, control);
-  if (quick.found) {
-    result.answers = quick.answers;
-    return result;
+  const struct {
+    bool quick;
+    std::int64_t work;
+  } turns[] = {{true, 10000000}, {false, 40000000}, {true, 40000000}, {false, ExactSearchWork}};
+  ExactOutcome outcome;
+  for (const auto &turn : turns) {
+    if (turn.quick) {
+      const SearchOutcome quick = SearchFill(prepared.setup, generator, turn.work, control);
+      if (!quick.found) continue;
+      result.answers = quick.answers;
+      return result;
+    }
+    outcome = SearchExact(prepared.setup, generator(), turn.work, control);
+    if (outcome.verdict != ExactOutcome::Verdict::OutOfWork) break;
   }
-  const ExactOutcome outcome = SearchExact(prepared.setup, request.options.seed, control);
   switch (outcome.verdict) {
     case ExactOutcome::Verdict::Found:
       result.answers = outcome.answers;

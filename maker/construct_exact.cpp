@@ -14,20 +14,21 @@ namespace {
 // one twice as much, its words in another order, keeping every state the
 // tries before proved hopeless. Past the most, the search gives up unsettled.
 constexpr std::int64_t FirstTryWork = 4000000;
-constexpr std::int64_t MostWork = 1500000000;
+constexpr std::int64_t MostWork = ExactSearchWork;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
 // Hopeless states remembered, by a 64-bit key of the letters and initials
 // they leave: 8 MB, three quarters used at most.
 constexpr std::size_t MemoSlots = std::size_t{1} << 20;
 // Weights of a word's merits when the words a state may take are ordered:
-// how much it uses the letters left more than the list does, its score, an
-// even length (authors prefer them), nearness to the letters per answer left,
-// and chance.
+// how much it uses the letters left more than the list does, its score and
+// even length, nearness to the letters per answer left, and chance.
 constexpr double PressureWeight = 16;
 constexpr double ScoreWeight = 3;
-constexpr double EvenWeight = 0.5;
 constexpr double LengthWeight = 0.5;
 constexpr double Noise = 0.2;
+// Each try after the first draws its order further from the merits, so that
+// it starts somewhere else.
+constexpr float SpreadPerTry = 1;
 
 using Range = std::pair<int, int>;     // [first, second) of the pool
 using Ranges = std::array<Range, 26>;  // per initial
@@ -104,8 +105,13 @@ std::string Explain(const Shortfall &shortfall) {
 
 class ExactSearch {
  public:
-  ExactSearch(const SearchSetup &setup, std::uint64_t seed, const ConstructControl &control)
-      : setup_(setup), control_(control), generator_(seed), noise_(setup.candidates.size()) {
+  ExactSearch(const SearchSetup &setup, std::uint64_t seed, std::int64_t mostWork,
+              const ConstructControl &control)
+      : setup_(setup),
+        control_(control),
+        generator_(seed),
+        noise_(setup.candidates.size()),
+        mostWork_(mostWork) {
     left_ = setup.letters;
     for (std::size_t i = 0; i < setup.answers.size(); ++i)
       if (setup.answers[i].empty()) ++open_[setup.initials[i] - 'A'];
@@ -154,9 +160,10 @@ class ExactSearch {
     }
     for (std::int64_t attempt = 1;; ++attempt) {
       const std::int64_t budget = FirstTryWork * Luby(attempt);
+      const float spread = 1.0f + static_cast<float>(attempt - 1) * SpreadPerTry;
       for (float &noise : noise_)
-        noise = static_cast<float>(generator_() >> 40) * (1.0f / 16777216.0f);
-      limit_ = std::min(MostWork, work_ + budget);
+        noise = spread * static_cast<float>(generator_() >> 40) * (1.0f / 16777216.0f);
+      limit_ = std::min(mostWork_, work_ + budget);
       stopped_ = false;
       const NodeResult result = Visit(0, root_);
       if (result.outcome == Outcome::Found) {
@@ -174,7 +181,7 @@ class ExactSearch {
         outcome.verdict = ExactOutcome::Verdict::Cancelled;
         return outcome;
       }
-      if (work_ >= MostWork) return outcome;
+      if (work_ >= mostWork_) return outcome;
     }
   }
 
@@ -372,8 +379,7 @@ class ExactSearch {
       pressure += word.counts[c] * left_[c] / (leftTotal_ * listShare_[c]);
     }
     const double perAnswer = static_cast<double>(leftTotal_) / openCount_;
-    return PressureWeight * pressure / word.length + ScoreWeight * word.score / 100.0 +
-           (word.length % 2 == 0 ? EvenWeight : 0) -
+    return PressureWeight * pressure / word.length + ScoreWeight * word.merit / 100.0 -
            LengthWeight * std::abs(word.length - perAnswer) +
            Noise * noise_[static_cast<std::size_t>(index)];
   }
@@ -448,6 +454,7 @@ class ExactSearch {
   const ConstructControl &control_;
   std::mt19937_64 generator_;
   std::vector<float> noise_;  // per candidate, drawn anew for every try
+  const std::int64_t mostWork_;
   std::array<double, 26> listShare_{};
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};
@@ -473,9 +480,9 @@ class ExactSearch {
 
 }  // namespace
 
-ExactOutcome SearchExact(const SearchSetup &setup, std::uint64_t seed,
+ExactOutcome SearchExact(const SearchSetup &setup, std::uint64_t seed, std::int64_t mostWork,
                          const ConstructControl &control) {
-  return ExactSearch(setup, seed, control).Run();
+  return ExactSearch(setup, seed, mostWork, control).Run();
 }
 
 }  // namespace maker

@@ -18,7 +18,13 @@ struct ExactOutcome {
   std::string reason;                // for NoFill: what the answers cannot meet
 };
 
-ExactOutcome SearchExact(const SearchSetup &setup, std::uint64_t seed,
+// The most work a search does before it gives up unsettled: candidate words
+// weighed, some 30 seconds on a 2020s machine.
+constexpr std::int64_t ExactSearchWork = 1500000000;
+
+// Gives up after `mostWork`, proving nothing, so a caller may try another way
+// first; with ExactSearchWork, the search as complete as it gets.
+ExactOutcome SearchExact(const SearchSetup &setup, std::uint64_t seed, std::int64_t mostWork,
                          const ConstructControl &control);
 
 }  // namespace maker

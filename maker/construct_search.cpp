@@ -174,7 +174,7 @@ class Filler {
     for (int c = 0; c < 26; ++c) left_[c] -= candidate.counts[c];
     leftTotal_ -= candidate.length;
     --openInitials_[setup_.initials[place] - 'A'];
-    scores_ += candidate.score;
+    scores_ += candidate.merit;
   }
 
   void Untake(std::size_t place) {
@@ -184,7 +184,7 @@ class Filler {
     for (int c = 0; c < 26; ++c) left_[c] += candidate.counts[c];
     leftTotal_ += candidate.length;
     ++openInitials_[setup_.initials[place] - 'A'];
-    scores_ -= candidate.score;
+    scores_ -= candidate.merit;
   }
 
   // Every open answer still has the letter it begins with.
@@ -232,7 +232,7 @@ class Filler {
     if (leftTotal_ < lo_ || leftTotal_ > hi_) return false;
     int best = -1;
     Anagrams(LetterKey(left_), left_, setup_.initials[place] - 'A', [&](int index) {
-      if (!Clashes(*At(index).word) && (best < 0 || At(index).score > At(best).score)) best = index;
+      if (!Clashes(*At(index).word) && (best < 0 || At(index).merit > At(best).merit)) best = index;
     });
     if (best < 0) return false;
     Take(place, best);
@@ -251,12 +251,12 @@ class Filler {
       LetterCounts rest = left_;
       for (int c = 0; c < 26; ++c) rest[c] -= candidate.counts[c];
       Anagrams(key - candidate.letterKey, rest, setup_.initials[second] - 'A', [&](int other) {
-        if (candidate.score + At(other).score <= bestScore || Clashes(*At(other).word) ||
+        if (candidate.merit + At(other).merit <= bestScore || Clashes(*At(other).word) ||
             Related(candidate, At(other)))
           return;
         bestFirst = index;
         bestSecond = other;
-        bestScore = candidate.score + At(other).score;
+        bestScore = candidate.merit + At(other).merit;
       });
     }
     if (bestScore < 0) return false;
@@ -295,7 +295,7 @@ class Filler {
     // The pairs of the last four grow with the square of these: the best
     // scored are kept.
     std::stable_sort(fitting.begin(), fitting.end(),
-                     [&](int a, int b) { return At(a).score > At(b).score; });
+                     [&](int a, int b) { return At(a).merit > At(b).merit; });
     if (fitting.size() > MostFitting) fitting.resize(MostFitting);
     return fitting;
   }
@@ -375,7 +375,7 @@ class Filler {
         int score = 0;
         LetterCounts sum{};
         for (const int index : four) {
-          score += At(index).score;
+          score += At(index).merit;
           for (int c = 0; c < 26; ++c) sum[c] += At(index).counts[c];
         }
         if (sum != left_) continue;
@@ -539,6 +539,7 @@ Candidate MakeCandidate(const std::string &word, int score) {
   Candidate candidate;
   candidate.word = &word;
   candidate.score = score;
+  candidate.merit = score + (word.size() % 2 == 0 ? EvenLengthMerit : 0);
   candidate.length = static_cast<int>(word.size());
   LetterCounts counts{};
   for (const char c : word) ++counts[c - 'A'];

@@ -15,11 +15,15 @@ namespace maker {
 struct Candidate {
   const std::string *word = nullptr;
   int score = 0;
+  int merit = 0;  // the score, and a little more for an even length, which authors prefer
   int length = 0;
   std::uint32_t letterSet = 0;  // bit c: the word holds letter 'A' + c
   std::uint64_t letterKey = 0;  // the same for every anagram: LetterKey of its counts
   std::array<std::uint8_t, 26> counts{};
 };
+
+// What an even length adds to a word's merit, on the scale of scores (0 to 100).
+constexpr int EvenLengthMerit = 10;
 
 Candidate MakeCandidate(const std::string &word, int score);
 
