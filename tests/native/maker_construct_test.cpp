@@ -277,6 +277,33 @@ TEST(MakerConstruct, NamesTheLetterTheWordsCannotHold) {
       << result.refusal;
 }
 
+// A front end shows the progress of a long search and may stop it from there.
+TEST(MakerConstruct, ReportsProgressAndStopsWhenCancelled) {
+  const AnswerDraft draft = Draft(Question(
+      "Lincoln, Gettysburg Address",
+      "Four score and seven years ago our fathers brought forth on this continent, a new nation, "
+      "conceived in Liberty, and dedicated to the proposition that all men are created equal. "
+      "Now we are engaged in a great civil war, testing whether that nation, or any nation so "
+      "conceived and so dedicated, can long endure. " +
+          std::string(25, 'q')));
+  std::atomic<bool> cancel{false};
+  std::vector<maker::ConstructProgress> reports;
+  maker::ConstructControl control;
+  control.cancel = &cancel;
+  control.progress = [&](const maker::ConstructProgress &progress) {
+    reports.push_back(progress);
+    cancel = true;
+  };
+  const auto result = maker::Construct(
+      DefaultList(), {draft.quotation, draft.initials, draft.answers, {}}, control);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_TRUE(result.answers.empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].answers, 24);
+  EXPECT_GT(reports[0].work, 0);
+  EXPECT_LT(reports[0].work, reports[0].workLimit);
+}
+
 TEST(MakerConstruct, ACancelledSearchFindsNothing) {
   std::atomic<bool> cancel{true};
   maker::ConstructControl control;
