@@ -7,6 +7,8 @@
 #include <random>
 #include <utility>
 
+#include "maker/construct_tables.h"
+
 namespace maker {
 namespace {
 
@@ -16,9 +18,6 @@ namespace {
 constexpr std::int64_t FirstTryWork = 4000000;
 constexpr std::int64_t MostWork = ExactSearchWork;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
-// Hopeless states remembered, by a 64-bit key of the letters and initials
-// they leave: 8 MB, three quarters used at most.
-constexpr std::size_t MemoSlots = std::size_t{1} << 20;
 // Weights of a word's merits when the words a state may take are ordered:
 // how much it uses the letters left more than the list does, its score and
 // even length, nearness to the letters per answer left, and chance.
@@ -49,33 +48,6 @@ struct Shortfall {
   int letter = 0;         // the letter, or for NoWord the initial
   int have = 0;           // the letters left of it, or in all for Lengths
   int low = 0, high = 0;  // what the words can hold together
-};
-
-class FailedStates {
- public:
-  FailedStates() : slots_(MemoSlots, 0) {}
-
-  bool Has(std::uint64_t key) const {
-    key |= 1;
-    for (std::size_t at = key & Mask; slots_[at] != 0; at = (at + 1) & Mask)
-      if (slots_[at] == key) return true;
-    return false;
-  }
-
-  void Add(std::uint64_t key) {
-    if (4 * count_ >= 3 * MemoSlots) return;
-    key |= 1;
-    std::size_t at = key & Mask;
-    for (; slots_[at] != 0; at = (at + 1) & Mask)
-      if (slots_[at] == key) return;
-    slots_[at] = key;
-    ++count_;
-  }
-
- private:
-  static constexpr std::size_t Mask = MemoSlots - 1;
-  std::vector<std::uint64_t> slots_;  // 0 is empty; keys have their low bit set
-  std::size_t count_ = 0;
 };
 
 std::string Letter(int c) { return std::string(1, static_cast<char>('A' + c)); }
@@ -111,7 +83,8 @@ class ExactSearch {
         control_(control),
         generator_(seed),
         noise_(setup.candidates.size()),
-        mostWork_(mostWork) {
+        mostWork_(mostWork),
+        anagrams_(setup.candidates) {
     left_ = setup.letters;
     for (std::size_t i = 0; i < setup.answers.size(); ++i)
       if (setup.answers[i].empty()) ++open_[setup.initials[i] - 'A'];
@@ -134,21 +107,6 @@ class ExactSearch {
       for (std::size_t i = 0; i < setup.candidates.size(); ++i)
         if (Initial(static_cast<int>(i)) == c) pool_.push_back(static_cast<int>(i));
       root_[c].second = static_cast<int>(pool_.size());
-    }
-    for (std::size_t i = 0; i < setup.candidates.size(); ++i)
-      anagrams_.emplace_back(setup.candidates[i].letterKey, static_cast<int>(i));
-    std::sort(anagrams_.begin(), anagrams_.end());
-    // Each key's first word, by open addressing: the look-up is the search's
-    // commonest step.
-    std::size_t size = 1024;
-    while (size < 2 * anagrams_.size()) size *= 2;
-    anagramMask_ = size - 1;
-    anagramSlots_.assign(size, 0);
-    for (std::size_t i = 0; i < anagrams_.size(); ++i) {
-      if (i > 0 && anagrams_[i - 1].first == anagrams_[i].first) continue;
-      std::size_t slot = (anagrams_[i].first >> 24) & anagramMask_;
-      while (anagramSlots_[slot] != 0) slot = (slot + 1) & anagramMask_;
-      anagramSlots_[slot] = static_cast<std::uint32_t>(i + 1);
     }
   }
 
@@ -260,22 +218,17 @@ class ExactSearch {
     const std::uint64_t key = LetterKey(left_);
     NodeResult result;
     Count(1);
-    std::size_t slot = (key >> 24) & anagramMask_;
-    while (anagramSlots_[slot] != 0 && anagrams_[anagramSlots_[slot] - 1].first != key)
-      slot = (slot + 1) & anagramMask_;
-    if (anagramSlots_[slot] == 0) return result;
-    auto at = anagrams_.begin() + (anagramSlots_[slot] - 1);
-    for (; at != anagrams_.end() && at->first == key; ++at) {
-      const Candidate &word = At(at->second);
-      if (Initial(at->second) != initial || word.length != leftTotal_ ||
+    for (const int index : anagrams_.Find(key)) {
+      const Candidate &word = At(index);
+      if (Initial(index) != initial || word.length != leftTotal_ ||
           !Fits(word, left_, LettersIn(left_)))
         continue;
-      const int partner = GivenAwayBy(at->second, depth);
+      const int partner = GivenAwayBy(index, depth);
       if (partner >= 0) {
         result.clashDepth = std::min(result.clashDepth, partner);
         continue;
       }
-      chosen_[static_cast<std::size_t>(depth)] = at->second;
+      chosen_[static_cast<std::size_t>(depth)] = index;
       return {Outcome::Found};
     }
     return result;
@@ -458,9 +411,7 @@ class ExactSearch {
   std::array<double, 26> listShare_{};
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};
-  std::vector<std::pair<std::uint64_t, int>> anagrams_;  // by LetterKey, to find the last answer
-  std::vector<std::uint32_t> anagramSlots_;  // index into anagrams_ plus one; 0 is empty
-  std::size_t anagramMask_ = 0;
+  const AnagramIndex anagrams_;  // to find the last answer
 
   LetterCounts left_{};
   int leftTotal_ = 0;
