@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "maker/construct_exact.h"
 #include "maker/construct_search.h"
 #include "puzzle/record.h"
 
@@ -172,26 +173,55 @@ bool GiveAway(const std::string &a, const std::string &b) {
   return a == b || IsInflectionOf(a, b) || IsInflectionOf(b, a);
 }
 
-ConstructResult Construct(const WordList &list, const ConstructRequest &request) {
+ConstructResult Construct(const WordList &list, const ConstructRequest &request,
+                          const ConstructControl &control) {
   ConstructResult result;
   Prepared prepared = Prepare(list, request);
   if (!prepared.refusal.empty()) {
     result.refusal = prepared.refusal;
     return result;
   }
+  // The quick search finds most fills soonest, the complete one those it
+  // misses and the proofs; each in turn gets more work, the complete one the
+  // last word. Each starts again from the seed's generator where the one
+  // before left it, so the same seed gives the same fill.
   std::mt19937_64 generator(request.options.seed);
-  const SearchOutcome outcome = SearchFill(prepared.setup, generator);
-  if (outcome.found) {
-    result.answers = outcome.answers;
-    return result;
+  const struct {
+    bool quick;
+    std::int64_t work;
+  } turns[] = {{true, 10000000}, {false, 40000000}, {true, 40000000}, {false, ExactSearchWork}};
+  ExactOutcome outcome;
+  for (const auto &turn : turns) {
+    if (turn.quick) {
+      const SearchOutcome quick = SearchFill(prepared.setup, generator, turn.work, control);
+      if (!quick.found) continue;
+      result.answers = quick.answers;
+      return result;
+    }
+    outcome = SearchExact(prepared.setup, generator(), turn.work, control);
+    if (outcome.verdict != ExactOutcome::Verdict::OutOfWork) break;
   }
-  std::string unanswered;
-  for (std::size_t i = 0; i < outcome.answers.size(); ++i)
-    if (outcome.answers[i].empty()) unanswered += request.initials[i];
-  result.refusal =
-      "no fill found with this list and these options (" + OptionsInForce(request.options) +
-      "); the closest leaves " + ListCounts(outcome.left) + " for the answers to " + unanswered +
-      "; try another --seed, a longer list, a lower --min-length, or fewer --use words";
+  switch (outcome.verdict) {
+    case ExactOutcome::Verdict::Found:
+      result.answers = outcome.answers;
+      break;
+    case ExactOutcome::Verdict::NoFill:
+      result.refusal = "no fill exists with this list and these options (" +
+                       OptionsInForce(request.options) + "): " + outcome.reason +
+                       "; try a longer list, a lower --min-length or --min-score, or fewer "
+                       "--use words";
+      break;
+    case ExactOutcome::Verdict::OutOfWork:
+      result.refusal = "no fill found with this list and these options (" +
+                       OptionsInForce(request.options) +
+                       ") within the search's limit, and none ruled out; try another --seed, a "
+                       "longer list, or a lower --min-length";
+      break;
+    case ExactOutcome::Verdict::Cancelled:
+      result.cancelled = true;
+      result.refusal = "the search was stopped before it found a fill";
+      break;
+  }
   return result;
 }
 

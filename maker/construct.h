@@ -2,7 +2,9 @@
 // spelling the author-title, the words from a list.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,12 +31,31 @@ struct ConstructRequest {
 struct ConstructResult {
   std::vector<std::string> answers;  // every one, on success
   std::string refusal;               // why there is no fill, in the constructor's terms
+  bool cancelled = false;            // stopped by the caller's cancel flag: neither fill nor proof
+};
+
+// How far a long search has come, for a front end to show.
+struct ConstructProgress {
+  std::int64_t work = 0;       // candidate words weighed so far
+  std::int64_t workLimit = 0;  // where the search gives up unsettled
+  int answers = 0;             // answers the search has to find
+  int mostPlaced = 0;          // the most of them placed together so far
+};
+
+// A front end's hold on a search: the search calls `progress` every so much
+// work, and stops, with nothing found, once `cancel` is set (from another
+// thread or a signal handler).
+struct ConstructControl {
+  std::function<void(const ConstructProgress &)> progress;
+  const std::atomic<bool> *cancel = nullptr;
 };
 
 // The same request and list give the same fill, on every system: the search
 // draws from a seeded generator only and stops after a fixed amount of work,
-// never after a time.
-ConstructResult Construct(const WordList &list, const ConstructRequest &request);
+// never after a time. Where no fill exists, the search says so and names
+// what cannot be met.
+ConstructResult Construct(const WordList &list, const ConstructRequest &request,
+                          const ConstructControl &control = {});
 
 // A word that is another plus S, ES, ED or ING, as English spells these
 // endings (BAKED, TRIES, STOPPING too): the two would give each other away.

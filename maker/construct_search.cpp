@@ -33,14 +33,6 @@ constexpr double PressureWeight = 16;
 constexpr double ScoreWeight = 3;
 constexpr double Noise = 0.2;
 
-// One bit for each letter there is some of.
-std::uint32_t LettersIn(const LetterCounts &counts) {
-  std::uint32_t set = 0;
-  for (int c = 0; c < 26; ++c)
-    if (counts[c] > 0) set |= 1u << c;
-  return set;
-}
-
 std::array<std::uint64_t, 26> MakeLetterKeys() {
   std::array<std::uint64_t, 26> keys{};
   std::uint64_t state = 0x5EED5EED5EED5EEDull;
@@ -62,15 +54,6 @@ double Uniform(std::mt19937_64 &generator) {
 
 int Initial(const std::string &word) { return word[0] - 'A'; }
 
-bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available) {
-  if ((candidate.letterSet & ~available) != 0) return false;
-  for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
-    const int c = __builtin_ctz(set);
-    if (candidate.counts[c] > left[c]) return false;
-  }
-  return true;
-}
-
 bool SameLetters(const Candidate &candidate, const LetterCounts &letters) {
   for (int c = 0; c < 26; ++c)
     if (candidate.counts[c] != letters[c]) return false;
@@ -79,8 +62,9 @@ bool SameLetters(const Candidate &candidate, const LetterCounts &letters) {
 
 class Filler {
  public:
-  Filler(const SearchSetup &setup, std::mt19937_64 &generator)
-      : setup_(setup), generator_(generator) {
+  Filler(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+         const ConstructControl &control)
+      : setup_(setup), generator_(generator), mostWork_(mostWork), control_(control) {
     std::vector<int> indices(setup.candidates.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
@@ -122,11 +106,14 @@ class Filler {
       long lastWork = WorkPerSpread;
       // A small list runs out of new tries long before the work does.
       for (long restart = work_ = 0;
-           work_ < lastWork && fills_ < WantedFills && restart < RestartsPerSpread; ++restart) {
+           work_ < lastWork && fills_ < WantedFills && restart < RestartsPerSpread && !OutOfWork();
+           ++restart) {
         Restart();
         restartWork_ = work_ + WorkPerRestart;
+        const long before = work_;
         if (Attempt() && ++fills_ == 1) lastWork = work_ + WorkAfterFirstFill;
         ++work_;
+        spentWork_ += work_ - before;
       }
       if (fills_ > 0) break;
     }
@@ -134,6 +121,12 @@ class Filler {
   }
 
  private:
+  // Once a fill is found, the search finishes the better fills it is after.
+  bool OutOfWork() const {
+    if (control_.cancel && control_.cancel->load()) return true;
+    return fills_ == 0 && spentWork_ >= mostWork_;
+  }
+
   void Restart() {
     answers_ = setup_.answers;
     chosen_.assign(answers_.size(), -1);
@@ -181,7 +174,7 @@ class Filler {
     for (int c = 0; c < 26; ++c) left_[c] -= candidate.counts[c];
     leftTotal_ -= candidate.length;
     --openInitials_[setup_.initials[place] - 'A'];
-    scores_ += candidate.score;
+    scores_ += candidate.merit;
   }
 
   void Untake(std::size_t place) {
@@ -191,7 +184,7 @@ class Filler {
     for (int c = 0; c < 26; ++c) left_[c] += candidate.counts[c];
     leftTotal_ += candidate.length;
     ++openInitials_[setup_.initials[place] - 'A'];
-    scores_ -= candidate.score;
+    scores_ -= candidate.merit;
   }
 
   // Every open answer still has the letter it begins with.
@@ -239,7 +232,7 @@ class Filler {
     if (leftTotal_ < lo_ || leftTotal_ > hi_) return false;
     int best = -1;
     Anagrams(LetterKey(left_), left_, setup_.initials[place] - 'A', [&](int index) {
-      if (!Clashes(*At(index).word) && (best < 0 || At(index).score > At(best).score)) best = index;
+      if (!Clashes(*At(index).word) && (best < 0 || At(index).merit > At(best).merit)) best = index;
     });
     if (best < 0) return false;
     Take(place, best);
@@ -258,12 +251,12 @@ class Filler {
       LetterCounts rest = left_;
       for (int c = 0; c < 26; ++c) rest[c] -= candidate.counts[c];
       Anagrams(key - candidate.letterKey, rest, setup_.initials[second] - 'A', [&](int other) {
-        if (candidate.score + At(other).score <= bestScore || Clashes(*At(other).word) ||
+        if (candidate.merit + At(other).merit <= bestScore || Clashes(*At(other).word) ||
             Related(candidate, At(other)))
           return;
         bestFirst = index;
         bestSecond = other;
-        bestScore = candidate.score + At(other).score;
+        bestScore = candidate.merit + At(other).merit;
       });
     }
     if (bestScore < 0) return false;
@@ -302,7 +295,7 @@ class Filler {
     // The pairs of the last four grow with the square of these: the best
     // scored are kept.
     std::stable_sort(fitting.begin(), fitting.end(),
-                     [&](int a, int b) { return At(a).score > At(b).score; });
+                     [&](int a, int b) { return At(a).merit > At(b).merit; });
     if (fitting.size() > MostFitting) fitting.resize(MostFitting);
     return fitting;
   }
@@ -382,7 +375,7 @@ class Filler {
         int score = 0;
         LetterCounts sum{};
         for (const int index : four) {
-          score += At(index).score;
+          score += At(index).merit;
           for (int c = 0; c < 26; ++c) sum[c] += At(index).counts[c];
         }
         if (sum != left_) continue;
@@ -492,6 +485,9 @@ class Filler {
 
   const SearchSetup &setup_;
   std::mt19937_64 &generator_;
+  const long mostWork_;
+  const ConstructControl &control_;
+  long spentWork_ = 0;
   std::array<std::vector<int>, 26> byInitial_;  // candidates by length
   std::array<std::array<int, MaxWordLength + 2>, 26> lengthStarts_{};
   std::vector<std::pair<std::uint64_t, int>> anagrams_;
@@ -517,6 +513,22 @@ class Filler {
 
 }  // namespace
 
+std::uint32_t LettersIn(const LetterCounts &counts) {
+  std::uint32_t set = 0;
+  for (int c = 0; c < 26; ++c)
+    if (counts[c] > 0) set |= 1u << c;
+  return set;
+}
+
+bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available) {
+  if ((candidate.letterSet & ~available) != 0) return false;
+  for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
+    const int c = __builtin_ctz(set);
+    if (candidate.counts[c] > left[c]) return false;
+  }
+  return true;
+}
+
 std::uint64_t LetterKey(const LetterCounts &counts) {
   std::uint64_t key = 0;
   for (int c = 0; c < 26; ++c) key += static_cast<std::uint64_t>(counts[c]) * LetterKeys[c];
@@ -527,6 +539,7 @@ Candidate MakeCandidate(const std::string &word, int score) {
   Candidate candidate;
   candidate.word = &word;
   candidate.score = score;
+  candidate.merit = score + (word.size() % 2 == 0 ? EvenLengthMerit : 0);
   candidate.length = static_cast<int>(word.size());
   LetterCounts counts{};
   for (const char c : word) ++counts[c - 'A'];
@@ -538,8 +551,9 @@ Candidate MakeCandidate(const std::string &word, int score) {
   return candidate;
 }
 
-SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator) {
-  return Filler(setup, generator).Run();
+SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+                         const ConstructControl &control) {
+  return Filler(setup, generator, mostWork, control).Run();
 }
 
 }  // namespace maker

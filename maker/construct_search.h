@@ -15,17 +15,26 @@ namespace maker {
 struct Candidate {
   const std::string *word = nullptr;
   int score = 0;
+  int merit = 0;  // the score, and a little more for an even length, which authors prefer
   int length = 0;
   std::uint32_t letterSet = 0;  // bit c: the word holds letter 'A' + c
   std::uint64_t letterKey = 0;  // the same for every anagram: LetterKey of its counts
   std::array<std::uint8_t, 26> counts{};
 };
 
+// What an even length adds to a word's merit, on the scale of scores (0 to 100).
+constexpr int EvenLengthMerit = 10;
+
 Candidate MakeCandidate(const std::string &word, int score);
 
 // Adds up per letter, so the key of what is left after a word is the key of
 // the letters before less the word's.
 std::uint64_t LetterKey(const LetterCounts &counts);
+
+// One bit for each letter there is some of.
+std::uint32_t LettersIn(const LetterCounts &counts);
+// The word's letters are among those left; `available` is LettersIn(left).
+bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available);
 
 struct SearchSetup {
   std::vector<Candidate> candidates;
@@ -42,6 +51,10 @@ struct SearchOutcome {
   LetterCounts left{};               // what the closest partial fill left over
 };
 
-SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator);
+// The quick search: by choosing each answer's likeliest word, then the
+// last few exactly. It gives up after `mostWork` words looked at without a
+// fill, proving nothing.
+SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+                         const ConstructControl &control);
 
 }  // namespace maker
