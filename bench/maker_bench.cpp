@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench/figures.h"
-#include "maker/answer_text.h"
-#include "maker/binding.h"
-#include "maker/compiler.h"
-#include "maker/construct.h"
-#include "maker/dump.h"
-#include "maker/word_list.h"
+#include "maker/construct/construct.h"
+#include "maker/construct/word_list.h"
+#include "maker/model/answer_text.h"
+#include "maker/model/dump.h"
+#include "maker/record/binding.h"
+#include "maker/record/compiler.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 

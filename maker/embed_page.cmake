@@ -13,7 +13,7 @@ else()
 endif()
 file(WRITE ${OUTPUT}.new
   "// Made by maker/embed_page.cmake from the browser build's page template.\n"
-  "#include \"maker/web_page.h\"\n\n"
+  "#include \"maker/record/web_page.h\"\n\n"
   "const std::string &maker::PageTemplate() {\n"
   "  static const std::string page = R\"${delimiter}(${page})${delimiter}\";\n"
   "  return page;\n"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "maker/answer_text.h"
-#include "maker/binding.h"
-#include "maker/compiler.h"
-#include "maker/construct.h"
-#include "maker/text_util.h"
-#include "maker/word_list.h"
+#include "maker/construct/construct.h"
+#include "maker/construct/word_list.h"
+#include "maker/model/answer_text.h"
+#include "maker/model/text_util.h"
+#include "maker/record/binding.h"
+#include "maker/record/compiler.h"
 
 namespace {
 
