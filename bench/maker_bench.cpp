@@ -1,6 +1,7 @@
 // The puzzle-making tool on the largest puzzle a record holds, and the sizes
 // of what it makes: a portable program, built natively with optimisation.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -12,12 +13,12 @@
 #include <vector>
 
 #include "bench/figures.h"
-#include "maker/answer_text.h"
-#include "maker/binding.h"
-#include "maker/compiler.h"
-#include "maker/construct.h"
-#include "maker/dump.h"
-#include "maker/word_list.h"
+#include "maker/construct/construct.h"
+#include "maker/construct/word_list.h"
+#include "maker/model/answer_text.h"
+#include "maker/model/dump.h"
+#include "maker/record/binding.h"
+#include "maker/record/compiler.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 
@@ -149,21 +150,60 @@ std::string SyntheticList(const maker::WordList &words, std::size_t entries) {
   return list;
 }
 
-// What `vorlix-make construct` does, from reading the list to the text it writes.
-bool ConstructOnce(const std::string &question, const std::string *listFile, std::uint64_t seed) {
+// What `vorlix-make construct` does, from reading the list to the text it
+// writes; whether it filled.
+bool ConstructOnce(const std::string &question, const std::string *listFile, int minScore,
+                   std::uint64_t seed) {
   const maker::WordList list =
       listFile ? maker::ReadWordList(ReadFile(*listFile)) : maker::DefaultWordList();
   const maker::AnswerDraft draft = maker::ReadAnswerDraft(question);
   maker::ConstructOptions options;
   options.seed = seed;
+  options.minScore = minScore;
   const auto result =
       maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options});
   return result.refusal.empty() && !maker::TextWithAnswers(question, draft, result.answers).empty();
 }
 
-void ConstructFigures(const std::string &samplePath) {
+struct ConstructCase {
+  std::string name;
+  std::string question;
+  const std::string *listFile;  // the default list without one
+  int minScore;
+  bool fills;       // a fill exists; otherwise the maker must say there is none
+  double medianMs;  // the goals
+  double worstMs;
+};
+
+void ConstructFigure(const ConstructCase &question) {
   constexpr int Seeds = 7;
-  const std::string goal = "< 1 s";
+  std::vector<double> times, cpuTimes;
+  int right = 0;
+  for (int seed = 0; seed < Seeds; ++seed) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    const bool filled = ConstructOnce(question.question, question.listFile, question.minScore,
+                                      static_cast<std::uint64_t>(seed));
+    right += filled == question.fills ? 1 : 0;
+    cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+    times.push_back(ElapsedMs(start));
+  }
+  // A single-threaded run takes its processor time on an idle machine; the
+  // elapsed time shows what the other work on the machine added.
+  const double median = bench::Median(cpuTimes), worst = bench::Percentile(cpuTimes, 1.0);
+  std::string goal = bench::Format("median < %.0f s", question.medianMs / 1000);
+  if (question.worstMs > 0) goal += bench::Format(", slowest < %.0f s", question.worstMs / 1000);
+  bench::PrintRow("vorlix-make construct, " + question.name,
+                  bench::Format("%.0f ms processor time (median of %d seeds, slowest %.0f ms;"
+                                " elapsed median %.0f ms; %d %s, %s)",
+                                median, Seeds, worst, bench::Median(times), right,
+                                question.fills ? "filled" : "refused", BuildKind),
+                  goal,
+                  median < question.medianMs &&
+                      (question.worstMs <= 0 || worst < question.worstMs) && right == Seeds);
+}
+
+void ConstructFigures(const std::string &samplePath, const std::string &spreadPath) {
   std::string sample = ReadFile(samplePath);
   sample = sample.substr(0, sample.find("Words:")) + "Words:\n";
   const std::string listFile =
@@ -172,36 +212,35 @@ void ConstructFigures(const std::string &samplePath) {
     std::ofstream out(listFile, std::ios::binary);
     out << SyntheticList(maker::DefaultWordList(), 300000);
   }
-  const struct {
-    const char *name;
-    const std::string *question;
-  } questions[] = {{"the sample (13 answers)", &sample},
-                   {"Gettysburg (24 answers, 247 letters)", nullptr}};
   const std::string gettysburg = GettysburgText;
-  for (const auto &question : questions) {
-    const std::string &text = question.question ? *question.question : gettysburg;
-    for (const std::string *list : {static_cast<const std::string *>(nullptr), &listFile}) {
-      const std::string figure = std::string("vorlix-make construct, ") + question.name + ", " +
-                                 (list ? "300,000-entry list" : "default list");
-      std::vector<double> times, cpuTimes;
-      int filled = 0;
-      for (int seed = 0; seed < Seeds; ++seed) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::clock_t cpuStart = std::clock();
-        filled += ConstructOnce(text, list, static_cast<std::uint64_t>(seed)) ? 1 : 0;
-        cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
-        times.push_back(ElapsedMs(start));
-      }
-      // A single-threaded run takes its processor time on an idle machine;
-      // the elapsed time shows what the other work on the machine added.
-      const double median = bench::Median(cpuTimes);
-      bench::PrintRow(figure,
-                      bench::Format("%.0f ms processor time (median of %d seeds, slowest %.0f ms;"
-                                    " elapsed median %.0f ms; %d filled, %s)",
-                                    median, Seeds, bench::Percentile(cpuTimes, 1.0),
-                                    bench::Median(times), filled, BuildKind),
-                      goal, median < 1000 && filled == Seeds);
+  // No answer can begin with the J the quotation lacks.
+  std::string lacking = gettysburg;
+  lacking.replace(lacking.find("Gettysburg Address"), 18, "Gettysburg Address, Jubilee");
+  // Every letter there, but no 24 words of either list hold 80 J.
+  std::string crowded = gettysburg;
+  crowded.replace(crowded.find("long endure."), 12, "long endure. " + std::string(80, 'j'));
+  const std::string gettysburgName = "Gettysburg (24 answers, 247 letters), ";
+  const std::vector<ConstructCase> cases = {
+      {"the sample (13 answers), default list", sample, nullptr, 0, true, 1000, 0},
+      {"the sample (13 answers), 300,000-entry list", sample, &listFile, 0, true, 1000, 0},
+      {gettysburgName + "default list", gettysburg, nullptr, 0, true, 1000, 3000},
+      {gettysburgName + "300,000-entry list", gettysburg, &listFile, 0, true, 1000, 3000},
+      {gettysburgName + "Spread the Wordlist, score 50 up", gettysburg, &spreadPath, 50, true, 1000,
+       3000},
+      {"no fill: an author-title letter the quotation lacks", lacking, nullptr, 0, false, 5000,
+       5000},
+      {"no fill: Gettysburg and 80 J, default list", crowded, nullptr, 0, false, 5000, 5000},
+      {"no fill: Gettysburg and 80 J, Spread the Wordlist, score 50 up", crowded, &spreadPath, 50,
+       false, 5000, 5000},
+  };
+  for (const ConstructCase &question : cases) {
+    if (question.listFile == &spreadPath && !std::filesystem::exists(spreadPath)) {
+      // Its licence keeps it out of the project: measured only where it lies beside it.
+      bench::PrintMissing("vorlix-make construct, " + question.name,
+                          "no Spread the Wordlist at " + spreadPath, "median < 1 s");
+      continue;
     }
+    ConstructFigure(question);
   }
   std::filesystem::remove(listFile);
 }
@@ -211,6 +250,6 @@ void ConstructFigures(const std::string &samplePath) {
 int main(int argc, char **argv) {
   CompileFigure();
   if (argc > 1) SizeFigures(argv[1], argc > 2 ? argv[2] : "");
-  if (argc > 2) ConstructFigures(argv[2]);
+  if (argc > 2) ConstructFigures(argv[2], argc > 3 ? argv[3] : "");
   return 0;
 }

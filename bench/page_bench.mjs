@@ -75,54 +75,50 @@ async function coldStart(file) {
   }
 }
 
-async function keyToFrame() {
+// The sample opened on a desktop, ready for keys, handed to measure; the
+// browser is closed after, whatever measure does.
+async function withReadyPage(measure) {
   const browser = await launch();
   try {
     const page = await browser.newPage();
     await page.setViewport(Desktop);
     await page.goto(pathToFileURL(pagePath).href);
     await page.waitForSelector('html[data-ready]');
-    await page.evaluate(() => {
-      window.keyFrames = [];
-      window.addEventListener('keydown', (event) => {
-        requestAnimationFrame(() => setTimeout(() => window.keyFrames.push(performance.now() - event.timeStamp)));
-      }, true);
-    });
-    await page.keyboard.press('ArrowRight');
-    for (let key = 0; key < Keys; ++key) {
-      await page.keyboard.press(key % 5 === 4 ? 'Tab' : String.fromCharCode(65 + (key % 26)));
-      await new Promise((resolve) => setTimeout(resolve, 30));
-    }
-    await page.waitForFunction((n) => window.keyFrames.length >= n, {}, Keys + 1);
     // Awaited here, before the browser closes below.
-    return await page.evaluate(() => window.keyFrames);
+    return await measure(page);
   } finally {
     await browser.close();
     browser.removeProfile();
   }
 }
 
+const keyToFrame = () => withReadyPage(async (page) => {
+  await page.evaluate(() => {
+    window.keyFrames = [];
+    window.addEventListener('keydown', (event) => {
+      requestAnimationFrame(() => setTimeout(() => window.keyFrames.push(performance.now() - event.timeStamp)));
+    }, true);
+  });
+  await page.keyboard.press('ArrowRight');
+  for (let key = 0; key < Keys; ++key) {
+    await page.keyboard.press(key % 5 === 4 ? 'Tab' : String.fromCharCode(65 + (key % 26)));
+    await new Promise((resolve) => setTimeout(resolve, 30));
+  }
+  await page.waitForFunction((n) => window.keyFrames.length >= n, {}, Keys + 1);
+  return page.evaluate(() => window.keyFrames);
+});
+
 // The time a print of the sample to an A4 PDF takes: the page's layout for
 // paper, its canvases drawn again finer, and Chromium's PDF.
-async function printTime() {
-  const browser = await launch();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport(Desktop);
-    await page.goto(pathToFileURL(pagePath).href);
-    await page.waitForSelector('html[data-ready]');
-    const times = [];
-    for (let run = 0; run < 5; ++run) {
-      const started = performance.now();
-      await page.pdf({ format: 'A4' });
-      times.push(performance.now() - started);
-    }
-    return times;
-  } finally {
-    await browser.close();
-    browser.removeProfile();
+const printTime = () => withReadyPage(async (page) => {
+  const times = [];
+  for (let run = 0; run < 5; ++run) {
+    const started = performance.now();
+    await page.pdf({ format: 'A4' });
+    times.push(performance.now() - started);
   }
-}
+  return times;
+});
 
 const row = (figure, measured, goal, within) =>
   console.log([figure, measured, goal, within ? 'yes' : 'NO'].join('\t'));

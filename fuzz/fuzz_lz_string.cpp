@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "maker/lz_string.h"
-#include "maker/text_util.h"
+#include "maker/formats/lz_string.h"
+#include "maker/model/text_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   constexpr std::size_t kLimit = 1u << 16;

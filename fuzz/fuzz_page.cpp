@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "maker/web_page.h"
+#include "maker/record/web_page.h"
 
 namespace {
 

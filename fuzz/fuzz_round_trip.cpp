@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "maker/ipuz_export.h"
-#include "maker/puzzle_file.h"
-#include "maker/xml_export.h"
+#include "maker/formats/ipuz_export.h"
+#include "maker/formats/puzzle_file.h"
+#include "maker/formats/xml_export.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "maker/import.h"
+#include "maker/formats/import.h"
 #include "studio/draft.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "maker/text_util.h"
-#include "maker/word_list.h"
+#include "maker/construct/word_list.h"
+#include "maker/model/text_util.h"
 
 namespace {
 

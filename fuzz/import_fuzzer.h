@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "maker/compiler.h"
-#include "maker/dump.h"
-#include "maker/import.h"
-#include "maker/ipuz_export.h"
+#include "maker/formats/import.h"
+#include "maker/formats/ipuz_export.h"
+#include "maker/model/dump.h"
+#include "maker/record/compiler.h"
 #include "puzzle/validate.h"
 
 namespace import_fuzzer {

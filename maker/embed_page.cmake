@@ -16,7 +16,7 @@ else()
 endif()
 file(WRITE ${OUTPUT}.new
   "// Made by maker/embed_page.cmake from a page template of the browser build.\n"
-  "#include \"maker/web_page.h\"\n\n"
+  "#include \"maker/record/web_page.h\"\n\n"
   "const std::string &maker::${FUNCTION}() {\n"
   "  static const std::string page = R\"${delimiter}(${page})${delimiter}\";\n"
   "  return page;\n"

@@ -45,9 +45,13 @@ puzzle="$root/build/mingw64/Sample.exe"
 sample="$root/samples/sample.txt"
 [ -f "$sample" ] || sample=""
 
-echo "== measuring (about three minutes)"
-build/bench-native/bench/vorlix-bench-maker build/mingw32/app/VorlixPlayer.exe $sample \
-  >>"$rows" 2>>"$log"
+# Spread the Wordlist (CC BY-NC-SA) is read where it lies beside the project,
+# never copied into it; without it, its rows say so.
+spread="${VORLIX_SPREAD_WORDLIST:-$root/../shared/wordlists/spreadthewordlist.dict}"
+
+echo "== measuring (about four minutes)"
+build/bench-native/bench/vorlix-bench-maker build/mingw32/app/VorlixPlayer.exe \
+  ${sample:+"$sample" "$spread"} >>"$rows" 2>>"$log"
 bin="$root/build/mingw64/bench"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-startup.exe" "$1/vorlix-bench-minimal.exe" \

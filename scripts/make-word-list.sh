@@ -50,7 +50,7 @@ done | grep '^[0-9]* [a-z]*$' | awk '
   $2 != last { print; last = $2 }' | sort -k1,1n -k2,2 | awk '
   BEGIN {
     print "// Made by scripts/make-word-list.sh from SCOWL, less a block list (see the README for their licences)."
-    print "#include \"maker/word_list.h\""
+    print "#include \"maker/construct/word_list.h\""
     print "namespace maker {"
     print "namespace {"
     print "const char DefaultWordData[] ="

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "maker/compiler.h"
-#include "maker/construct.h"
-#include "maker/json_input.h"
+#include "maker/construct/construct.h"
+#include "maker/formats/json_input.h"
+#include "maker/record/compiler.h"
 
 namespace studio {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "maker/binding.h"
-#include "maker/import.h"
-#include "maker/ipuz_export.h"
-#include "maker/web_page.h"
-#include "maker/word_list.h"
-#include "maker/xml_export.h"
+#include "maker/construct/word_list.h"
+#include "maker/formats/import.h"
+#include "maker/formats/ipuz_export.h"
+#include "maker/formats/xml_export.h"
+#include "maker/record/binding.h"
+#include "maker/record/web_page.h"
 #include "studio/draft.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "maker/puzzle_file.h"
+#include "maker/formats/puzzle_file.h"
 
 namespace maker_test {
 
@@ -22,13 +22,14 @@ inline std::string Acrostic(const std::string &name) {
 }
 
 // Every fixture of every format; the Windows maker has no zip reader.
-inline const char *const kAcrostics[] = {
-    "ed.apz",          "ed-crosswordnexus.apz", "ed-kotwords.apz", "ed.jpz",
+inline const char *const kAcrostics[] = {"ed.apz",          "ed-crosswordnexus.apz",
+                                         "ed-kotwords.apz", "ed.jpz",
 #ifndef _WIN32
-    "ed-zipped.jpz",
+                                         "ed-zipped.jpz",
 #endif
-    "ed-kotwords.jpz", "ed.ipuz",               "ed-forkyz.ipuz",  "ed.json",
-    "ed-wrapped.json"};
+                                         "ed-kotwords.jpz", "ed.ipuz",
+                                         "ed-forkyz.ipuz",  "ed.json",
+                                         "ed-wrapped.json"};
 
 inline bool SameRecord(const TPuzzleRecord &a, const TPuzzleRecord &b) {
   return std::memcmp(&a, &b, sizeof a) == 0;

@@ -3,19 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "maker/answer_text.h"
-#include "maker/binding.h"
-#include "maker/compiler.h"
-#include "maker/construct.h"
-#include "maker/letter_counts.h"
-#include "maker/text_util.h"
-#include "maker/word_list.h"
+#include "maker/construct/construct.h"
+#include "maker/construct/word_list.h"
+#include "maker/model/answer_text.h"
+#include "maker/model/letter_counts.h"
+#include "maker/model/text_util.h"
+#include "maker/record/binding.h"
+#include "maker/record/compiler.h"
 
 namespace {
 
@@ -228,8 +229,8 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
        Question("AE", "abcd efhb"),
        {},
        &small,
-       "no fill found with this list and these options (at least 4 letters); the closest "
-       "leaves"},
+       "no fill exists with this list and these options (at least 4 letters): the quotation has "
+       "2 B but the words that fit the answers can hold at most 1 of them together"},
       {"too few letters for the minimum length", Question("AE", "abcd efh"), With({}, {}, 5),
        &small, "7 letters of the quotation are left for 2 answers of at least 5 letters"},
       {"written answers beyond the quotation",
@@ -246,6 +247,84 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
     EXPECT_TRUE(result.answers.empty());
     EXPECT_NE(result.refusal.find(c.message), std::string::npos) << result.refusal;
   }
+}
+
+// Small lists where the one fill, or that there is none, is known.
+TEST(MakerConstruct, FindsEveryFillThereIsAndProvesWhereThereIsNone) {
+  maker::WordList list;
+  // AJAR is the only word for the J, and the least scored: the likelier
+  // words must give way to it.
+  list.words = {{"ABLE", 90},  {"AREA", 90}, {"ARCANE", 90}, {"BASIN", 80}, {"BISON", 80},
+                {"BRAVE", 80}, {"CAVE", 70}, {"CODE", 70},   {"CANOE", 70}, {"AJAR", 1}};
+  const AnswerDraft rare = Draft(Question("ABC", "Ajar bison cave."));
+  for (std::uint64_t seed = 0; seed < 4; ++seed) {
+    ConstructOptions options;
+    options.seed = seed;
+    const auto result = ConstructFor(rare, options, list);
+    EXPECT_EQ(result.refusal, "") << "seed " << seed;
+    EXPECT_EQ(result.answers, (std::vector<std::string>{"AJAR", "BISON", "CAVE"})) << seed;
+  }
+
+  // Every letter and initial is there to be had, yet each pair of words
+  // takes one letter twice.
+  maker::WordList crossed;
+  crossed.words = {{"ABCE", 50}, {"ABDF", 50}, {"BCFG", 50}, {"BDEG", 50}};
+  const auto none = ConstructFor(Draft(Question("AB", "abcd befg")), {}, crossed);
+  EXPECT_TRUE(none.answers.empty());
+  EXPECT_NE(none.refusal.find("no fill exists with this list and these options (at least 4 "
+                              "letters): every way of sharing the quotation's letters"),
+            std::string::npos)
+      << none.refusal;
+}
+
+TEST(MakerConstruct, NamesTheLetterTheWordsCannotHold) {
+  maker::WordList list;
+  list.words = {{"AJAR", 50}, {"BARD", 50}};
+  const auto result = ConstructFor(Draft(Question("AB", "ajar bard j")), {}, list);
+  EXPECT_TRUE(result.answers.empty());
+  EXPECT_NE(result.refusal.find("no fill exists with this list and these options (at least 4 "
+                                "letters): the quotation has 2 J but the words that fit the "
+                                "answers can hold at most 1 of them together"),
+            std::string::npos)
+      << result.refusal;
+}
+
+// A front end shows the progress of a long search and may stop it from there.
+TEST(MakerConstruct, ReportsProgressAndStopsWhenCancelled) {
+  const AnswerDraft draft = Draft(Question(
+      "Lincoln, Gettysburg Address",
+      "Four score and seven years ago our fathers brought forth on this continent, a new nation, "
+      "conceived in Liberty, and dedicated to the proposition that all men are created equal. "
+      "Now we are engaged in a great civil war, testing whether that nation, or any nation so "
+      "conceived and so dedicated, can long endure. " +
+          std::string(25, 'q')));
+  std::atomic<bool> cancel{false};
+  std::vector<maker::ConstructProgress> reports;
+  maker::ConstructControl control;
+  control.cancel = &cancel;
+  control.progress = [&](const maker::ConstructProgress &progress) {
+    reports.push_back(progress);
+    cancel = true;
+  };
+  const auto result = maker::Construct(
+      DefaultList(), {draft.quotation, draft.initials, draft.answers, {}}, control);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_TRUE(result.answers.empty());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].answers, 24);
+  EXPECT_GT(reports[0].work, 0);
+  EXPECT_LT(reports[0].work, reports[0].workLimit);
+}
+
+TEST(MakerConstruct, ACancelledSearchFindsNothing) {
+  std::atomic<bool> cancel{true};
+  maker::ConstructControl control;
+  control.cancel = &cancel;
+  const AnswerDraft draft = Draft(SampleQuestion());
+  const auto result = maker::Construct(
+      DefaultList(), {draft.quotation, draft.initials, draft.answers, {}}, control);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_TRUE(result.answers.empty());
 }
 
 TEST(MakerConstruct, EndingsThatGiveAWordAway) {

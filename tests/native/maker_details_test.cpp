@@ -9,10 +9,10 @@
 #include <string>
 
 #include "acrostic_fixture.h"
-#include "maker/binding.h"
-#include "maker/dump.h"
-#include "maker/puzzle_file.h"
-#include "maker/web_page.h"
+#include "maker/formats/puzzle_file.h"
+#include "maker/model/dump.h"
+#include "maker/record/binding.h"
+#include "maker/record/web_page.h"
 #include "maker_fixture.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "acrostic_fixture.h"
-#include "maker/dump.h"
-#include "maker/import.h"
-#include "maker/ipuz_export.h"
-#include "maker/text_util.h"
-#include "maker/xml_export.h"
-#include "maker/xml_tree.h"
-#include "maker/xml_writer.h"
+#include "maker/formats/import.h"
+#include "maker/formats/ipuz_export.h"
+#include "maker/formats/xml_export.h"
+#include "maker/formats/xml_tree.h"
+#include "maker/formats/xml_writer.h"
+#include "maker/model/dump.h"
+#include "maker/model/text_util.h"
 #include "maker_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "maker/compiler.h"
+#include "maker/record/compiler.h"
 
 namespace maker_test {
 

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "maker/dump.h"
-#include "maker/import.h"
-#include "maker/ipuz_export.h"
-#include "maker/layout.h"
-#include "maker/puzzle_file.h"
+#include "maker/formats/import.h"
+#include "maker/formats/ipuz_export.h"
+#include "maker/formats/puzzle_file.h"
+#include "maker/model/dump.h"
+#include "maker/model/layout.h"
 #include "maker_fixture.h"
 #include "puzzle/validate.h"
 

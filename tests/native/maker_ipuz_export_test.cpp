@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "maker/ipuz_export.h"
+#include "maker/formats/ipuz_export.h"
 #include "maker_fixture.h"
 
 namespace {

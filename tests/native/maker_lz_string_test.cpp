@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "maker/html_text.h"
-#include "maker/lz_string.h"
+#include "maker/formats/html_text.h"
+#include "maker/formats/lz_string.h"
 
 namespace {
 

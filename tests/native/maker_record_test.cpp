@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "maker/binding.h"
-#include "maker/dump.h"
-#include "maker/text_parser.h"
+#include "maker/model/dump.h"
+#include "maker/model/text_parser.h"
+#include "maker/record/binding.h"
 #include "maker_fixture.h"
 #include "puzzle/validate.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "maker/compiler.h"
-#include "maker/layout.h"
-#include "maker/text_util.h"
+#include "maker/model/layout.h"
+#include "maker/model/text_util.h"
+#include "maker/record/compiler.h"
 #include "maker_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "maker/import.h"
-#include "maker/layout.h"
-#include "maker/word_list.h"
+#include "maker/construct/word_list.h"
+#include "maker/formats/import.h"
+#include "maker/model/layout.h"
 #include "studio/draft.h"
 
 namespace {

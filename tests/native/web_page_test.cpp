@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "maker/binding.h"
-#include "maker/web_page.h"
+#include "maker/record/binding.h"
+#include "maker/record/web_page.h"
 #include "maker_fixture.h"
 
 namespace {

@@ -1,0 +1,508 @@
+// vorlix-make: compiles puzzle texts to records, binds records to the player,
+// takes puzzle programs apart again, and finds answers for a quotation.
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "maker/cli/command_options.h"
+#include "maker/construct/construct.h"
+#include "maker/construct/word_list.h"
+#include "maker/formats/ipuz_export.h"
+#include "maker/formats/puzzle_file.h"
+#include "maker/formats/xml_export.h"
+#include "maker/model/answer_text.h"
+#include "maker/model/dump.h"
+#include "maker/model/text_util.h"
+#include "maker/record/binding.h"
+#include "maker/record/compiler.h"
+#include "maker/record/puzzle_input.h"
+#include "maker/record/web_page.h"
+#include "puzzle/validate.h"
+#include "vorlix_version.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Carries a message that already names the file.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string Reason() { return errno != 0 ? std::string(": ") + std::strerror(errno) : ""; }
+
+std::string ReadFile(const std::string &path) {
+  // A folder opens as an empty stream on some systems.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw Failure(path + ": is a folder");
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Failure(path + ": cannot open" + Reason());
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  if (in.bad()) throw Failure(path + ": cannot read" + Reason());
+  return contents.str();
+}
+
+// The bytes go to a file beside the target first, so a failed write (a full
+// disk, a size limit) leaves whatever the target held before.
+void WriteFile(const std::string &path, const std::string &bytes) {
+  // A name nothing answers to yet, so no file of the user's (an input above
+  // all) is truncated on the way.
+  std::string temp = path + ".tmp";
+  for (int n = 2; std::filesystem::exists(temp); ++n) temp = path + ".tmp" + std::to_string(n);
+  errno = 0;
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  if (!out) throw Failure(path + ": cannot create" + Reason());
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  std::error_code error;
+  if (out) std::filesystem::rename(temp, path, error);
+  if (out && !error) return;
+  const std::string reason = out ? ": " + error.message() : Reason();
+  std::filesystem::remove(temp, error);
+  throw Failure(path + ": cannot write" + reason);
+}
+
+// Writing over an input would lose it the moment the command fails, and
+// most often the operands were simply given in the wrong order.
+void RefuseOverwriting(const std::string &output, const Args &inputs) {
+  for (const std::string &input : inputs) {
+    std::error_code ignored;
+    if (std::filesystem::equivalent(input, output, ignored))
+      throw Failure(output + ": is also the input; choose another file to write");
+  }
+}
+
+// Standard output may be a file on a full disk.
+void FinishOutput() {
+  std::cout.flush();
+  if (!std::cout) throw Failure("standard output: cannot write");
+}
+
+void ReportDiagnostics(const std::string &path, const maker::Diagnostics &diagnostics) {
+  for (const maker::Diagnostic &diagnostic : diagnostics) {
+    const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
+    std::cerr << path << line << ": " << diagnostic.message << '\n';
+  }
+}
+
+// Set from the command line before a command runs.
+CommandOptions options;
+
+// A record and, where its source said more, the same puzzle's texts whole.
+struct Puzzle {
+  TPuzzleRecord record;
+  maker::PuzzleDetails details;
+};
+
+// Reports what the maker said of a puzzle; a source that did not compile
+// fails here. Notes say what was cut for the record: where its clues are kept
+// whole as well, nothing is lost to say.
+Puzzle Reported(const std::string &path, const maker::LoadedPuzzle &loaded, bool reportNotes) {
+  if (reportNotes) ReportDiagnostics(path, loaded.notes);
+  ReportDiagnostics(path, loaded.diagnostics);
+  if (!loaded.record) throw Failure(path + ": not compiled");
+  return {*loaded.record, loaded.details};
+}
+
+// Any puzzle the maker takes: a page, a program, a record or a source.
+Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &import = options.import,
+                 bool reportNotes = true) {
+  const std::string bytes = ReadFile(path);
+  try {
+    return Reported(path, maker::LoadPuzzle(bytes, import), reportNotes);
+  } catch (const maker::ImportError &error) {
+    throw Failure(path + ": " + error.what());
+  }
+}
+
+// A record file, a puzzle program with one at its end, or a page.
+TPuzzleRecord ReadRecord(const std::string &path) {
+  const std::string bytes = ReadFile(path);
+  try {
+    return maker::LoadRecord(bytes);
+  } catch (const maker::ImportError &error) {
+    throw Failure(path + ": " + error.what());
+  }
+}
+
+// A puzzle text or a file of another tool only.
+int Compile(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const std::string bytes = ReadFile(args[0]);
+  maker::LoadedPuzzle loaded;
+  try {
+    maker::CompileResult result = maker::CompilePuzzleSource(bytes, options.import);
+    loaded = {result.record, result.details, result.notes, result.diagnostics};
+  } catch (const maker::ImportError &error) {
+    throw Failure(args[0] + ": " + error.what());
+  }
+  WriteFile(args[1], maker::RecordBytes(Reported(args[0], loaded, true).record));
+  return 0;
+}
+
+int Bind(const Args &args) {
+  RefuseOverwriting(args[2], {args[0], args[1]});
+  const std::string player = ReadFile(args[0]);
+  if (!maker::IsWindowsProgram(player))
+    throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
+  WriteFile(args[2], maker::BindPuzzle(player, AnyPuzzle(args[1]).record));
+  return 0;
+}
+
+int Extract(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const std::string program = ReadFile(args[0]);
+  std::optional<TPuzzleRecord> record;
+  try {
+    record = maker::IsPage(program) ? maker::RecordOfFile(maker::PuzzleBytes(program))
+                                    : maker::ExtractRecord(program);
+  } catch (const maker::ImportError &error) {
+    throw Failure(args[0] + ": " + error.what());
+  }
+  if (!record)
+    throw Failure(args[0] + ": " + std::to_string(program.size()) +
+                  " bytes is less than a puzzle program's 690000");
+  // The player would refuse this record; no file should suggest otherwise.
+  if (const auto fault = ValidateRecord(*record)) throw Failure(args[0] + ": " + *fault);
+  WriteFile(args[1], maker::RecordBytes(*record));
+  return 0;
+}
+
+// Clues kept whole beside the record are cut only where the record is
+// written; the texts and files that carry them whole need no flag.
+maker::ImportOptions WholeClueOptions() {
+  maker::ImportOptions import = options.import;
+  import.shortenClues = true;
+  return import;
+}
+
+bool CluesLongerThanRecord(const Puzzle &puzzle) {
+  return puzzle.details.clues.size() == static_cast<std::size_t>(CountWords(puzzle.record)) &&
+         puzzle.details.clues != maker::CluesOf(puzzle.record, {});
+}
+
+int Dump(const Args &args) {
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  std::cout << maker::DumpPuzzleText(puzzle.record, puzzle.details);
+  FinishOutput();
+  if (!maker::DumpRoundTrips(puzzle.record))
+    std::cerr << args[0] << ": warning: the record holds what a puzzle text cannot say;"
+              << " this text will not compile back to the same record\n";
+  else if (CluesLongerThanRecord(puzzle))
+    std::cerr << args[0] << ": note: the clues are written whole; compile this text with"
+              << " --shorten-clues to get the same record\n";
+  return 0;
+}
+
+struct Exporter {
+  const char *name;  // as --format and the extension name it
+  const char *format;
+  std::string (*write)(const TPuzzleRecord &, const maker::PuzzleDetails &);
+};
+
+const Exporter kExporters[] = {
+    {"ipuz", "iPuz", maker::ExportIpuz},
+    {"apz", "APZ", maker::ExportApz},
+    {"jpz", "JPZ", maker::ExportJpz},
+};
+
+const Exporter *FindExporter(const std::string &name) {
+  for (const Exporter &exporter : kExporters)
+    if (maker::ToLower(name) == exporter.name) return &exporter;
+  return nullptr;
+}
+
+const Exporter &ExporterFor(const std::string &output) {
+  if (!options.exportFormat.empty()) return *FindExporter(options.exportFormat);
+  const std::string extension = std::filesystem::path(output).extension().string();
+  if (const Exporter *exporter = FindExporter(extension.empty() ? "" : extension.substr(1)))
+    return *exporter;
+  throw Failure(output + ": export writes .ipuz, .apz and .jpz files, not '" + extension +
+                "'; name the file so, or give --format ipuz, apz or jpz");
+}
+
+int Export(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const Exporter &exporter = ExporterFor(args[1]);
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  const std::string bytes = exporter.write(puzzle.record, puzzle.details);
+  WriteFile(args[1], bytes);
+  if (!maker::ReadsBackAs(bytes, puzzle.record))
+    std::cerr << args[0] << ": warning: the record holds what " << exporter.format
+              << " cannot say; the file will not read back as the same record\n";
+  return 0;
+}
+
+int Html(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
+  const auto page = maker::MakePage(maker::PageTemplate(), puzzle.record, puzzle.details);
+  if (!page)
+    throw Failure(args[1] + ": this vorlix-make was built without the browser player's page" +
+                  " (build the wasm preset, then give VORLIX_PAGE_TEMPLATE)");
+  WriteFile(args[1], *page);
+  return 0;
+}
+
+int Studio(const Args &args) {
+  const std::string &playerPath = options.playerPath;
+  std::string player;
+  if (!playerPath.empty()) {
+    RefuseOverwriting(args[0], {playerPath});
+    player = ReadFile(playerPath);
+    if (!maker::IsWindowsProgram(player))
+      throw Failure(playerPath + ": not a Windows program (it does not begin with \"MZ\")");
+  }
+  const auto studio = maker::MakeStudio(maker::StudioTemplate(), maker::PageTemplate(), player);
+  if (!studio)
+    throw Failure(args[0] + ": this vorlix-make was built without the studio and the player's" +
+                  " page (build the wasm preset, then give VORLIX_STUDIO_TEMPLATE and" +
+                  " VORLIX_PAGE_TEMPLATE)");
+  WriteFile(args[0], *studio);
+  return 0;
+}
+
+int Validate(const Args &args) {
+  ReadRecord(args[0]);
+  std::cout << "OK\n";
+  FinishOutput();
+  return 0;
+}
+
+maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
+  maker::AnswerDraft draft = maker::ReadAnswerDraft(text);
+  ReportDiagnostics(path, draft.problems);
+  ReportDiagnostics(path, draft.misplaced);
+  return draft;
+}
+
+maker::WordList LoadWordList() {
+  const std::string &wordListPath = options.wordListPath;
+  if (wordListPath.empty()) return maker::DefaultWordList();
+  maker::WordList list = maker::ReadWordList(ReadFile(wordListPath));
+  if (list.words.empty()) throw Failure(wordListPath + ": holds no words of the letters A to Z");
+  if (list.skippedLines > 0)
+    std::cerr << wordListPath << ": warning: " << list.skippedLines
+              << " lines skipped, the first at line " << list.firstSkippedLine
+              << ": no word of the letters A to Z, or a score beyond 0 to 100\n";
+  return list;
+}
+
+bool ErrorsGoToATerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stderr)) != 0;
+#else
+  return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+// Set by Ctrl+C while answers are sought; the search stops at its next look.
+std::atomic<bool> stopSearch{false};
+
+extern "C" void StopSearch(int) { stopSearch = true; }
+
+// A search that has run half a second shows how far it has come, on a
+// terminal only, on one line it writes over.
+class SearchProgress {
+ public:
+  SearchProgress() : shown_(ErrorsGoToATerminal()) {}
+  ~SearchProgress() {
+    if (written_) std::cerr << "\r" << std::string(72, ' ') << "\r" << std::flush;
+  }
+
+  void operator()(const maker::ConstructProgress &progress) {
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    if (!shown_ || now - start_ < milliseconds(500) || now - last_ < milliseconds(200)) return;
+    last_ = now;
+    written_ = true;
+    std::cerr << "\rSeeking answers: " << progress.mostPlaced << " of " << progress.answers
+              << " placed together at most, " << 100 * progress.work / progress.workLimit
+              << "% of the search's limit (Ctrl+C stops)" << std::flush;
+  }
+
+ private:
+  const bool shown_;
+  bool written_ = false;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point last_{};
+};
+
+maker::ConstructResult SeekAnswers(const maker::WordList &list, const maker::AnswerDraft &draft) {
+  SearchProgress progress;
+  maker::ConstructControl control;
+  control.progress = [&](const maker::ConstructProgress &now) { progress(now); };
+  control.cancel = &stopSearch;
+  const auto previous = std::signal(SIGINT, StopSearch);
+  maker::ConstructResult result = maker::Construct(
+      list, {draft.quotation, draft.initials, draft.answers, options.construct}, control);
+  std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
+  return result;
+}
+
+int Construct(const Args &args) {
+  RefuseOverwriting(args[1], {args[0]});
+  const std::string text = ReadFile(args[0]);
+  const maker::AnswerDraft draft = ReadDraft(args[0], text);
+  if (!draft.problems.empty() || !draft.misplaced.empty())
+    throw Failure(args[0] + ": no answers sought until the text is mended");
+  const maker::WordList list = LoadWordList();
+  const maker::ConstructResult result = SeekAnswers(list, draft);
+  if (result.cancelled) throw Failure(args[0] + ": stopped; nothing written to " + args[1]);
+  if (!result.refusal.empty()) throw Failure(args[0] + ": " + result.refusal);
+  WriteFile(args[1], maker::TextWithAnswers(text, draft, result.answers));
+  std::cout << args[1] << ":";
+  for (const std::string &answer : result.answers) std::cout << ' ' << answer;
+  std::cout << "\nWrite a clue after each '=' that has none; compile names any still missing.\n";
+  FinishOutput();
+  return 0;
+}
+
+int Letters(const Args &args) {
+  const maker::AnswerDraft draft = ReadDraft(args[0], ReadFile(args[0]));
+  if (!draft.problems.empty()) throw Failure(args[0] + ": letters not counted");
+  bool complete = false;
+  std::cout << maker::LetterTally(draft, complete);
+  FinishOutput();
+  return complete ? 0 : 1;
+}
+
+struct Command {
+  const char *name;
+  const char *operands;
+  int (*run)(const Args &);
+  const char *summary = "";
+};
+
+const Command kCommands[] = {
+    {"compile", "PUZZLE RECORD.bin", Compile, "compiles a puzzle into a record"},
+    {"bind", "PLAYER.exe PUZZLE|RECORD.bin OUT.exe", Bind,
+     "makes a puzzle program: the player with the puzzle's record at its end"},
+    {"extract", "PUZZLE.exe RECORD.bin", Extract, "takes the record out of a puzzle program"},
+    {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump,
+     "writes a puzzle as a puzzle text that compiles back to the same record"},
+    {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz|OUT.apz|OUT.jpz", Export,
+     "writes a puzzle as an iPuz, APZ or JPZ file, by the output's extension or --format"},
+    {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would"},
+    {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html,
+     "makes one web page that plays the puzzle in any browser"},
+    {"studio", "OUT.html", Studio,
+     "writes Vorlix Studio, one web page that writes, counts, fills and makes puzzles; with "
+     "--player PLAYER.exe it also makes Windows programs"},
+    {"construct", "IN.txt OUT.txt", Construct,
+     "finds the answers a puzzle text lacks: its quotation's letters, initials spelling its "
+     "author-title"},
+    {"letters", "PUZZLE.txt", Letters,
+     "counts the letters the answers use and leave; exits 0 when all are used exactly once"},
+};
+
+// What a command's line of the usage leaves out.
+const char *const kConstructOptions =
+    "    --words FILE      a word list: 'word;score' (score 0 to 100) or one word a line;\n"
+    "                      without it, the common English words that come with the maker\n"
+    "    --min-score N     only words scored N or more\n"
+    "    --min-length N    no answer shorter than N letters (4 unless given)\n"
+    "    --use WORD        an answer that must be among them (repeatable)\n"
+    "    --avoid WORD      a word that must not be (repeatable)\n"
+    "    --seed N          another fill for the same text; the same seed, the same fill\n";
+
+std::size_t OperandCount(const Command &command) {
+  std::istringstream operands(command.operands);
+  std::size_t count = 0;
+  for (std::string operand; operands >> operand;) ++count;
+  return count;
+}
+
+void PrintCommand(std::ostream &out, const Command &command) {
+  out << "  vorlix-make " << command.name << ' ' << command.operands << '\n';
+  if (*command.summary) out << "      " << command.summary << '\n';
+  if (std::strcmp(command.name, "construct") == 0) out << kConstructOptions;
+}
+
+void PrintUsage(std::ostream &out) {
+  out << "usage:\n";
+  for (const Command &command : kCommands) PrintCommand(out, command);
+  out << "  vorlix-make help COMMAND | --help | --version\n"
+         "PUZZLE is a puzzle text or an acrostic in APZ, JPZ, iPuz or XWordInfo JSON;\n"
+         "--columns N (1 to 31) lays the quotation of such a file out N squares wide;\n"
+         "--shorten-clues cuts clues longer than 80 characters to fit, ending in \"...\";\n"
+         "--format ipuz|apz|jpz gives the file export writes, whatever its extension;\n"
+         "a page made by html is read wherever a puzzle program is\n";
+}
+
+// Wrong arguments: what was wrong, then how it is done.
+int Usage(const std::string &fault = "") {
+  if (!fault.empty()) std::cerr << "vorlix-make: " << fault << '\n';
+  PrintUsage(std::cerr);
+  return 2;
+}
+
+const Command *FindCommand(const std::string &name) {
+  for (const Command &command : kCommands)
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
+int Help(const Args &args) {
+  if (args.size() > 1) return Usage("help takes one command");
+  if (args.empty()) {
+    PrintUsage(std::cout);
+  } else if (const Command *command = FindCommand(args[0])) {
+    std::cout << "usage:\n";
+    PrintCommand(std::cout, *command);
+  } else {
+    return Usage("no command '" + args[0] + "'");
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const Args given(argv + 1, argv + argc);
+  if (!given.empty() && (given[0] == "--help" || given[0] == "-h" || given[0] == "help"))
+    return Help(Args(given.begin() + 1, given.end()));
+  if (given.size() == 1 && given[0] == "--version") {
+    std::cout << "vorlix-make " << VORLIX_VERSION << '\n';
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
+  options = TakeOptions(given, [](const std::string &format) { return !!FindExporter(format); });
+  if (!options.fault.empty()) return Usage(options.fault);
+  const Args &args = options.operands;
+  if (args.empty()) return Usage();
+  const Command *command = FindCommand(args[0]);
+  if (!command) return Usage("no command '" + args[0] + "'");
+  if (args.size() - 1 != OperandCount(*command))
+    return Usage(args[0] + " takes " + std::to_string(OperandCount(*command)) + " files");
+  if (options.forConstruct && command->run != Construct)
+    return Usage("--words, --min-score, --min-length, --use, --avoid and --seed are for construct");
+  if (options.forStudio && command->run != Studio) return Usage("--player is for studio");
+  try {
+    return command->run(Args(args.begin() + 1, args.end()));
+  } catch (const std::exception &error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}

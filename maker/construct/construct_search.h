@@ -1,0 +1,60 @@
+// The search behind Construct: candidates already filtered to those that fit
+// the quotation, the options and the answers already written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "maker/construct/construct.h"
+
+namespace maker {
+
+struct Candidate {
+  const std::string *word = nullptr;
+  int score = 0;
+  int merit = 0;  // the score, and a little more for an even length, which authors prefer
+  int length = 0;
+  std::uint32_t letterSet = 0;  // bit c: the word holds letter 'A' + c
+  std::uint64_t letterKey = 0;  // the same for every anagram: LetterKey of its counts
+  std::array<std::uint8_t, 26> counts{};
+};
+
+// What an even length adds to a word's merit, on the scale of scores (0 to 100).
+constexpr int EvenLengthMerit = 10;
+
+Candidate MakeCandidate(const std::string &word, int score);
+
+// Adds up per letter, so the key of what is left after a word is the key of
+// the letters before less the word's.
+std::uint64_t LetterKey(const LetterCounts &counts);
+
+// One bit for each letter there is some of.
+std::uint32_t LettersIn(const LetterCounts &counts);
+// The word's letters are among those left; `available` is LettersIn(left).
+bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available);
+
+struct SearchSetup {
+  std::vector<Candidate> candidates;
+  LetterCounts letters{};            // the letters the free answers share
+  std::string initials;              // per answer
+  std::vector<std::string> answers;  // per answer, the one written, or empty
+  std::vector<std::string> use;      // words that must take free answers
+  int minLength = 4;
+};
+
+struct SearchOutcome {
+  bool found = false;
+  std::vector<std::string> answers;  // the fill; or the closest partial fill
+  LetterCounts left{};               // what the closest partial fill left over
+};
+
+// The quick search: by choosing each answer's likeliest word, then the
+// last few exactly. It gives up after `mostWork` words looked at without a
+// fill, proving nothing.
+SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+                         const ConstructControl &control);
+
+}  // namespace maker

@@ -1,0 +1,71 @@
+// Acrostics made with other tools. Each reader turns its file into an
+// ImportedPuzzle; from there the puzzle takes the road of a puzzle text, with
+// the same checks, limits and record building.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "maker/model/puzzle_details.h"
+#include "maker/record/compiler.h"
+
+namespace maker {
+
+// A file that is not of the form its reader expects: malformed XML or JSON,
+// a missing part, a reference to nothing.
+struct ImportError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct ImportedWord {
+  std::string label;   // the file's name of the clue: "A", "12"
+  std::string answer;  // as the file writes it
+  std::string clue;    // UTF-8
+  // Per letter of the answer, its square: the number of a letter of the
+  // quotation, counted from 1 in reading order. Empty when the file leaves
+  // the squares to the maker.
+  std::vector<int> letters;
+};
+
+struct ImportedPuzzle {
+  // UTF-8; nothing when the file has no author-title text, which the first
+  // letters of the answers then spell.
+  std::optional<std::string> author;
+  int columns = 0;                // the width the file has or suggests; 0 when none
+  std::vector<std::string> rows;  // the file's own diagram, cells as a puzzle text writes them
+  std::string quotation;          // the quotation as text, when the file has no diagram
+  std::vector<ImportedWord> words;
+  // The file's title, copyright, notes and completion message; the
+  // author-title text and the clues are the fields above.
+  PuzzleDetails details;
+};
+
+struct ImportOptions {
+  int columns = 0;            // the width asked for; 0: the file's, else one that fits 21 rows
+  bool shortenClues = false;  // cut clues too long for the record instead of refusing them
+};
+
+// The width a file without one of its own gets: the narrowest from a
+// comfortable 17 columns up whose layout takes at most 21 rows.
+
+CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions &options);
+
+// Each reader throws ImportError when the file is not of its form.
+ImportedPuzzle ReadApz(const std::string &bytes);
+ImportedPuzzle ReadJpz(const std::string &bytes);
+ImportedPuzzle ReadIpuz(const std::string &bytes);
+ImportedPuzzle ReadXWordInfo(const std::string &bytes);
+
+// The text, or the part of it between dashes, whose letters are the first
+// letters of the answers: files name the author and title in words of their
+// own, or with the quotation around them. Nothing when no part spells them.
+std::optional<std::string> AuthorSpelledIn(const std::string &text,
+                                           const std::vector<ImportedWord> &words);
+
+// The label of the n-th clue (from 0) where a file names clues by letter only
+// by their order: A to Z, then AA, BB and so on.
+std::string ClueLetter(std::size_t index);
+
+}  // namespace maker

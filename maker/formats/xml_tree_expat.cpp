@@ -1,0 +1,82 @@
+// The XML tree from expat, the parser of the native build.
+#include <expat.h>
+
+#include <memory>
+
+#include "maker/formats/import.h"
+#include "maker/formats/xml_tree.h"
+#include "maker/model/text_util.h"
+
+namespace maker {
+namespace {
+
+struct Builder {
+  XML_Parser parser;
+  XmlElement root;
+  std::vector<XmlElement *> open;  // the elements begun and not yet ended
+  std::string refusal;
+
+  void Refuse(std::string reason) {
+    if (refusal.empty()) refusal = std::move(reason);
+    XML_StopParser(parser, XML_FALSE);
+  }
+};
+
+void OnStart(void *data, const XML_Char *name, const XML_Char **attributes) {
+  auto &builder = *static_cast<Builder *>(data);
+  if (builder.open.size() >= static_cast<std::size_t>(MaxXmlDepth))
+    return builder.Refuse("elements nested more than 64 deep");
+  XmlElement *element = &builder.root;
+  if (!builder.open.empty()) element = &builder.open.back()->children.emplace_back();
+  element->name = LocalName(name);
+  for (const XML_Char **attribute = attributes; *attribute; attribute += 2)
+    element->attributes.emplace_back(LocalName(attribute[0]), attribute[1]);
+  builder.open.push_back(element);
+}
+
+void OnEnd(void *data, const XML_Char *) { static_cast<Builder *>(data)->open.pop_back(); }
+
+void OnText(void *data, const XML_Char *text, int length) {
+  for (XmlElement *element : static_cast<Builder *>(data)->open)
+    element->text.append(text, static_cast<std::size_t>(length));
+}
+
+void OnDoctype(void *data, const XML_Char *, const XML_Char *, const XML_Char *, int) {
+  static_cast<Builder *>(data)->Refuse("a document type declaration, which puzzles do not use");
+}
+
+// Windows' own XmlLite reads files declared in windows-1252, which Windows
+// tools write; expat learns the code page from the maker's table of it.
+int OnUnknownEncoding(void *, const XML_Char *name, XML_Encoding *encoding) {
+  if (ToLower(name) != "windows-1252") return XML_STATUS_ERROR;
+  for (int byte = 0; byte < 256; ++byte)
+    encoding->map[byte] = static_cast<int>(
+        DecodeUtf8(Windows1252ToUtf8(std::string(1, static_cast<char>(byte))))->front());
+  encoding->data = nullptr;
+  encoding->convert = nullptr;
+  encoding->release = nullptr;
+  return XML_STATUS_OK;
+}
+
+}  // namespace
+
+XmlElement ParseXml(const std::string &bytes) {
+  const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr),
+                                                                       XML_ParserFree);
+  if (!parser) throw ImportError("out of memory for the XML parser");
+  Builder builder{parser.get(), {}, {}, {}};
+  XML_SetUserData(parser.get(), &builder);
+  XML_SetElementHandler(parser.get(), OnStart, OnEnd);
+  XML_SetCharacterDataHandler(parser.get(), OnText);
+  XML_SetStartDoctypeDeclHandler(parser.get(), OnDoctype);
+  XML_SetUnknownEncodingHandler(parser.get(), OnUnknownEncoding, nullptr);
+  const auto status =
+      XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+  if (status == XML_STATUS_OK) return std::move(builder.root);
+  const std::string line = std::to_string(XML_GetCurrentLineNumber(parser.get()));
+  const std::string reason =
+      builder.refusal.empty() ? XML_ErrorString(XML_GetErrorCode(parser.get())) : builder.refusal;
+  throw ImportError("not well-formed XML at line " + line + ": " + reason);
+}
+
+}  // namespace maker

@@ -1,0 +1,92 @@
+#include "maker/model/diagram.h"
+
+#include "maker/model/layout.h"
+#include "maker/model/text_util.h"
+#include "puzzle/record.h"
+
+namespace maker {
+namespace {
+
+void Error(Diagnostics &diagnostics, int line, std::string message) {
+  diagnostics.push_back({line, std::move(message)});
+}
+
+std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &diagnostics) {
+  // A written but faulty Columns line has been reported already.
+  if (source.columns == 0 && source.columnsLine != 0) return std::nullopt;
+  const std::vector<QuotationWord> words = SplitQuotation(source.quotation);
+  if (words.empty()) {
+    Error(diagnostics, source.quotationLine, "the quotation has no letters");
+    return std::nullopt;
+  }
+  const int cols = source.columns != 0 ? source.columns : FittingColumns(words);
+  QuotationLayout layout = LayOutQuotation(words, cols);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (layout.lastRows[i] <= MaxRows) continue;
+    Error(diagnostics, words[i].line,
+          "the quotation needs " + std::to_string(layout.diagram.RowCount()) + " rows of " +
+              std::to_string(cols) + " columns; at most 21 fit (row 22 holds '" + words[i].cells +
+              "')");
+    return std::nullopt;
+  }
+  return std::move(layout.diagram);
+}
+
+bool IsDiagramCell(char cell) {
+  return IsLetter(cell) || IsPunctuationCell(cell) || cell == BlackCell;
+}
+
+void CheckRow(const SourceLine &row, int rowNumber, std::size_t width, Diagnostics &diagnostics) {
+  const std::u32string cells = DecodeUtf8(row.text).value();
+  for (std::size_t col = 0; col < cells.size(); ++col) {
+    const char32_t cell = cells[col];
+    if (cell >= 0x80 || !IsDiagramCell(static_cast<char>(cell)))
+      return Error(diagnostics, row.line,
+                   "a diagram row holds letters, '-', '\\'' and '.' only, not " +
+                       DescribeCharacter(std::u32string(1, cell)) + " (square " +
+                       std::to_string(col + 1) + "," + std::to_string(rowNumber) + ")");
+  }
+  if (cells.size() != width)
+    Error(diagnostics, row.line,
+          "this row has " + std::to_string(cells.size()) + " squares; the first has " +
+              std::to_string(width));
+}
+
+std::optional<Diagram> FromRows(const PuzzleSource &source, Diagnostics &diagnostics) {
+  const std::size_t before = diagnostics.size();
+  const std::vector<SourceLine> &rows = source.diagram;
+  if (rows.empty()) {
+    Error(diagnostics, source.diagramLine, "the diagram has no rows");
+    return std::nullopt;
+  }
+  const std::size_t width = DecodeUtf8(rows[0].text).value().size();
+  if (width > MaxCols)
+    Error(diagnostics, rows[0].line,
+          "rows of " + std::to_string(width) + " squares; at most 31 fit");
+  if (source.columns != 0 && static_cast<std::size_t>(source.columns) != width)
+    Error(diagnostics, source.columnsLine,
+          "Columns says " + std::to_string(source.columns) + " but the diagram rows have " +
+              std::to_string(width) + " squares");
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    CheckRow(rows[i], static_cast<int>(i) + 1, width, diagnostics);
+  if (rows.size() > MaxRows) Error(diagnostics, rows[MaxRows].line, "more than 21 rows");
+  if (diagnostics.size() != before) return std::nullopt;
+  Diagram diagram{static_cast<int>(width), {}};
+  for (const SourceLine &row : rows) diagram.rows.push_back(ToUpper(row.text));
+  return diagram;
+}
+
+}  // namespace
+
+std::optional<Diagram> BuildDiagram(const PuzzleSource &source, Diagnostics &diagnostics) {
+  if (source.quotationLine != 0 && source.diagramLine != 0) {
+    Error(diagnostics, source.diagramLine, "give either a Quotation or a Diagram, not both");
+    return std::nullopt;
+  }
+  if (source.diagramLine != 0) return FromRows(source, diagnostics);
+  if (source.quotationLine != 0) return FromQuotation(source, diagnostics);
+  Error(diagnostics, 1, "the text has no 'Quotation:'");
+  return std::nullopt;
+}
+
+}  // namespace maker

@@ -1,0 +1,29 @@
+// The diagram of a puzzle text: laid out from its quotation, or read from its
+// written rows when a dump has to reproduce a record's diagram exactly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "maker/model/diagnostic.h"
+#include "maker/model/text_parser.h"
+
+namespace maker {
+
+constexpr char BlackCell = '.';
+
+// Rows as the text writes them: letters A to Z, '-', '\'', and BlackCell.
+struct Diagram {
+  int cols = 0;
+  std::vector<std::string> rows;
+
+  int RowCount() const { return static_cast<int>(rows.size()); }
+  char At(Square square) const { return rows[square.row - 1][square.col - 1]; }
+};
+
+inline bool IsPunctuationCell(char cell) { return cell == '-' || cell == '\''; }
+
+std::optional<Diagram> BuildDiagram(const PuzzleSource &source, Diagnostics &diagnostics);
+
+}  // namespace maker

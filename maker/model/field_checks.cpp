@@ -1,0 +1,102 @@
+#include "maker/model/field_checks.h"
+
+#include <algorithm>
+#include <set>
+
+#include "maker/model/text_util.h"
+#include "puzzle/record.h"
+
+namespace maker {
+namespace {
+
+// Each character with the accents written after it, as a reader sees it.
+std::vector<std::u32string> Characters(std::u32string_view text) {
+  std::vector<std::u32string> characters;
+  for (const char32_t c : text) {
+    if (characters.empty() || !IsCombiningMark(c)) characters.emplace_back();
+    characters.back() += c;
+  }
+  return characters;
+}
+
+bool HasWindows1252Form(char32_t c) { return ToWindows1252(c).has_value(); }
+
+}  // namespace
+
+void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind,
+                     const std::string &what, Diagnostics &diagnostics) {
+  std::set<std::u32string> reported;
+  for (const std::u32string &character : Characters(text)) {
+    if (reported.count(character) != 0) continue;
+    const std::string name = DescribeCharacter(character);
+    const char32_t base = character[0];
+    const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
+    const bool allowed = (kind == TextKind::Quotation && base == '\t') ||
+                         (kind == TextKind::Detail && (base == '\t' || base == '\n'));
+    if (IsControl(base) && !allowed) {
+      diagnostics.push_back(At(place, what + " holds the control character " + name));
+    } else if (kind == TextKind::Detail) {
+      continue;
+    } else if (kind != TextKind::Clue && accented) {
+      diagnostics.push_back(At(place, what + " holds the letter " + name +
+                                          ", not one of A to Z; write it without its accent"));
+    } else if (kind != TextKind::Quotation &&
+               !std::all_of(character.begin(), character.end(), HasWindows1252Form)) {
+      diagnostics.push_back(
+          At(place,
+             what + " holds " + name + ", which has no Windows-1252 form for the player to show"));
+    } else {
+      continue;
+    }
+    reported.insert(character);
+  }
+}
+
+std::string RecordText(const Place &place, const std::string &text, TextKind kind,
+                       const std::string &what, Diagnostics &diagnostics) {
+  const std::u32string characters = DecodeUtf8(text).value();
+  CheckCharacters(place, characters, kind, what, diagnostics);
+  const auto converted = Utf8ToWindows1252(text);
+  const std::size_t length = converted ? converted->size() : characters.size();
+  if (length > MaxTextLength) {
+    std::string message = what + " has " + std::to_string(length) + " characters; at most 80 fit";
+    // Only the record has that limit, and a clue may be cut to it.
+    if (kind == TextKind::Clue) message += " (--shorten-clues cuts a clue to fit)";
+    diagnostics.push_back(At(place, message));
+  }
+  return converted.value_or(text);
+}
+
+std::string RecordClue(const Place &place, const std::string &clue, const std::string &what,
+                       bool shorten, Diagnostics &diagnostics, Diagnostics &notes) {
+  const auto converted = Utf8ToWindows1252(clue);
+  if (!shorten || !converted || converted->size() <= MaxTextLength)
+    return RecordText(place, clue, TextKind::Clue, what, diagnostics);
+  const std::string ellipsis = "...";
+  std::string shortened = converted->substr(0, MaxTextLength - ellipsis.size());
+  while (!shortened.empty() && shortened.back() == ' ') shortened.pop_back();
+  notes.push_back(At(place, what + " had " + std::to_string(converted->size()) +
+                                " characters; shortened to the 80 that fit"));
+  return RecordText(place, Windows1252ToUtf8(shortened + ellipsis), TextKind::Clue, what,
+                    diagnostics);
+}
+
+void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &diagnostics) {
+  auto error = [&](std::string message) {
+    diagnostics.push_back(At(word.Where(), std::move(message)));
+  };
+  if (wordsBefore == MaxWords) error("more than 30 words");
+  if (word.answer.empty()) error(word.line ? "a word line needs a word before '='" : "no answer");
+  if (!AllLetters(word.answer))
+    error("the word '" + word.answer + "' may hold only the letters A to Z");
+  if (word.answer.size() > MaxWordLength)
+    error("the word " + word.answer + " has " + std::to_string(word.answer.size()) +
+          " letters; at most 31 fit");
+  if (word.clue.empty()) error(NoClueMessage(word.answer));
+}
+
+std::string NoClueMessage(const std::string &answer) {
+  return "the word " + answer + " has no clue";
+}
+
+}  // namespace maker

@@ -1,0 +1,46 @@
+#include "maker/model/letter_counts.h"
+
+#include <algorithm>
+
+#include "maker/model/text_util.h"
+
+namespace maker {
+
+std::string LetterSpelling(std::string_view text) {
+  std::string letters;
+  for (const char c : text)
+    if (IsLetter(c)) letters += ToUpper(c);
+  return letters;
+}
+
+LetterCounts CountLetters(std::string_view text) {
+  LetterCounts counts{};
+  for (const char c : text)
+    if (IsLetter(c)) ++counts[ToUpper(c) - 'A'];
+  return counts;
+}
+
+LetterCounts Excess(const LetterCounts &have, const LetterCounts &need) {
+  LetterCounts excess{};
+  for (std::size_t c = 0; c < excess.size(); ++c) excess[c] = std::max(0, have[c] - need[c]);
+  return excess;
+}
+
+int Total(const LetterCounts &counts) {
+  int total = 0;
+  for (const int count : counts) total += count;
+  return total;
+}
+
+std::string ListCounts(const LetterCounts &counts) {
+  std::string list;
+  for (std::size_t c = 0; c < counts.size(); ++c) {
+    if (counts[c] <= 0) continue;
+    if (!list.empty()) list += ", ";
+    list += static_cast<char>('A' + c);
+    list += ' ' + std::to_string(counts[c]);
+  }
+  return list;
+}
+
+}  // namespace maker

@@ -1,0 +1,169 @@
+#include "maker/record/web_page.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "maker/formats/json_input.h"
+#include "maker/model/dump.h"
+#include "maker/model/text_util.h"
+#include "maker/record/binding.h"
+
+namespace maker {
+
+namespace {
+
+// The page's script reads the record from here; the browser runs nothing of
+// a script element of this type.
+constexpr char RecordOpening[] = "<script type=\"application/octet-stream\" id=\"vorlix-record\">";
+constexpr char RecordClosing[] = "</script>";
+// The puzzle's texts whole, beside the record, which keeps its 80 characters.
+constexpr char DetailsOpening[] = "<script type=\"application/json\" id=\"vorlix-puzzle\">";
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::size_t LineLength = 76;
+
+std::string Base64(const std::string &bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    if (i != 0 && i % (LineLength / 4 * 3) == 0) text += '\n';
+    std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 2]);
+    text += Alphabet[group >> 18 & 63];
+    text += Alphabet[group >> 12 & 63];
+    text += i + 1 < bytes.size() ? Alphabet[group >> 6 & 63] : '=';
+    text += i + 2 < bytes.size() ? Alphabet[group & 63] : '=';
+  }
+  return text;
+}
+
+// Line breaks and spaces may come and go in a page an editor touched.
+std::optional<std::string> FromBase64(const std::string &text) {
+  std::array<int, 256> values;
+  values.fill(-1);
+  for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(Alphabet[i])] = i;
+  std::string bytes;
+  std::uint32_t group = 0;
+  int bits = 0, padding = 0;
+  for (char character : text) {
+    if (character == ' ' || character == '\n' || character == '\r' || character == '\t') continue;
+    if (character == '=') {
+      ++padding;
+      continue;
+    }
+    const int value = values[static_cast<unsigned char>(character)];
+    if (value < 0 || padding != 0) return std::nullopt;
+    group = (group << 6) | static_cast<std::uint32_t>(value);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes += static_cast<char>(group >> bits & 0xFF);
+    }
+  }
+  if (padding > 2 || bits >= 6) return std::nullopt;
+  return bytes;
+}
+
+// Where an element's content begins and how long it is.
+std::optional<std::pair<std::size_t, std::size_t>> Element(const std::string &page,
+                                                           std::string_view opening) {
+  const std::size_t start = page.find(opening);
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t begin = start + opening.size();
+  const std::size_t end = page.find(RecordClosing, begin);
+  if (end == std::string::npos) return std::nullopt;
+  return std::make_pair(begin, end - begin);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> RecordElement(const std::string &page) {
+  return Element(page, RecordOpening);
+}
+
+// The studio's script reads the player's page and program from these.
+std::string BytesOpening(const std::string &id) {
+  return "<script type=\"application/octet-stream\" id=\"" + id + "\">";
+}
+
+bool FillEmptyElement(std::string &page, const std::string &id, const std::string &bytes) {
+  const auto element = Element(page, BytesOpening(id));
+  if (!element || element->second != 0) return false;
+  page.insert(element->first, Base64(bytes));
+  return true;
+}
+
+void SetText(Json &object, const char *key, const std::string &text) {
+  if (!text.empty()) object[key] = text;
+}
+
+std::string TextOf(const Json &object, const char *key) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+std::string DetailsJson(const PuzzleDetails &details) {
+  Json object = Json::object();
+  SetText(object, "title", details.title);
+  SetText(object, "author", details.author);
+  SetText(object, "copyright", details.copyright);
+  SetText(object, "notes", details.notes);
+  SetText(object, "completion", details.completion);
+  if (!details.clues.empty()) object["clues"] = details.clues;
+  const std::string json = object.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string escaped;
+  for (const char c : json) escaped += c == '<' ? std::string("\\u003c") : std::string(1, c);
+  return escaped;
+}
+
+PuzzleDetails DetailsOfPage(const std::string &page) {
+  PuzzleDetails details;
+  const auto element = Element(page, DetailsOpening);
+  if (!element) return details;
+  const Json object = Json::parse(page.substr(element->first, element->second), nullptr, false);
+  if (!object.is_object()) return details;
+  details.title = TextOf(object, "title");
+  details.author = TextOf(object, "author");
+  details.copyright = TextOf(object, "copyright");
+  details.notes = TextOf(object, "notes");
+  details.completion = TextOf(object, "completion");
+  const auto clues = object.find("clues");
+  if (clues == object.end() || !clues->is_array()) return details;
+  for (const Json &clue : *clues) {
+    if (!clue.is_string()) return details.clues.clear(), details;
+    details.clues.push_back(clue.get<std::string>());
+  }
+  return details;
+}
+
+std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record,
+                                    const PuzzleDetails &details) {
+  const auto element = RecordElement(pageTemplate);
+  if (!element || element->second != 0) return std::nullopt;
+  std::string page = pageTemplate;
+  page.insert(element->first, Base64(RecordBytes(record)));
+  const auto detailsElement = Element(page, DetailsOpening);
+  if (detailsElement && detailsElement->second == 0 &&
+      details.HasMoreThanRecord(CluesOf(record, {})))
+    page.insert(detailsElement->first, DetailsJson(details));
+  return page;
+}
+
+bool IsPage(const std::string &bytes) { return RecordElement(bytes).has_value(); }
+
+std::optional<std::string> RecordBytesOfPage(const std::string &page) {
+  const auto element = RecordElement(page);
+  if (!element) return std::nullopt;
+  return FromBase64(page.substr(element->first, element->second));
+}
+
+std::optional<std::string> MakeStudio(const std::string &studioTemplate,
+                                      const std::string &pageTemplate, const std::string &player) {
+  if (!RecordElement(pageTemplate)) return std::nullopt;
+  std::string studio = studioTemplate;
+  if (!player.empty() && !FillEmptyElement(studio, "vorlix-player", player)) return std::nullopt;
+  if (!FillEmptyElement(studio, "vorlix-page-template", pageTemplate)) return std::nullopt;
+  return studio;
+}
+
+}  // namespace maker
