@@ -310,7 +310,8 @@ Draft OpenFile(const std::string &bytes) {
 }
 
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
-                                   const maker::ConstructOptions &options) {
+                                   const maker::ConstructOptions &options,
+                                   const maker::ConstructControl &control) {
   Draft question;  // the draft without its answers, which are counted apart
   question.author = draft.author;
   question.quotation = draft.quotation;
@@ -328,7 +329,7 @@ maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &li
                   written.initials[row] + "; mend it first"};
     request.answers.push_back(answer);
   }
-  return maker::Construct(list, request);
+  return maker::Construct(list, request, control);
 }
 
 }  // namespace studio

@@ -52,6 +52,7 @@ Draft OpenFile(const std::string &bytes);
 
 // The search of `construct` for the rows without an answer.
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
-                                   const maker::ConstructOptions &options);
+                                   const maker::ConstructOptions &options,
+                                   const maker::ConstructControl &control = {});
 
 }  // namespace studio

@@ -58,6 +58,14 @@ Json Make(const studio::Draft &draft, const std::string &kind) {
   return {{"ok", true}};
 }
 
+// How far a search has come, told to the page by the worker it runs in.
+// clang-format off
+EM_JS(void, ReportSearchProgress, (double work, double workLimit, int answers, int mostPlaced), {
+  if (typeof document === "undefined")
+    postMessage({progress: {work: work, workLimit: workLimit, answers: answers, mostPlaced: mostPlaced}});
+});
+// clang-format on
+
 // The default list, from the packed text the page hands its worker once.
 maker::WordList defaultList;
 
@@ -103,8 +111,14 @@ Json FindAnswers(const Json &request) {
   if (!request.value("ownList", false) && defaultList.words.empty())
     return {{"refusal", "the default word list is not loaded"}};
   const maker::WordList &list = request.value("ownList", false) ? uploaded : defaultList;
+  maker::ConstructControl control;
+  control.progress = [](const maker::ConstructProgress &progress) {
+    ReportSearchProgress(static_cast<double>(progress.work),
+                         static_cast<double>(progress.workLimit), progress.answers,
+                         progress.mostPlaced);
+  };
   const maker::ConstructResult result =
-      studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options);
+      studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options, control);
   if (!result.refusal.empty()) {
     answer["refusal"] = result.refusal;
     return answer;

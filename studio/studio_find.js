@@ -28,7 +28,14 @@ function findAnswers() {
   const request = { op: 'find', draft, use: wordsOf('use-words'), avoid: wordsOf('avoid-words'),
     seed: numberOf('seed'), minScore: numberOf('min-score'), minLength: numberOf('min-length'), ownList: !!wordList };
   const asked = structuredClone(draft);
-  worker.onmessage = (event) => { searching(false); foundAnswers(event.data, asked); };
+  worker.onmessage = (event) => {
+    if (event.data.progress) {
+      showProgress(event.data.progress);
+      return;
+    }
+    searching(false);
+    foundAnswers(event.data, asked);
+  };
   worker.onerror = (event) => { searching(false); setFindStatus(`The search stopped: ${event.message}`); };
   searching(true);
   setFindStatus('Searching…');
@@ -53,6 +60,11 @@ function foundAnswers(answer, asked) {
   });
   setFindStatus(`Answers found: ${answer.answers.join(' ')}. ${answer.warning ? `Word list: ${answer.warning}. ` : ''}` +
     'Write a clue for each.');
+}
+
+function showProgress({ work, workLimit, answers, mostPlaced }) {
+  const share = workLimit ? Math.min(99, Math.floor((100 * work) / workLimit)) : 0;
+  setFindStatus(`Searching… ${mostPlaced} of ${answers} answers placed together so far; ${share}% of the search done.`);
 }
 
 function cancelSearch() {
