@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the release package, dist/vorlix-<version>-win32.zip: the 32-bit
 # player and puzzle maker, Vorlix Studio carrying that player, the sample
-# puzzle bound to that player and as a web page, a README for players and authors and the puzzle text format as
-# text files, the word list's licence, and SHA256SUMS of them all; beside
+# puzzle bound to that player and as a web page, a README for players and
+# authors and the puzzle text format as text files, the word list's licence,
+# and SHA256SUMS of them all; beside
 # it, the package's own checksum. One commit gives the same bytes wherever
 # and whenever it is built: the files' times in the package are the commit's.
 #   scripts/release.sh [OUTPUT_FOLDER]     (dist/ unless given)
