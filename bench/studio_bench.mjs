@@ -122,6 +122,13 @@ try {
   const size = fs.statSync(studioPath).size;
   row(`Studio: size${player ? ', with the Windows player' : ''}`, `${(size / 1024).toFixed(0)} KiB`, 'under 1.5 MB',
     size < 1.5e6);
+  if (player) {
+    // The player's own share, base64 in the page, is the program's size and a third.
+    const barePath = path.join(folder, 'bare.html');
+    execFileSync(maker, ['studio', barePath]);
+    const bare = fs.statSync(barePath).size;
+    row('Studio: size without the player', `${(bare / 1024).toFixed(0)} KiB`, 'under 1.5 MB', bare < 1.5e6);
+  }
   const studio = [], empty = [];
   for (let run = 0; run < ColdStarts; ++run) {
     empty.push(await coldStart(emptyPath));
