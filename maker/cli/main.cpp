@@ -1,9 +1,6 @@
 // vorlix-make: compiles puzzle texts to records, binds records to the player,
 // takes puzzle programs apart again, and finds answers for a quotation.
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +14,7 @@
 #include <vector>
 
 #include "maker/cli/command_options.h"
+#include "maker/cli/seek_answers.h"
 #include "maker/construct/construct.h"
 #include "maker/construct/word_list.h"
 #include "maker/formats/ipuz_export.h"
@@ -31,12 +29,6 @@
 #include "maker/record/web_page.h"
 #include "puzzle/validate.h"
 #include "vorlix_version.h"
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -308,58 +300,6 @@ maker::WordList LoadWordList() {
   return list;
 }
 
-bool ErrorsGoToATerminal() {
-#ifdef _WIN32
-  return _isatty(_fileno(stderr)) != 0;
-#else
-  return isatty(STDERR_FILENO) != 0;
-#endif
-}
-
-// Set by Ctrl+C while answers are sought; the search stops at its next look.
-std::atomic<bool> stopSearch{false};
-
-extern "C" void StopSearch(int) { stopSearch = true; }
-
-// A search that has run half a second shows how far it has come, on a
-// terminal only, on one line it writes over.
-class SearchProgress {
- public:
-  SearchProgress() : shown_(ErrorsGoToATerminal()) {}
-  ~SearchProgress() {
-    if (written_) std::cerr << "\r" << std::string(72, ' ') << "\r" << std::flush;
-  }
-
-  void operator()(const maker::ConstructProgress &progress) {
-    using namespace std::chrono;
-    const auto now = steady_clock::now();
-    if (!shown_ || now - start_ < milliseconds(500) || now - last_ < milliseconds(200)) return;
-    last_ = now;
-    written_ = true;
-    std::cerr << "\rSeeking answers: " << progress.mostPlaced << " of " << progress.answers
-              << " placed together at most, " << 100 * progress.work / progress.workLimit
-              << "% of the search's limit (Ctrl+C stops)" << std::flush;
-  }
-
- private:
-  const bool shown_;
-  bool written_ = false;
-  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point last_{};
-};
-
-maker::ConstructResult SeekAnswers(const maker::WordList &list, const maker::AnswerDraft &draft) {
-  SearchProgress progress;
-  maker::ConstructControl control;
-  control.progress = [&](const maker::ConstructProgress &now) { progress(now); };
-  control.cancel = &stopSearch;
-  const auto previous = std::signal(SIGINT, StopSearch);
-  maker::ConstructResult result = maker::Construct(
-      list, {draft.quotation, draft.initials, draft.answers, options.construct}, control);
-  std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
-  return result;
-}
-
 int Construct(const Args &args) {
   RefuseOverwriting(args[1], {args[0]});
   const std::string text = ReadFile(args[0]);
@@ -367,7 +307,8 @@ int Construct(const Args &args) {
   if (!draft.problems.empty() || !draft.misplaced.empty())
     throw Failure(args[0] + ": no answers sought until the text is mended");
   const maker::WordList list = LoadWordList();
-  const maker::ConstructResult result = SeekAnswers(list, draft);
+  const maker::ConstructResult result =
+      SeekAnswers(list, {draft.quotation, draft.initials, draft.answers, options.construct});
   if (result.cancelled) throw Failure(args[0] + ": stopped; nothing written to " + args[1]);
   if (!result.refusal.empty()) throw Failure(args[0] + ": " + result.refusal);
   WriteFile(args[1], maker::TextWithAnswers(text, draft, result.answers));
