@@ -6,15 +6,13 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { launch, Desktop } from '../tests/web/browser.mjs';
+import { writeEmptyPage, withPage, median, row } from './browser_bench.mjs';
 
 const ColdStarts = 10, Keys = 40;
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-bench-'));
 const pagePath = path.join(folder, 'Sample.html');
 fs.copyFileSync(process.argv[2], pagePath);
-const emptyPath = path.join(folder, 'empty.html');
-fs.writeFileSync(emptyPath, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>empty</title></head><body></body></html>');
+const emptyPath = writeEmptyPage(folder);
 
 // Wall-clock time of the first frame painted after the page is whole: for the
 // puzzle, once its script has drawn it; for the empty page, once it is parsed.
@@ -25,11 +23,6 @@ const PaintWatch = `(() => {
   const wait = () => (whole() ? painted() : setTimeout(wait, 1));
   document.addEventListener('DOMContentLoaded', wait);
 })();`;
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b), middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // Proportional set size of the browser and every process below it.
 function browserPss(rootPid) {
@@ -59,38 +52,19 @@ function browserPss(rootPid) {
 
 async function coldStart(file) {
   const started = Date.now();
-  const browser = await launch();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport(Desktop);
-    await page.evaluateOnNewDocument(PaintWatch);
-    await page.goto(pathToFileURL(file).href);
+  return withPage(file, async (page, browser) => {
     await page.waitForFunction(() => window.vorlixPainted, { polling: 5 });
     const painted = await page.evaluate(() => window.vorlixPainted);
     await new Promise((resolve) => setTimeout(resolve, 500));
     return { paint: painted - started, pss: browserPss(browser.process().pid) };
-  } finally {
-    await browser.close();
-    browser.removeProfile();
-  }
+  }, (page) => page.evaluateOnNewDocument(PaintWatch));
 }
 
-// The sample opened on a desktop, ready for keys, handed to measure; the
-// browser is closed after, whatever measure does.
-async function withReadyPage(measure) {
-  const browser = await launch();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport(Desktop);
-    await page.goto(pathToFileURL(pagePath).href);
-    await page.waitForSelector('html[data-ready]');
-    // Awaited here, before the browser closes below.
-    return await measure(page);
-  } finally {
-    await browser.close();
-    browser.removeProfile();
-  }
-}
+// The sample ready for keys.
+const withReadyPage = (measure) => withPage(pagePath, async (page) => {
+  await page.waitForSelector('html[data-ready]');
+  return measure(page);
+});
 
 const keyToFrame = () => withReadyPage(async (page) => {
   await page.evaluate(() => {
@@ -119,9 +93,6 @@ const printTime = () => withReadyPage(async (page) => {
   }
   return times;
 });
-
-const row = (figure, measured, goal, within) =>
-  console.log([figure, measured, goal, within ? 'yes' : 'NO'].join('\t'));
 
 try {
   const page = [], empty = [];

@@ -7,16 +7,14 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { launch, Desktop } from '../tests/web/browser.mjs';
+import { writeEmptyPage, withPage, median, row } from './browser_bench.mjs';
 
 const ColdStarts = 7, Keys = 40, Searches = 5;
 const [maker, player] = process.argv.slice(2);
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-studio-bench-'));
 const studioPath = path.join(folder, 'studio.html');
 execFileSync(maker, ['studio', studioPath, ...(player ? ['--player', player] : [])]);
-const emptyPath = path.join(folder, 'empty.html');
-fs.writeFileSync(emptyPath, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>empty</title></head><body></body></html>');
+const emptyPath = writeEmptyPage(folder);
 
 const Gettysburg = 'Four score and seven years ago our fathers brought forth on this continent, a new ' +
   'nation, conceived in Liberty, and dedicated to the proposition that all men are ' +
@@ -34,44 +32,21 @@ const Letters300 = (() => {
   return text;
 })();
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b), middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-const row = (figure, measured, goal, within) =>
-  console.log([figure, measured, goal, within ? 'yes' : 'NO'].join('\t'));
-
 // Launch to ready: the studio's module started and its draft shown; the empty
 // page once parsed.
 async function coldStart(file) {
   const started = Date.now();
-  const browser = await launch();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport(Desktop);
-    await page.goto(pathToFileURL(file).href);
+  return withPage(file, async (page) => {
     await page.waitForFunction(() => document.documentElement.dataset.ready !== undefined ||
       document.title === 'empty', { polling: 5 });
     return Date.now() - started;
-  } finally {
-    await browser.close();
-    browser.removeProfile();
-  }
+  });
 }
 
-async function withStudio(run) {
-  const browser = await launch();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport(Desktop);
-    await page.goto(pathToFileURL(studioPath).href);
-    await page.waitForSelector('html[data-ready]');
-    return await run(page);
-  } finally {
-    await browser.close();
-    browser.removeProfile();
-  }
-}
+const withStudio = (run) => withPage(studioPath, async (page) => {
+  await page.waitForSelector('html[data-ready]');
+  return run(page);
+});
 
 // Each key's input event runs the maker's analysis and redraws the counts and
 // the diagram before it returns; the layout they need is forced here too.

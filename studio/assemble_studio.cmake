@@ -7,6 +7,7 @@
 #   cmake -DSOURCE_DIR=studio -DMODULE_JS=vorlix-studio.js -DWORDS_CPP=default_words.cpp -DVERSION=1.0
 #         -DOUTPUT=studio.html -P assemble_studio.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/inline_page.cmake)
 set(script_parts studio_view.js studio_history.js studio_files.js studio_find.js studio_start.js)
 
 file(READ ${SOURCE_DIR}/studio.html page)
@@ -20,25 +21,7 @@ foreach(line ${word_lines})
   string(REGEX REPLACE "^    \"([^\"]*)\"$" "\\1" line "${line}")
   string(APPEND words "${line}")
 endforeach()
-set(script "'use strict';\n(() => {\n")
-foreach(part ${script_parts})
-  file(READ ${SOURCE_DIR}/${part} text)
-  string(APPEND script "// ${part}\n${text}\n")
-endforeach()
-string(APPEND script "})();")
-
-foreach(part css script module worker bridge words)
-  # Text inside a script or style element ends at the first closing tag.
-  string(FIND "${${part}}" "</" closing)
-  if(NOT closing EQUAL -1)
-    message(FATAL_ERROR "${part} holds \"</\", which would end its element early")
-  endif()
-endforeach()
-string(REPLACE "@WORDS@" "${words}" page "${page}")
-string(REPLACE "@STUDIO_CSS@" "${css}" page "${page}")
-string(REPLACE "@MODULE_JS@" "${module}" page "${page}")
-string(REPLACE "@WORKER_JS@" "${worker}" page "${page}")
-string(REPLACE "@BRIDGE_JS@" "${bridge}" page "${page}")
-string(REPLACE "@STUDIO_JS@" "${script}" page "${page}")
-string(REPLACE "@VORLIX_VERSION@" "${VERSION}" page "${page}")
+join_scripts(script ${SOURCE_DIR} ${script_parts})
+inline_parts(page WORDS words STUDIO_CSS css MODULE_JS module WORKER_JS worker BRIDGE_JS bridge
+             STUDIO_JS script VORLIX_VERSION VERSION)
 file(WRITE ${OUTPUT} "${page}")

@@ -3,6 +3,7 @@
 # script's parts share one scope, in the order given.
 #   cmake -DSOURCE_DIR=web -DMODULE_JS=vorlix.js -DVERSION=1.0 -DOUTPUT=page.html -P assemble_page.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/inline_page.cmake)
 set(script_parts page_bridge.js page_squares.js page_notation.js page_storage.js page_timer.js page_bars.js page_paper.js page_input.js page_start.js)
 
 file(READ ${SOURCE_DIR}/page.html page)
@@ -13,22 +14,6 @@ file(READ ${MODULE_JS} module)
 # density, keeps the letters in the browser, and keeps every square's element
 # named and placed over its square for screen readers. No rule of the puzzle
 # lives in it.
-set(script "'use strict';\n(() => {\n")
-foreach(part ${script_parts})
-  file(READ ${SOURCE_DIR}/${part} text)
-  string(APPEND script "// ${part}\n${text}\n")
-endforeach()
-string(APPEND script "})();")
-
-foreach(part css script module)
-  # Text inside a script or style element ends at the first closing tag.
-  string(FIND "${${part}}" "</" closing)
-  if(NOT closing EQUAL -1)
-    message(FATAL_ERROR "${part} holds \"</\", which would end its element early")
-  endif()
-endforeach()
-string(REPLACE "@PAGE_CSS@" "${css}" page "${page}")
-string(REPLACE "@MODULE_JS@" "${module}" page "${page}")
-string(REPLACE "@PAGE_JS@" "${script}" page "${page}")
-string(REPLACE "@VORLIX_VERSION@" "${VERSION}" page "${page}")
+join_scripts(script ${SOURCE_DIR} ${script_parts})
+inline_parts(page PAGE_CSS css MODULE_JS module PAGE_JS script VORLIX_VERSION VERSION)
 file(WRITE ${OUTPUT} "${page}")
