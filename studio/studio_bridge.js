@@ -3,6 +3,17 @@
 // and the search's worker both run this.
 'use strict';
 const studioBridge = {
+  // The maker, once started, from the code the page compiled once; the worker
+  // is handed the same compiled code, so it starts without compiling it again.
+  start(compiled) {
+    return createStudio({
+      instantiateWasm(imports, receive) {
+        const instance = new WebAssembly.Instance(compiled, imports);
+        receive(instance);
+        return instance.exports;
+      },
+    }).ready;
+  },
   // The answer to one request; bytes, when given, are the file it reads.
   ask(module, request, bytes = new Uint8Array(0)) {
     module.HEAPU8.set(bytes, module._studio_input(bytes.length));

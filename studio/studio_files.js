@@ -4,16 +4,22 @@
 
 // ---- Files
 
-function bytesOfElement(id) {
+// The bytes of one of the page's elements of bytes (gzip, then base64); none
+// when it is empty or was spoilt.
+async function unpack(id) {
   try {
-    return Uint8Array.from(atob($(id).textContent.replace(/\s+/g, '')), (ch) => ch.charCodeAt(0));
+    const packed = Uint8Array.from(atob($(id).textContent.replace(/\s+/g, '')), (ch) => ch.charCodeAt(0));
+    if (!packed.length) return packed;
+    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(unpacked).arrayBuffer());
   } catch {
     return new Uint8Array(0);
   }
 }
 let pageTemplate = null, player = null;
-const playerPage = () => (pageTemplate ??= bytesOfElement('vorlix-page-template'));
-const windowsPlayer = () => (player ??= bytesOfElement('vorlix-player'));
+const playerPage = () => (pageTemplate ??= unpack('vorlix-page-template'));
+const windowsPlayer = () => (player ??= unpack('vorlix-player'));
+const carriesPlayer = () => $('vorlix-player').textContent.trim() !== '';
 
 // The command line's way: each problem as FILE:LINE: message.
 function withName(name, message) {
@@ -55,26 +61,27 @@ function made(kind, input) {
   return null;
 }
 
+const none = async () => undefined;
 const Kinds = {
-  text: ['txt', 'text/plain', () => undefined],
+  text: ['txt', 'text/plain', none],
   page: ['html', 'text/html', playerPage],
   program: ['exe', 'application/octet-stream', windowsPlayer],
-  ipuz: ['ipuz', 'application/json', () => undefined],
-  apz: ['apz', 'application/xml', () => undefined],
-  jpz: ['jpz', 'application/xml', () => undefined],
-  record: ['rec', 'application/octet-stream', () => undefined],
+  ipuz: ['ipuz', 'application/json', none],
+  apz: ['apz', 'application/xml', none],
+  jpz: ['jpz', 'application/xml', none],
+  record: ['rec', 'application/octet-stream', none],
 };
 
-function save(kind) {
+async function save(kind) {
   const [extension, type, input] = Kinds[kind];
-  const bytes = made(kind, input());
+  const bytes = made(kind, await input());
   if (!bytes) return;
   download(bytes, fileName(extension), type);
   setStatus(`${fileName(extension)} made.`);
 }
 
-function play() {
-  const bytes = made('page', playerPage());
+async function play() {
+  const bytes = made('page', await playerPage());
   if (!bytes) return;
   $('play-frame').srcdoc = new TextDecoder().decode(bytes);
   $('play').showModal();
@@ -100,7 +107,7 @@ function watchFiles() {
   });
   for (const kind of Object.keys(Kinds)) $(`${kind}-button`).addEventListener('click', () => save(kind));
   $('play-button').addEventListener('click', play);
-  if (!windowsPlayer().length) {
+  if (!carriesPlayer()) {
     $('program-button').disabled = true;
     $('program-note').hidden = false;
   }

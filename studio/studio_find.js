@@ -3,16 +3,36 @@
 
 // ---- Finding answers
 
+// The search's worker is started, handed the compiled maker and read the
+// default list while the author writes, so Find answers only searches.
 let worker = null;
+let answered = null;  // what to do with the answer of the search under way
 let wordList = null;
+let defaultWords = null;
 
-function startWorker() {
+function startWorker(compiled) {
   const text = ['studio-module', 'studio-bridge', 'studio-worker'].map((id) => $(id).textContent).join('\n;\n');
   const url = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
   const started = new Worker(url);
   URL.revokeObjectURL(url);
-  started.postMessage({ words: $('vorlix-words').textContent });
+  started.onmessage = (event) => {
+    if (event.data.warm) document.documentElement.dataset.searchReady = '';
+    else if (event.data.progress) showProgress(event.data.progress);
+    else answered?.(event.data);
+  };
+  started.onerror = (event) => { searching(false); setFindStatus(`The search stopped: ${event.message}`); };
+  defaultWords ??= unpack('vorlix-words');
+  // A search asked for before the list is unpacked waits for it: the worker
+  // takes its messages in the order they are sent.
+  started.prepared = defaultWords.then((words) => started.postMessage({ compiled, words }));
   return started;
+}
+
+// Once the studio is idle, so that its start is not slowed.
+function warmWorker(compiled) {
+  const start = () => { worker ??= startWorker(compiled); };
+  if (window.requestIdleCallback) requestIdleCallback(start, { timeout: 1000 });
+  else setTimeout(start, 0);
 }
 
 const wordsOf = (id) => $(id).value.split(/[\s,;]+/).filter(Boolean);
@@ -24,22 +44,19 @@ function searching(running) {
 }
 
 function findAnswers() {
-  worker ??= startWorker();
+  worker ??= startWorker(compiledMaker);
   const request = { op: 'find', draft, use: wordsOf('use-words'), avoid: wordsOf('avoid-words'),
     seed: numberOf('seed'), minScore: numberOf('min-score'), minLength: numberOf('min-length'), ownList: !!wordList };
   const asked = structuredClone(draft);
-  worker.onmessage = (event) => {
-    if (event.data.progress) {
-      showProgress(event.data.progress);
-      return;
-    }
+  answered = (answer) => {
+    answered = null;
     searching(false);
-    foundAnswers(event.data, asked);
+    foundAnswers(answer, asked);
   };
-  worker.onerror = (event) => { searching(false); setFindStatus(`The search stopped: ${event.message}`); };
   searching(true);
   setFindStatus('Searching…');
-  worker.postMessage({ request, wordList });
+  const searcher = worker;
+  searcher.prepared.then(() => searcher.postMessage({ request, wordList }));
 }
 
 // The rows still empty take the answers found; the ones written stay.
@@ -70,8 +87,11 @@ function showProgress({ work, workLimit, answers, mostPlaced }) {
 function cancelSearch() {
   worker?.terminate();
   worker = null;
+  answered = null;
+  delete document.documentElement.dataset.searchReady;
   searching(false);
   setFindStatus('Search cancelled.');
+  warmWorker(compiledMaker);
 }
 
 function setFindStatus(text) { $('find-status').textContent = text; }

@@ -4,6 +4,7 @@
 // ---- Start
 
 let maker = null;
+let compiledMaker = null;  // the maker's compiled code, for the page and the search's worker
 
 function setStatus(text, error = false) {
   $('status').textContent = text;
@@ -45,13 +46,15 @@ function watchFields() {
 }
 
 async function start() {
-  maker = await createStudio();
+  compiledMaker = await WebAssembly.compile(await unpack('studio-wasm'));
+  maker = await studioBridge.start(compiledMaker);
   watchFields();
   watchFiles();
   watchFind();
   restore();
   document.querySelector('main').hidden = false;
   document.documentElement.dataset.ready = '';
+  warmWorker(compiledMaker);
 }
 
 start().catch((error) => setStatus(`Vorlix Studio could not start: ${error.message}`, true));

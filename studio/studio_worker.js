@@ -1,11 +1,18 @@
 // The search for answers, away from the page so that typing never waits on
-// it. Cancelling ends the worker; the page starts a new one for the next search.
+// it. The first message brings the compiled maker and the default word list,
+// read once and kept for every search; every later one is a search.
+// Cancelling ends the worker, and the page starts a warm one again.
 'use strict';
-const searcher = createStudio();
-// The first message brings the default word list, read once; every later one
-// is a search.
+let searcher = null;
 onmessage = async (event) => {
-  const { words, request, wordList } = event.data;
-  if (words) studioBridge.ask(await searcher, { op: 'words' }, new TextEncoder().encode(words));
-  else postMessage(studioBridge.ask(await searcher, request, wordList ?? new Uint8Array(0)));
+  const { compiled, words, request, wordList } = event.data;
+  if (compiled) {
+    searcher = studioBridge.start(compiled).then((module) => {
+      studioBridge.ask(module, { op: 'words' }, words);
+      postMessage({ warm: true });
+      return module;
+    });
+    return;
+  }
+  postMessage(studioBridge.ask(await searcher, request, wordList ?? new Uint8Array(0)));
 };

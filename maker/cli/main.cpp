@@ -26,6 +26,7 @@
 #include "maker/record/binding.h"
 #include "maker/record/compiler.h"
 #include "maker/record/puzzle_input.h"
+#include "maker/record/studio_page.h"
 #include "maker/record/web_page.h"
 #include "puzzle/validate.h"
 #include "vorlix_version.h"

@@ -79,18 +79,6 @@ std::optional<std::pair<std::size_t, std::size_t>> RecordElement(const std::stri
   return Element(page, RecordOpening);
 }
 
-// The studio's script reads the player's page and program from these.
-std::string BytesOpening(const std::string &id) {
-  return "<script type=\"application/octet-stream\" id=\"" + id + "\">";
-}
-
-bool FillEmptyElement(std::string &page, const std::string &id, const std::string &bytes) {
-  const auto element = Element(page, BytesOpening(id));
-  if (!element || element->second != 0) return false;
-  page.insert(element->first, Base64(bytes));
-  return true;
-}
-
 void SetText(Json &object, const char *key, const std::string &text) {
   if (!text.empty()) object[key] = text;
 }
@@ -157,13 +145,12 @@ std::optional<std::string> RecordBytesOfPage(const std::string &page) {
   return FromBase64(page.substr(element->first, element->second));
 }
 
-std::optional<std::string> MakeStudio(const std::string &studioTemplate,
-                                      const std::string &pageTemplate, const std::string &player) {
-  if (!RecordElement(pageTemplate)) return std::nullopt;
-  std::string studio = studioTemplate;
-  if (!player.empty() && !FillEmptyElement(studio, "vorlix-player", player)) return std::nullopt;
-  if (!FillEmptyElement(studio, "vorlix-page-template", pageTemplate)) return std::nullopt;
-  return studio;
+bool FillEmptyElement(std::string &page, const std::string &id, const std::string &bytes) {
+  const auto element =
+      Element(page, "<script type=\"application/octet-stream\" id=\"" + id + "\">");
+  if (!element || element->second != 0) return false;
+  page.insert(element->first, Base64(bytes));
+  return true;
 }
 
 }  // namespace maker

@@ -36,14 +36,13 @@ bool IsPage(const std::string &bytes);
 // they are not base64.
 std::optional<std::string> RecordBytesOfPage(const std::string &page);
 
-// The studio's template this vorlix-make was built with; empty when it was
-// built without it.
-const std::string &StudioTemplate();
+// Puts the bytes, as base64, into the page's empty element of bytes
+// (<script type="application/octet-stream">) with that id; false when the
+// page has no such element or it is not empty.
+bool FillEmptyElement(std::string &page, const std::string &id, const std::string &bytes);
 
-// The studio: its template with the player's page template inside, so it
-// makes pages offline, and the Windows player when one is given (empty when
-// not), so it makes programs. Nothing when either template lacks its parts.
-std::optional<std::string> MakeStudio(const std::string &studioTemplate,
-                                      const std::string &pageTemplate, const std::string &player);
+// The studio's template this vorlix-make was built with; empty when it was
+// built without it. The studio is made from it in studio_page.h.
+const std::string &StudioTemplate();
 
 }  // namespace maker

@@ -3,6 +3,7 @@
 // record wherever vorlix-make takes a puzzle.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "maker/record/binding.h"
+#include "maker/record/studio_page.h"
 #include "maker/record/web_page.h"
 #include "maker_fixture.h"
 
@@ -37,20 +39,38 @@ TEST(WebPage, CarriesTheRecordBackByteForByte) {
   EXPECT_FALSE(maker::MakePage("<!DOCTYPE html>", record));
 }
 
-TEST(WebPage, StudioCarriesThePlayersPageAndProgram) {
+// The bytes a studio's element carries, as its page unpacks them.
+std::string UnpackedElement(const std::string &studio, const std::string &id) {
+  const std::string opening = "id=\"" + id + "\">";
+  const std::size_t begin = studio.find(opening) + opening.size();
+  const std::string encoded = studio.substr(begin, studio.find("</script>", begin) - begin);
+  const auto packed = maker::RecordBytesOfPage(
+      "<script type=\"application/octet-stream\" id=\"vorlix-record\">" + encoded + "</script>");
+  if (!packed) return "(not base64)";
+  z_stream stream{};
+  inflateInit2(&stream, 15 + 16);
+  std::string bytes(1 << 16, '\0');
+  stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed->data()));
+  stream.avail_in = static_cast<uInt>(packed->size());
+  stream.next_out = reinterpret_cast<Bytef *>(bytes.data());
+  stream.avail_out = static_cast<uInt>(bytes.size());
+  const int status = inflate(&stream, Z_FINISH);
+  bytes.resize(stream.total_out);
+  inflateEnd(&stream);
+  return status == Z_STREAM_END && stream.avail_in == 0 ? bytes : "(not one gzip stream)";
+}
+
+TEST(WebPage, StudioCarriesThePlayersPageAndProgramPacked) {
   const std::string studio =
       "<p>studio</p><script type=\"application/octet-stream\" id=\"vorlix-page-template\"></script>"
       "<script type=\"application/octet-stream\" "
       "id=\"vorlix-player\"></script><script>s()</script>";
-  const auto made = maker::MakeStudio(studio, kTemplate, "MZ player");
+  const std::string player = "MZ player" + std::string(5000, '\x90');
+  const auto made = maker::MakeStudio(studio, kTemplate, player);
   ASSERT_TRUE(made);
-  EXPECT_NE(made->find("id=\"vorlix-player\">TVogcGxheWVy</script>"), std::string::npos);
-  // The page template comes back whole from its base64.
-  const std::size_t begin = made->find("vorlix-page-template\">") + 22;
-  const std::string encoded = made->substr(begin, made->find("</script>", begin) - begin);
-  const std::string asPage =
-      "<script type=\"application/octet-stream\" id=\"vorlix-record\">" + encoded + "</script>";
-  EXPECT_EQ(maker::RecordBytesOfPage(asPage), kTemplate);
+  EXPECT_EQ(UnpackedElement(*made, "vorlix-player"), player);
+  EXPECT_EQ(UnpackedElement(*made, "vorlix-page-template"), kTemplate);
+  EXPECT_LT(made->size(), studio.size() + player.size() / 10);
   // Without a player the element stays empty, for the studio to say so.
   const auto withoutPlayer = maker::MakeStudio(studio, kTemplate, "");
   ASSERT_TRUE(withoutPlayer);

@@ -80,13 +80,18 @@ async function findAnswers() {
   return textOf('#find-status');
 }
 
+// Every field the selector finds holds the text, as if pasted there.
+const paste = (selector, text) => page.$$eval(selector, (fields, pasted) => {
+  for (const field of fields) {
+    field.value = pasted;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+}, text);
+
 async function writePuzzle() {
   await (await named('Title', 'textbox')).type('Gettysburg');
   await (await named('Author and title', 'textbox')).type('Lincoln Gettysburg Address');
-  await page.$eval('#quotation', (field, text) => {
-    field.value = text;
-    field.dispatchEvent(new Event('input', { bubbles: true }));
-  }, Quotation);
+  await paste('#quotation', Quotation);
 }
 
 describe('opening', () => {
@@ -200,13 +205,30 @@ describe('finding answers and making the puzzle', () => {
     await frame.waitForSelector('html[data-ready]');
   });
 
-  test('a search cancelled leaves the rows as they were, and the next one runs', async () => {
-    await writePuzzle();
-    await (await named('Find answers', 'button')).click();
-    await (await named('Cancel search', 'button')).click();
+  test('a search of an impossible quotation cancelled: nothing arrives after, the rows stay, the next one runs', async () => {
+    await (await named('Author and title', 'textbox')).type('Zed');
+    await (await named('Quotation', 'textbox')).type('Ed is dead');
+    await (await page.$$('#answers input.answer'))[1].type('EDS');
+    // Both clicks in one task, so the cancel always comes before the search's
+    // answer, however soon the worker refuses.
+    await page.waitForSelector('html[data-search-ready]');
+    await page.evaluate(() => {
+      document.getElementById('find-button').click();
+      document.getElementById('cancel-button').click();
+    });
     assert.equal(await textOf('#find-status'), 'Search cancelled.');
-    await new Promise((resolve) => setTimeout(resolve, 1500));
-    assert.ok((await answers()).every((answer) => answer === ''));
+    assert.equal(await page.$eval('#find-button', (button) => button.disabled), false);
+    // A warm worker takes the cancelled one's place, and nothing of the
+    // cancelled search arrives after.
+    await page.waitForSelector('html[data-search-ready]');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(await textOf('#find-status'), 'Search cancelled.');
+    assert.deepEqual(await answers(), ['', 'EDS', '']);
+    assert.match(await findAnswers(), /^No answers: .*Z/);
+
+    await paste('#answers input.answer', '');
+    await paste('#author', 'Lincoln Gettysburg Address');
+    await paste('#quotation', Quotation);
     assert.match(await findAnswers(), /^Answers found/);
   });
 
