@@ -15,6 +15,11 @@ std::string Gzip(const std::string &bytes) {
   if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel,
                    Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("zlib could not start packing");
+  // zlib names the system it runs on in the header; "unknown" makes the
+  // studio the same bytes whichever system's vorlix-make writes it.
+  gz_header header{};
+  header.os = 255;
+  deflateSetHeader(&stream, &header);
   std::string packed(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
   stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
   stream.avail_in = static_cast<uInt>(bytes.size());

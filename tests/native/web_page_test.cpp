@@ -71,6 +71,8 @@ TEST(WebPage, StudioCarriesThePlayersPageAndProgramPacked) {
   EXPECT_EQ(UnpackedElement(*made, "vorlix-player"), player);
   EXPECT_EQ(UnpackedElement(*made, "vorlix-page-template"), kTemplate);
   EXPECT_LT(made->size(), studio.size() + player.size() / 10);
+  // The header names no system, so every vorlix-make writes the same studio.
+  EXPECT_EQ(static_cast<unsigned char>(maker::Gzip(player)[9]), 255);
   // Without a player the element stays empty, for the studio to say so.
   const auto withoutPlayer = maker::MakeStudio(studio, kTemplate, "");
   ASSERT_TRUE(withoutPlayer);
