@@ -3,14 +3,14 @@
 
 // ---- Finding answers
 
-// The search's worker is started, handed the compiled maker and read the
-// default list while the author writes, so Find answers only searches.
+// The search's worker starts, takes the compiled maker and reads the default
+// list while the author writes, so Find answers only searches.
 let worker = null;
 let answered = null;  // what to do with the answer of the search under way
 let wordList = null;
 let defaultWords = null;
 
-function startWorker(compiled) {
+function startWorker() {
   const text = ['studio-module', 'studio-bridge', 'studio-worker'].map((id) => $(id).textContent).join('\n;\n');
   const url = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
   const started = new Worker(url);
@@ -24,13 +24,13 @@ function startWorker(compiled) {
   defaultWords ??= unpack('vorlix-words');
   // A search asked for before the list is unpacked waits for it: the worker
   // takes its messages in the order they are sent.
-  started.prepared = defaultWords.then((words) => started.postMessage({ compiled, words }));
+  started.prepared = defaultWords.then((words) => started.postMessage({ compiled: compiledMaker, words }));
   return started;
 }
 
 // Once the studio is idle, so that its start is not slowed.
-function warmWorker(compiled) {
-  const start = () => { worker ??= startWorker(compiled); };
+function warmWorker() {
+  const start = () => { worker ??= startWorker(); };
   if (window.requestIdleCallback) requestIdleCallback(start, { timeout: 1000 });
   else setTimeout(start, 0);
 }
@@ -44,7 +44,7 @@ function searching(running) {
 }
 
 function findAnswers() {
-  worker ??= startWorker(compiledMaker);
+  worker ??= startWorker();
   const request = { op: 'find', draft, use: wordsOf('use-words'), avoid: wordsOf('avoid-words'),
     seed: numberOf('seed'), minScore: numberOf('min-score'), minLength: numberOf('min-length'), ownList: !!wordList };
   const asked = structuredClone(draft);
@@ -91,7 +91,7 @@ function cancelSearch() {
   delete document.documentElement.dataset.searchReady;
   searching(false);
   setFindStatus('Search cancelled.');
-  warmWorker(compiledMaker);
+  warmWorker();
 }
 
 function setFindStatus(text) { $('find-status').textContent = text; }

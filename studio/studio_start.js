@@ -54,7 +54,7 @@ async function start() {
   restore();
   document.querySelector('main').hidden = false;
   document.documentElement.dataset.ready = '';
-  warmWorker(compiledMaker);
+  warmWorker();
 }
 
 start().catch((error) => setStatus(`Vorlix Studio could not start: ${error.message}`, true));
