@@ -7,6 +7,7 @@
 #include <random>
 #include <utility>
 
+#include "maker/construct/construct_bound.h"
 #include "maker/construct/construct_tables.h"
 
 namespace maker {
@@ -18,6 +19,10 @@ namespace {
 constexpr std::int64_t FirstTryWork = 4000000;
 constexpr std::int64_t MostWork = ExactSearchWork;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
+// After each try, the search for weights that tie letters together gets this
+// share of the try's work, so that a request no fill meets is refuted soon
+// and one with fills loses little to it.
+constexpr std::int64_t TryWorkPerTieWork = 4;
 // Weights of a word's merits when the words a state may take are ordered:
 // how much it uses the letters left more than the list does, its score and
 // even length, nearness to the letters per answer left, and chance.
@@ -84,14 +89,10 @@ class ExactSearch {
         generator_(seed),
         noise_(setup.candidates.size()),
         mostWork_(mostWork),
-        anagrams_(setup.candidates) {
-    left_ = setup.letters;
-    for (std::size_t i = 0; i < setup.answers.size(); ++i)
-      if (setup.answers[i].empty()) ++open_[setup.initials[i] - 'A'];
-    for (const std::string &word : setup.use) {
-      --open_[word[0] - 'A'];
-      for (const char c : word) --left_[c - 'A'];
-    }
+        anagrams_(setup.candidates),
+        tie_(setup.candidates, OpenAfterUse(setup), LeftAfterUse(setup)) {
+    left_ = LeftAfterUse(setup);
+    open_ = OpenAfterUse(setup);
     leftTotal_ = Total(left_);
     for (const int open : open_) openCount_ += open;
     answers_ = openCount_;
@@ -135,6 +136,11 @@ class ExactSearch {
                                                                       : HardestLetters();
         return outcome;
       }
+      if (!Cancelled() && work_ < mostWork_ && SeekTie(budget / TryWorkPerTieWork)) {
+        outcome.verdict = ExactOutcome::Verdict::NoFill;
+        outcome.reason = tie_.Explain();
+        return outcome;
+      }
       if (Cancelled()) {
         outcome.verdict = ExactOutcome::Verdict::Cancelled;
         return outcome;
@@ -154,6 +160,32 @@ class ExactSearch {
   }
 
  private:
+  static LetterCounts OpenAfterUse(const SearchSetup &setup) {
+    LetterCounts open{};
+    for (std::size_t i = 0; i < setup.answers.size(); ++i)
+      if (setup.answers[i].empty()) ++open[setup.initials[i] - 'A'];
+    for (const std::string &word : setup.use) --open[word[0] - 'A'];
+    return open;
+  }
+
+  static LetterCounts LeftAfterUse(const SearchSetup &setup) {
+    LetterCounts left = setup.letters;
+    for (const std::string &word : setup.use)
+      for (const char c : word) --left[c - 'A'];
+    return left;
+  }
+
+  // In slices, so that progress is shown and a cancel heard meanwhile.
+  bool SeekTie(std::int64_t work) {
+    for (std::int64_t spent = 0; spent < work && !Cancelled() && work_ < mostWork_;) {
+      std::int64_t done = 0;
+      if (tie_.Seek(std::min(WorkPerReport, work - spent), done)) return true;
+      spent += done;
+      Count(done);
+    }
+    return false;
+  }
+
   const Candidate &At(int index) const {
     return setup_.candidates[static_cast<std::size_t>(index)];
   }
@@ -412,6 +444,7 @@ class ExactSearch {
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};
   const AnagramIndex anagrams_;  // to find the last answer
+  LetterTie tie_;                // the proof that weighs letters together, sought between tries
 
   LetterCounts left_{};
   int leftTotal_ = 0;
