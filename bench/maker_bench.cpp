@@ -162,7 +162,7 @@ bool ConstructOnce(const std::string &question, const std::string *listFile, int
   options.minScore = minScore;
   const auto result =
       maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options});
-  return result.refusal.empty() && !maker::TextWithAnswers(question, draft, result.answers).empty();
+  return !result.Refused() && !maker::TextWithAnswers(question, draft, result.answers).empty();
 }
 
 struct ConstructCase {

@@ -117,8 +117,19 @@ class ExactSearch {
       outcome.verdict = ExactOutcome::Verdict::Cancelled;
       return outcome;
     }
+    const Shortfall shortfall = RootShortfall();
+    if (shortfall.kind != Shortfall::Kind::None) {
+      outcome.verdict = ExactOutcome::Verdict::NoFill;
+      outcome.reason = Explain(shortfall);
+      return outcome;
+    }
     for (std::int64_t attempt = 1;; ++attempt) {
       const std::int64_t budget = FirstTryWork * Luby(attempt);
+      if (SeekTie(budget / TryWorkPerTieWork)) {
+        outcome.verdict = ExactOutcome::Verdict::NoFill;
+        outcome.reason = tie_.Explain();
+        return outcome;
+      }
       const float spread = 1.0f + static_cast<float>(attempt - 1) * SpreadPerTry;
       for (float &noise : noise_)
         noise = spread * static_cast<float>(generator_() >> 40) * (1.0f / 16777216.0f);
@@ -132,13 +143,7 @@ class ExactSearch {
       }
       if (result.outcome == Outcome::Failed) {
         outcome.verdict = ExactOutcome::Verdict::NoFill;
-        outcome.reason = rootShortfall_.kind != Shortfall::Kind::None ? Explain(rootShortfall_)
-                                                                      : HardestLetters();
-        return outcome;
-      }
-      if (!Cancelled() && work_ < mostWork_ && SeekTie(budget / TryWorkPerTieWork)) {
-        outcome.verdict = ExactOutcome::Verdict::NoFill;
-        outcome.reason = tie_.Explain();
+        outcome.reason = HardestLetters();
         return outcome;
       }
       if (Cancelled()) {
@@ -173,6 +178,19 @@ class ExactSearch {
     for (const std::string &word : setup.use)
       for (const char c : word) --left[c - 'A'];
     return left;
+  }
+
+  // What the letters' counts alone rule out, told before any other proof as
+  // the plainest.
+  Shortfall RootShortfall() {
+    if (openCount_ == 0) return {};
+    const std::size_t mark = pool_.size();
+    Ranges mine{};
+    limit_ = mostWork_;
+    const Shortfall shortfall = Filter(root_, mine);
+    pool_.resize(mark);
+    stopped_ = false;
+    return shortfall;
   }
 
   // In slices, so that progress is shown and a cancel heard meanwhile.
@@ -214,7 +232,7 @@ class ExactSearch {
       return {Outcome::Stopped};
     }
     if (shortfall.kind != Shortfall::Kind::None) {
-      Note(shortfall, depth);
+      Note(shortfall);
       failed_.Add(key);
       pool_.resize(mark);
       return {};
@@ -395,8 +413,7 @@ class ExactSearch {
     ++openCount_;
   }
 
-  void Note(const Shortfall &shortfall, int depth) {
-    if (depth == 0) rootShortfall_ = shortfall;
+  void Note(const Shortfall &shortfall) {
     if (shortfall.kind == Shortfall::Kind::TooMany || shortfall.kind == Shortfall::Kind::TooFew)
       ++letterShortfalls_[static_cast<std::size_t>(shortfall.letter)];
   }
@@ -455,7 +472,6 @@ class ExactSearch {
   LetterCounts contain_{};   // per letter, the current state's candidates that hold it
 
   FailedStates failed_;
-  Shortfall rootShortfall_;
   std::array<long, 26> letterShortfalls_{};
   int mostPlaced_ = 0;
   std::int64_t work_ = 0, limit_ = 0, nextReport_ = WorkPerReport;
