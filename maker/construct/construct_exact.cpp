@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
+#include <cstdlib>
 #include <random>
 #include <utility>
 
@@ -26,13 +26,14 @@ constexpr std::int64_t TryWorkPerTieWork = 4;
 // Weights of a word's merits when the words a state may take are ordered:
 // how much it uses the letters left more than the list does, its score and
 // even length, nearness to the letters per answer left, and chance.
-constexpr double PressureWeight = 16;
-constexpr double ScoreWeight = 3;
-constexpr double LengthWeight = 0.5;
-constexpr double Noise = 0.2;
-// Each try after the first draws its order further from the merits, so that
-// it starts somewhere else.
-constexpr float SpreadPerTry = 1;
+// Whole numbers on the scale of MeritUnit; length per half a letter, chance
+// per try a fifth of MeritUnit more, so that each try after the first draws
+// its order further from the merits and starts somewhere else.
+constexpr std::int64_t PressureWeight = 16;
+constexpr std::int64_t ScoreWeight = 3;
+constexpr std::int64_t LengthDivisor = 2;
+constexpr int NoiseBits = 24;
+constexpr std::int64_t NoiseDivisor = 5;
 
 using Range = std::pair<int, int>;     // [first, second) of the pool
 using Ranges = std::array<Range, 26>;  // per initial
@@ -98,11 +99,7 @@ class ExactSearch {
     answers_ = openCount_;
     chosen_.resize(static_cast<std::size_t>(openCount_));
 
-    LetterCounts totals{};
-    for (std::size_t i = 0; i < setup.candidates.size(); ++i)
-      for (int c = 0; c < 26; ++c) totals[c] += setup.candidates[i].counts[c];
-    const double all = Total(totals);
-    for (int c = 0; c < 26; ++c) listShare_[c] = (totals[c] + 1.0) / (all + 26.0);
+    inverseShares_ = InverseShares(setup.candidates);
     for (int c = 0; c < 26; ++c) {
       root_[c].first = static_cast<int>(pool_.size());
       for (std::size_t i = 0; i < setup.candidates.size(); ++i)
@@ -130,9 +127,9 @@ class ExactSearch {
         outcome.reason = tie_.Explain();
         return outcome;
       }
-      const float spread = 1.0f + static_cast<float>(attempt - 1) * SpreadPerTry;
-      for (float &noise : noise_)
-        noise = spread * static_cast<float>(generator_() >> 40) * (1.0f / 16777216.0f);
+      for (std::int64_t &noise : noise_)
+        noise = attempt * static_cast<std::int64_t>(generator_() >> (64 - NoiseBits)) * MeritUnit /
+                (NoiseDivisor << NoiseBits);
       limit_ = std::min(mostWork_, work_ + budget);
       stopped_ = false;
       const NodeResult result = Visit(0, root_);
@@ -356,7 +353,7 @@ class ExactSearch {
         fewest = contain_[c];
       }
     }
-    std::vector<std::pair<double, int>> ranked;
+    std::vector<std::pair<std::int64_t, int>> ranked;
     const auto consider = [&](int index) { ranked.emplace_back(-Merit(index), index); };
     if (letter < 0) {
       for (int i = mine[initial].first; i < mine[initial].second; ++i)
@@ -374,17 +371,19 @@ class ExactSearch {
     return branches;
   }
 
-  double Merit(int index) const {
+  std::int64_t Merit(int index) const {
     const Candidate &word = At(index);
-    double pressure = 0;
+    std::int64_t pressure = 0;
     for (std::uint32_t set = word.letterSet; set != 0; set &= set - 1) {
       const int c = __builtin_ctz(set);
-      pressure += word.counts[c] * left_[c] / (leftTotal_ * listShare_[c]);
+      pressure += word.counts[c] * left_[c] * inverseShares_[c];
     }
-    const double perAnswer = static_cast<double>(leftTotal_) / openCount_;
-    return PressureWeight * pressure / word.length + ScoreWeight * word.merit / 100.0 -
-           LengthWeight * std::abs(word.length - perAnswer) +
-           Noise * noise_[static_cast<std::size_t>(index)];
+    pressure /= leftTotal_;
+    // How far the word is from the letters per answer left, in whole numbers.
+    const std::int64_t away =
+        std::abs(word.length * openCount_ - leftTotal_) * MeritUnit / (LengthDivisor * openCount_);
+    return PressureWeight * pressure / word.length + ScoreWeight * word.merit * MeritUnit / 100 -
+           away + noise_[static_cast<std::size_t>(index)];
   }
 
   // The depth of an answer taken above that this word would give away, or -1.
@@ -455,9 +454,9 @@ class ExactSearch {
   const SearchSetup &setup_;
   const ConstructControl &control_;
   std::mt19937_64 generator_;
-  std::vector<float> noise_;  // per candidate, drawn anew for every try
+  std::vector<std::int64_t> noise_;  // per candidate, drawn anew for every try
   const std::int64_t mostWork_;
-  std::array<double, 26> listShare_{};
+  std::array<std::int64_t, 26> inverseShares_{};
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};
   const AnagramIndex anagrams_;  // to find the last answer

@@ -380,7 +380,7 @@ TEST(MakerConstruct, ReportsProgressAndStopsWhenCancelled) {
       "conceived in Liberty, and dedicated to the proposition that all men are created equal. "
       "Now we are engaged in a great civil war, testing whether that nation, or any nation so "
       "conceived and so dedicated, can long endure. " +
-          std::string(10, 'j')));
+          std::string(15, 'z')));
   std::atomic<bool> cancel{false};
   std::vector<maker::ConstructProgress> reports;
   maker::ConstructControl control;
