@@ -224,14 +224,15 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     return result;
   }
   // The quick search finds most fills soonest, the complete one those it
-  // misses and the proofs; each in turn gets more work, the complete one the
-  // last word. Each starts again from the seed's generator where the one
+  // misses and the proofs; the complete one's first turn is short, as where
+  // the quick search missed a fill, more of it mostly finds one sooner, and
+  // the complete one has the last word. Each starts again from the seed's generator where the one
   // before left it, so the same seed gives the same fill.
   std::mt19937_64 generator(request.options.seed);
   const struct {
     bool quick;
     std::int64_t work;
-  } turns[] = {{true, 10000000}, {false, 40000000}, {true, 40000000}, {false, ExactSearchWork}};
+  } turns[] = {{true, 10000000}, {false, 10000000}, {true, 40000000}, {false, ExactSearchWork}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
     if (turn.quick) {

@@ -310,6 +310,10 @@ class Filler {
     int first, second;
     bool operator<(const Pair &other) const { return key < other.key; }
   };
+  struct PairSlot {
+    std::uint32_t high = 0;   // the pair's key's high half
+    std::uint32_t index = 0;  // into kept_, plus one; 0 is empty
+  };
 
   // Two words that fit what is left together, leaving the other two answers
   // lengths they can have; visit says whether to go on.
@@ -331,7 +335,11 @@ class Filler {
     }
   }
 
-  static bool Related(const Candidate &a, const Candidate &b) { return GiveAway(*a.word, *b.word); }
+  // Words of two initials never give each other away: the common case, told
+  // without a call.
+  static bool Related(const Candidate &a, const Candidate &b) {
+    return (*a.word)[0] == (*b.word)[0] && GiveAway(*a.word, *b.word);
+  }
 
   // The last four meet in the middle: the pairs of two of them are kept, and
   // the pairs of the other two looked up among them by the letters they
@@ -352,20 +360,33 @@ class Filler {
       std::swap(places[0], places[2]);
       std::swap(places[1], places[3]);
     }
-    std::vector<Pair> kept;
+    std::vector<Pair> &kept = kept_;
+    kept.clear();
     Pairs(fitting[2], fitting[3], [&](const Pair &pair) {
       kept.push_back(pair);
       return true;
     });
-    // Open addressing by the letters' key: one or two memory reads a look-up.
+    // Open addressing by the letters' key, each slot holding the key's high
+    // half beside the index: most look-ups find nothing, and learn so from
+    // one memory read. Both tables are kept from one call to the next, so
+    // that their memory is not asked for again.
     std::size_t size = 1024;
     while (size < 2 * kept.size()) size *= 2;
-    std::vector<std::uint32_t> table(size, 0);  // index into kept, plus one; 0 is empty
+    std::vector<PairSlot> &table = pairTable_;
+    table.assign(size, PairSlot{});
     const auto slot = [&](std::uint64_t key) { return (key >> 20) & (size - 1); };
+    const auto high = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
+    // A bit per slot says whether any pair's key leads there: a look-up that
+    // finds nothing mostly reads that bit only, from a table eight times
+    // smaller than the slots.
+    std::vector<std::uint64_t> &taken = pairBits_;
+    taken.assign(size / 64, 0);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-      std::size_t at = slot(kept[i].key);
-      while (table[at] != 0) at = (at + 1) & (size - 1);
-      table[at] = static_cast<std::uint32_t>(i + 1);
+      const std::size_t home = slot(kept[i].key);
+      taken[home / 64] |= std::uint64_t{1} << (home % 64);
+      std::size_t at = home;
+      while (table[at].index != 0) at = (at + 1) & (size - 1);
+      table[at] = {high(kept[i].key), static_cast<std::uint32_t>(i + 1)};
     }
     work_ += static_cast<long>(kept.size());
     const std::uint64_t key = LetterKey(left_);
@@ -373,8 +394,11 @@ class Filler {
     int bestScore = -1, found = 0;
     Pairs(fitting[0], fitting[1], [&](const Pair &pair) {
       const std::uint64_t wanted = key - pair.key;
-      for (std::size_t at = slot(wanted); table[at] != 0; at = (at + 1) & (size - 1)) {
-        const Pair &other = kept[table[at] - 1];
+      const std::size_t home = slot(wanted);
+      if ((taken[home / 64] >> (home % 64) & 1) == 0) return true;
+      for (std::size_t at = home; table[at].index != 0; at = (at + 1) & (size - 1)) {
+        if (table[at].high != high(wanted)) continue;
+        const Pair &other = kept[table[at].index - 1];
         if (other.key != wanted) continue;
         const std::array<int, 4> four{pair.first, pair.second, other.first, other.second};
         int score = 0;
@@ -495,6 +519,9 @@ class Filler {
   std::array<std::vector<int>, 26> byInitial_;  // candidates by length
   std::array<std::array<int, MaxWordLength + 2>, 26> lengthStarts_{};
   std::vector<std::pair<std::uint64_t, int>> anagrams_;
+  std::vector<Pair> kept_;           // FinishFour's pairs of two answers
+  std::vector<PairSlot> pairTable_;  // and its look-up of them
+  std::vector<std::uint64_t> pairBits_;
   std::array<std::int64_t, 26> inverseShares_{};
   int lo_ = 0, hi_ = 0;
 
@@ -522,15 +549,6 @@ std::uint32_t LettersIn(const LetterCounts &counts) {
   for (int c = 0; c < 26; ++c)
     if (counts[c] > 0) set |= 1u << c;
   return set;
-}
-
-bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available) {
-  if ((candidate.letterSet & ~available) != 0) return false;
-  for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
-    const int c = __builtin_ctz(set);
-    if (candidate.counts[c] > left[c]) return false;
-  }
-  return true;
 }
 
 std::uint64_t LetterKey(const LetterCounts &counts) {

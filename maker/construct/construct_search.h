@@ -43,7 +43,15 @@ std::uint64_t LetterKey(const LetterCounts &counts);
 // One bit for each letter there is some of.
 std::uint32_t LettersIn(const LetterCounts &counts);
 // The word's letters are among those left; `available` is LettersIn(left).
-bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available);
+// Inline, as both searches call it in their innermost loops.
+inline bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available) {
+  if ((candidate.letterSet & ~available) != 0) return false;
+  for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
+    const int c = __builtin_ctz(set);
+    if (candidate.counts[c] > left[c]) return false;
+  }
+  return true;
+}
 
 struct SearchSetup {
   std::vector<Candidate> candidates;
