@@ -376,15 +376,17 @@ class Filler {
     table.assign(size, PairSlot{});
     const auto slot = [&](std::uint64_t key) { return (key >> 20) & (size - 1); };
     const auto high = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
-    // A bit per slot says whether any pair's key leads there: a look-up that
-    // finds nothing mostly reads that bit only, from a table eight times
-    // smaller than the slots.
-    std::vector<std::uint64_t> &taken = pairBits_;
-    taken.assign(size / 64, 0);
+    // Eight bits per slot, each set where some pair's key leads: a look-up
+    // that finds nothing mostly reads one bit only, from a table as large as
+    // a slot in eight.
+    const std::size_t bits = 8 * size;
+    const auto bitOf = [&](std::uint64_t key) { return (key >> 20) & (bits - 1); };
+    std::vector<std::uint64_t> &marks = pairBits_;
+    marks.assign(bits / 64, 0);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-      const std::size_t home = slot(kept[i].key);
-      taken[home / 64] |= std::uint64_t{1} << (home % 64);
-      std::size_t at = home;
+      const std::size_t bit = bitOf(kept[i].key);
+      marks[bit / 64] |= std::uint64_t{1} << (bit % 64);
+      std::size_t at = slot(kept[i].key);
       while (table[at].index != 0) at = (at + 1) & (size - 1);
       table[at] = {high(kept[i].key), static_cast<std::uint32_t>(i + 1)};
     }
@@ -394,9 +396,9 @@ class Filler {
     int bestScore = -1, found = 0;
     Pairs(fitting[0], fitting[1], [&](const Pair &pair) {
       const std::uint64_t wanted = key - pair.key;
-      const std::size_t home = slot(wanted);
-      if ((taken[home / 64] >> (home % 64) & 1) == 0) return true;
-      for (std::size_t at = home; table[at].index != 0; at = (at + 1) & (size - 1)) {
+      const std::size_t bit = bitOf(wanted);
+      if ((marks[bit / 64] >> (bit % 64) & 1) == 0) return true;
+      for (std::size_t at = slot(wanted); table[at].index != 0; at = (at + 1) & (size - 1)) {
         if (table[at].high != high(wanted)) continue;
         const Pair &other = kept[table[at].index - 1];
         if (other.key != wanted) continue;
