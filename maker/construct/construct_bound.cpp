@@ -30,6 +30,29 @@ std::string Named(const std::vector<int> &letters, const LetterCounts &left) {
 
 }  // namespace
 
+std::string Explain(const Shortfall &shortfall) {
+  const std::string letter(1, static_cast<char>('A' + shortfall.letter));
+  switch (shortfall.kind) {
+    case Shortfall::Kind::NoWord:
+      return "no word of the list that begins with " + letter +
+             " fits the letters the other answers leave";
+    case Shortfall::Kind::TooMany:
+      return "the quotation has " + std::to_string(shortfall.have) + " " + letter +
+             " but the words that fit the answers can hold at most " +
+             std::to_string(shortfall.high) + " of them together";
+    case Shortfall::Kind::TooFew:
+      return "the words that fit the answers need at least " + std::to_string(shortfall.low) + " " +
+             letter + " together but the quotation has " + std::to_string(shortfall.have);
+    case Shortfall::Kind::Lengths:
+      return "the words that fit the answers hold " + std::to_string(shortfall.low) + " to " +
+             std::to_string(shortfall.high) + " letters together but the quotation has " +
+             std::to_string(shortfall.have);
+    case Shortfall::Kind::None:
+      break;
+  }
+  return {};
+}
+
 LetterTie::LetterTie(const std::vector<Candidate> &candidates, const LetterCounts &open,
                      const LetterCounts &left)
     : left_(left) {

@@ -1,9 +1,5 @@
-// Proofs that no fill exists which weigh letters together. The words of any
-// fill hold exactly the letters left, so under any weights per letter they
-// weigh what those letters weigh. Weights under which the heaviest word of
-// each open answer, added up, still weigh less than the letters left prove
-// that no fill exists, even where every letter's count alone can be met:
-// 25 Q but only 9 U, when every word with a Q has a U as well.
+// Proofs that no fill exists: by the letters' own counts, and by weighing
+// letters together.
 #pragma once
 
 #include <array>
@@ -15,6 +11,24 @@
 
 namespace maker {
 
+// Why the words that fit a state cannot use exactly its letters: one
+// letter's count, or the letters in all, beyond what they can hold.
+struct Shortfall {
+  enum class Kind { None, NoWord, TooMany, TooFew, Lengths };
+  Kind kind = Kind::None;
+  int letter = 0;         // the letter, or for NoWord the initial
+  int have = 0;           // the letters left of it, or in all for Lengths
+  int low = 0, high = 0;  // what the words can hold together
+};
+
+// In an author's words.
+std::string Explain(const Shortfall &shortfall);
+
+// The words of any fill hold exactly the letters left, so under any weights
+// per letter they weigh what those letters weigh. Weights under which the
+// heaviest word of each open answer, added up, still weigh less than the
+// letters left prove that no fill exists, even where every letter's count
+// alone can be met: 25 Q but only 9 U, when every word with a Q has a U too.
 using LetterWeights = std::array<std::int64_t, 26>;
 
 // Looks for such weights by a perceptron's steps: weights that do not yet

@@ -47,39 +47,7 @@ struct NodeResult {
   int clashDepth = INT_MAX;
 };
 
-// Why the words that fit a state cannot use exactly its letters.
-struct Shortfall {
-  enum class Kind { None, NoWord, TooMany, TooFew, Lengths };
-  Kind kind = Kind::None;
-  int letter = 0;         // the letter, or for NoWord the initial
-  int have = 0;           // the letters left of it, or in all for Lengths
-  int low = 0, high = 0;  // what the words can hold together
-};
-
 std::string Letter(int c) { return std::string(1, static_cast<char>('A' + c)); }
-
-std::string Explain(const Shortfall &shortfall) {
-  const std::string letter = Letter(shortfall.letter);
-  switch (shortfall.kind) {
-    case Shortfall::Kind::NoWord:
-      return "no word of the list that begins with " + letter +
-             " fits the letters the other answers leave";
-    case Shortfall::Kind::TooMany:
-      return "the quotation has " + std::to_string(shortfall.have) + " " + letter +
-             " but the words that fit the answers can hold at most " +
-             std::to_string(shortfall.high) + " of them together";
-    case Shortfall::Kind::TooFew:
-      return "the words that fit the answers need at least " + std::to_string(shortfall.low) + " " +
-             letter + " together but the quotation has " + std::to_string(shortfall.have);
-    case Shortfall::Kind::Lengths:
-      return "the words that fit the answers hold " + std::to_string(shortfall.low) + " to " +
-             std::to_string(shortfall.high) + " letters together but the quotation has " +
-             std::to_string(shortfall.have);
-    case Shortfall::Kind::None:
-      break;
-  }
-  return {};
-}
 
 class ExactSearch {
  public:
