@@ -19,7 +19,7 @@ namespace {
 constexpr std::int64_t FirstTryWork = 4000000;
 constexpr std::int64_t MostWork = ExactSearchWork;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
-// After each try, the search for weights that tie letters together gets this
+// Before each try, the search for weights that tie letters together gets this
 // share of the try's work, so that a request no fill meets is refuted soon
 // and one with fills loses little to it.
 constexpr std::int64_t TryWorkPerTieWork = 4;
