@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "maker/construct/construct_tables.h"
 #include "puzzle/record.h"
 
 namespace maker {
@@ -68,7 +69,11 @@ class Filler {
  public:
   Filler(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
          const ConstructControl &control)
-      : setup_(setup), generator_(generator), mostWork_(mostWork), control_(control) {
+      : setup_(setup),
+        generator_(generator),
+        mostWork_(mostWork),
+        control_(control),
+        anagrams_(setup.candidates) {
     std::vector<int> indices(setup.candidates.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
@@ -77,9 +82,7 @@ class Filler {
     for (const int i : indices) {
       const Candidate &candidate = setup.candidates[i];
       byInitial_[Initial(*candidate.word)].push_back(i);
-      anagrams_.emplace_back(candidate.letterKey, i);
     }
-    std::sort(anagrams_.begin(), anagrams_.end());
     inverseShares_ = InverseShares(setup.candidates);
     for (int c = 0; c < 26; ++c) {
       auto &starts = lengthStarts_[c];
@@ -226,10 +229,9 @@ class Filler {
   // The words whose letters are exactly those left.
   template <typename Visit>
   void Anagrams(std::uint64_t key, const LetterCounts &letters, int initial, Visit visit) const {
-    auto at = std::lower_bound(anagrams_.begin(), anagrams_.end(), std::make_pair(key, 0));
-    for (; at != anagrams_.end() && at->first == key; ++at) {
-      const Candidate &candidate = At(at->second);
-      if (Initial(*candidate.word) == initial && SameLetters(candidate, letters)) visit(at->second);
+    for (const int index : anagrams_.Find(key)) {
+      const Candidate &candidate = At(index);
+      if (Initial(*candidate.word) == initial && SameLetters(candidate, letters)) visit(index);
     }
   }
 
@@ -520,7 +522,7 @@ class Filler {
   long spentWork_ = 0;
   std::array<std::vector<int>, 26> byInitial_;  // candidates by length
   std::array<std::array<int, MaxWordLength + 2>, 26> lengthStarts_{};
-  std::vector<std::pair<std::uint64_t, int>> anagrams_;
+  const AnagramIndex anagrams_;      // the same look-up as the complete search's
   std::vector<Pair> kept_;           // FinishFour's pairs of two answers
   std::vector<PairSlot> pairTable_;  // and its look-up of them
   std::vector<std::uint64_t> pairBits_;
