@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -58,8 +59,7 @@ class ExactSearch {
         generator_(seed),
         noise_(setup.candidates.size()),
         mostWork_(mostWork),
-        anagrams_(setup.candidates),
-        tie_(setup.candidates, OpenAfterUse(setup), LeftAfterUse(setup)) {
+        anagrams_(setup.candidates) {
     left_ = LeftAfterUse(setup);
     open_ = OpenAfterUse(setup);
     leftTotal_ = Total(left_);
@@ -92,7 +92,7 @@ class ExactSearch {
       const std::int64_t budget = FirstTryWork * Luby(attempt);
       if (SeekTie(budget / TryWorkPerTieWork)) {
         outcome.verdict = ExactOutcome::Verdict::NoFill;
-        outcome.reason = tie_.Explain();
+        outcome.reason = tie_->Explain();
         return outcome;
       }
       for (std::int64_t &noise : noise_)
@@ -160,9 +160,10 @@ class ExactSearch {
 
   // In slices, so that progress is shown and a cancel heard meanwhile.
   bool SeekTie(std::int64_t work) {
+    if (!tie_) tie_.emplace(setup_.candidates, OpenAfterUse(setup_), LeftAfterUse(setup_));
     for (std::int64_t spent = 0; spent < work && !Cancelled() && work_ < mostWork_;) {
       std::int64_t done = 0;
-      if (tie_.Seek(std::min(WorkPerReport, work - spent), done)) return true;
+      if (tie_->Seek(std::min(WorkPerReport, work - spent), done)) return true;
       spent += done;
       Count(done);
     }
@@ -428,7 +429,10 @@ class ExactSearch {
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};
   const AnagramIndex anagrams_;  // to find the last answer
-  LetterTie tie_;                // the proof that weighs letters together, sought between tries
+  // The proof that weighs letters together, sought between tries; made
+  // only once needed, as sorting the words' letters takes a while on a long
+  // list and the letters' own counts may have settled it.
+  std::optional<LetterTie> tie_;
 
   LetterCounts left_{};
   int leftTotal_ = 0;
