@@ -1,5 +1,6 @@
 // The puzzle-making tool on the largest puzzle a record holds, and the sizes
 // of what it makes: a portable program, built natively with optimisation.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -162,7 +163,7 @@ bool ConstructOnce(const std::string &question, const std::string *listFile, int
   options.minScore = minScore;
   const auto result =
       maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options});
-  return result.refusal.empty() && !maker::TextWithAnswers(question, draft, result.answers).empty();
+  return !result.Refused() && !maker::TextWithAnswers(question, draft, result.answers).empty();
 }
 
 struct ConstructCase {
@@ -190,7 +191,8 @@ void ConstructFigure(const ConstructCase &question) {
   }
   // A single-threaded run takes its processor time on an idle machine; the
   // elapsed time shows what the other work on the machine added.
-  const double median = bench::Median(cpuTimes), worst = bench::Percentile(cpuTimes, 1.0);
+  const double median = bench::Median(cpuTimes);
+  const double worst = *std::max_element(cpuTimes.begin(), cpuTimes.end());
   std::string goal = bench::Format("median < %.0f s", question.medianMs / 1000);
   if (question.worstMs > 0) goal += bench::Format(", slowest < %.0f s", question.worstMs / 1000);
   bench::PrintRow("vorlix-make construct, " + question.name,
@@ -219,6 +221,10 @@ void ConstructFigures(const std::string &samplePath, const std::string &spreadPa
   // Every letter there, but no 24 words of either list hold 80 J.
   std::string crowded = gettysburg;
   crowded.replace(crowded.find("long endure."), 12, "long endure. " + std::string(80, 'j'));
+  // Each letter's count alone can be met, but the words hold too few U for
+  // their Q: only weighing letters together refutes it.
+  std::string tied = gettysburg;
+  tied.replace(tied.find("long endure."), 12, "long endure. " + std::string(25, 'q'));
   const std::string gettysburgName = "Gettysburg (24 answers, 247 letters), ";
   const std::vector<ConstructCase> cases = {
       {"the sample (13 answers), default list", sample, nullptr, 0, true, 1000, 0},
@@ -231,6 +237,9 @@ void ConstructFigures(const std::string &samplePath, const std::string &spreadPa
        5000},
       {"no fill: Gettysburg and 80 J, default list", crowded, nullptr, 0, false, 5000, 5000},
       {"no fill: Gettysburg and 80 J, Spread the Wordlist, score 50 up", crowded, &spreadPath, 50,
+       false, 5000, 5000},
+      {"no fill: Gettysburg and 25 Q, default list", tied, nullptr, 0, false, 5000, 5000},
+      {"no fill: Gettysburg and 25 Q, Spread the Wordlist, score 50 up", tied, &spreadPath, 50,
        false, 5000, 5000},
   };
   for (const ConstructCase &question : cases) {

@@ -332,4 +332,15 @@ maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &li
   return maker::Construct(list, request, control);
 }
 
+std::string RefusalText(const maker::ConstructRefusal &refusal) {
+  static const maker::RemedyTerms fields{"another number in Another fill (seed)",
+                                         "a longer Word list",
+                                         "a lower Minimum length",
+                                         "a lower Minimum score",
+                                         "fewer Words to use",
+                                         "shorter answers written",
+                                         "%s in Words to use"};
+  return maker::PhraseRefusal(refusal, fields);
+}
+
 }  // namespace studio

@@ -54,5 +54,8 @@ Draft OpenFile(const std::string &bytes);
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
                                    const maker::ConstructOptions &options,
                                    const maker::ConstructControl &control = {});
+// Why no answers were found, with what to change named by the fields of the
+// Find answers section.
+std::string RefusalText(const maker::ConstructRefusal &refusal);
 
 }  // namespace studio

@@ -119,8 +119,8 @@ Json FindAnswers(const Json &request) {
   };
   const maker::ConstructResult result =
       studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options, control);
-  if (!result.refusal.empty()) {
-    answer["refusal"] = result.refusal;
+  if (result.Refused()) {
+    answer["refusal"] = studio::RefusalText(result.refusal);
     return answer;
   }
   answer["answers"] = result.answers;

@@ -311,7 +311,7 @@ int Construct(const Args &args) {
   const maker::ConstructResult result =
       SeekAnswers(list, {draft.quotation, draft.initials, draft.answers, options.construct});
   if (result.cancelled) throw Failure(args[0] + ": stopped; nothing written to " + args[1]);
-  if (!result.refusal.empty()) throw Failure(args[0] + ": " + result.refusal);
+  if (result.Refused()) throw Failure(args[0] + ": " + CommandLineRefusal(result.refusal));
   WriteFile(args[1], maker::TextWithAnswers(text, draft, result.answers));
   std::cout << args[1] << ":";
   for (const std::string &answer : result.answers) std::cout << ' ' << answer;

@@ -68,3 +68,14 @@ maker::ConstructResult SeekAnswers(const maker::WordList &list,
   std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
   return result;
 }
+
+std::string CommandLineRefusal(const maker::ConstructRefusal &refusal) {
+  static const maker::RemedyTerms options{"another --seed",
+                                          "a longer list",
+                                          "a lower --min-length",
+                                          "a lower --min-score",
+                                          "fewer --use words",
+                                          "shorter answers written",
+                                          "--use %s"};
+  return maker::PhraseRefusal(refusal, options);
+}

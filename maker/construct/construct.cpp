@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "maker/construct/construct_exact.h"
 #include "maker/construct/construct_search.h"
@@ -39,17 +40,27 @@ std::string OptionsInForce(const ConstructOptions &options) {
   return text;
 }
 
+// Remedies the options leave no room for are not offered: no lower score
+// than none, no fewer words to use than none.
+unsigned OpenRemedies(const ConstructOptions &options) {
+  unsigned open = AnotherSeed | LongerList | ShorterAnswersWritten;
+  if (options.minLength > 1) open |= LowerMinLength;
+  if (options.minScore > 0) open |= LowerMinScore;
+  if (!options.use.empty()) open |= FewerUseWords;
+  return open;
+}
+
 struct Prepared {
   SearchSetup setup;
-  std::string refusal;
+  ConstructRefusal refusal;
 };
 
 Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   Prepared prepared;
   SearchSetup &setup = prepared.setup;
   const ConstructOptions &options = request.options;
-  auto refuse = [&](std::string why) {
-    prepared.refusal = std::move(why);
+  auto refuse = [&](std::string why, unsigned remedies = 0, std::string useWord = {}) {
+    prepared.refusal = ConstructRefusal(std::move(why), remedies, std::move(useWord));
     return std::move(prepared);
   };
   const int answers = static_cast<int>(request.initials.size());
@@ -85,15 +96,17 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   for (const std::string &word : options.use) {
     if (std::find(taken.begin(), taken.end(), word) != taken.end()) continue;
     if (++useInitials[word[0] - 'A'] > freeInitials[word[0] - 'A'])
-      return refuse("--use " + word + ": no answer beginning with " + word[0] + " is left for it");
+      return refuse(std::string("no answer beginning with ") + word[0] + " is left for it",
+                    FewerUseWords, word);
     for (const char c : word) ++useLetters[c - 'A'];
     setup.use.push_back(word);
     taken.push_back(word);
   }
   const LetterCounts beyond = Excess(useLetters, setup.letters);
   if (Total(beyond) > 0)
-    return refuse("the words of --use need letters the quotation has no more of: " +
-                  ListCounts(beyond));
+    return refuse(
+        "the words to use need letters the quotation has no more of: " + ListCounts(beyond),
+        FewerUseWords);
   LetterCounts left = setup.letters;
   for (int c = 0; c < 26; ++c) left[c] -= useLetters[c];
 
@@ -105,8 +118,9 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
                   ListCounts(left));
   if (letters < open * options.minLength)
     return refuse(Plural(letters, "letter") + " of the quotation are left for " +
-                  Plural(open, "answer") + " of at least " + std::to_string(options.minLength) +
-                  " letters; lower --min-length or write shorter answers");
+                      Plural(open, "answer") + " of at least " + std::to_string(options.minLength) +
+                      " letters",
+                  LowerMinLength | ShorterAnswersWritten);
   const std::set<std::string> avoid(options.avoid.begin(), options.avoid.end());
   LetterCounts found{};
   for (const ListedWord &listed : list.words) {
@@ -131,7 +145,8 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   }
   if (!bare.empty())
     return refuse("no word of the list begins with " + bare +
-                  " and fits the quotation's letters (" + OptionsInForce(options) + ")");
+                      " and fits the quotation's letters (" + OptionsInForce(options) + ")",
+                  LongerList | LowerMinLength | LowerMinScore | FewerUseWords);
 
   return prepared;
 }
@@ -173,23 +188,51 @@ bool GiveAway(const std::string &a, const std::string &b) {
   return a == b || IsInflectionOf(a, b) || IsInflectionOf(b, a);
 }
 
+std::string PhraseRefusal(const ConstructRefusal &refusal, const RemedyTerms &terms) {
+  std::string text = refusal.reason;
+  if (!refusal.useWord.empty()) {
+    std::string named = terms.useWord;
+    const std::size_t at = named.find("%s");
+    if (at != std::string::npos) named.replace(at, 2, refusal.useWord);
+    text = named + ": " + text;
+  }
+  const std::pair<Remedy, const std::string *> names[] = {
+      {AnotherSeed, &terms.anotherSeed},
+      {LongerList, &terms.longerList},
+      {LowerMinLength, &terms.lowerMinLength},
+      {LowerMinScore, &terms.lowerMinScore},
+      {FewerUseWords, &terms.fewerUseWords},
+      {ShorterAnswersWritten, &terms.shorterAnswersWritten}};
+  std::vector<std::string> remedies;
+  for (const auto &[remedy, name] : names)
+    if ((refusal.remedies & remedy) != 0) remedies.push_back(*name);
+  for (std::size_t i = 0; i < remedies.size(); ++i) {
+    const bool last = i + 1 == remedies.size();
+    text += i == 0 ? "; try " : last ? (remedies.size() > 2 ? ", or " : " or ") : ", ";
+    text += remedies[i];
+  }
+  return text;
+}
+
 ConstructResult Construct(const WordList &list, const ConstructRequest &request,
                           const ConstructControl &control) {
   ConstructResult result;
   Prepared prepared = Prepare(list, request);
-  if (!prepared.refusal.empty()) {
+  if (!prepared.refusal.reason.empty()) {
     result.refusal = prepared.refusal;
+    result.refusal.remedies &= OpenRemedies(request.options);
     return result;
   }
   // The quick search finds most fills soonest, the complete one those it
-  // misses and the proofs; each in turn gets more work, the complete one the
-  // last word. Each starts again from the seed's generator where the one
+  // misses and the proofs; the complete one's first turn is short, as where
+  // the quick search missed a fill, more of it mostly finds one sooner, and
+  // the complete one has the last word. Each starts again from the seed's generator where the one
   // before left it, so the same seed gives the same fill.
   std::mt19937_64 generator(request.options.seed);
   const struct {
     bool quick;
     std::int64_t work;
-  } turns[] = {{true, 10000000}, {false, 40000000}, {true, 40000000}, {false, ExactSearchWork}};
+  } turns[] = {{true, 10000000}, {false, 10000000}, {true, 40000000}, {false, ExactSearchWork}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
     if (turn.quick) {
@@ -206,22 +249,23 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
       result.answers = outcome.answers;
       break;
     case ExactOutcome::Verdict::NoFill:
-      result.refusal = "no fill exists with this list and these options (" +
-                       OptionsInForce(request.options) + "): " + outcome.reason +
-                       "; try a longer list, a lower --min-length or --min-score, or fewer "
-                       "--use words";
+      result.refusal =
+          ConstructRefusal("no fill exists with this list and these options (" +
+                               OptionsInForce(request.options) + "): " + outcome.reason,
+                           LongerList | LowerMinLength | LowerMinScore | FewerUseWords);
       break;
     case ExactOutcome::Verdict::OutOfWork:
-      result.refusal = "no fill found with this list and these options (" +
-                       OptionsInForce(request.options) +
-                       ") within the search's limit, and none ruled out; try another --seed, a "
-                       "longer list, or a lower --min-length";
+      result.refusal = ConstructRefusal("no fill found with this list and these options (" +
+                                            OptionsInForce(request.options) +
+                                            ") within the search's limit, and none ruled out",
+                                        AnotherSeed | LongerList | LowerMinLength);
       break;
     case ExactOutcome::Verdict::Cancelled:
       result.cancelled = true;
-      result.refusal = "the search was stopped before it found a fill";
+      result.refusal = ConstructRefusal("the search was stopped before it found a fill");
       break;
   }
+  result.refusal.remedies &= OpenRemedies(request.options);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maker/construct/word_list.h"
@@ -28,11 +29,44 @@ struct ConstructRequest {
   ConstructOptions options;
 };
 
+// What an author may change for a fill to be found; each front end names
+// them in its own terms (the command line's options, the studio's fields).
+enum Remedy : unsigned {
+  AnotherSeed = 1u << 0,
+  LongerList = 1u << 1,
+  LowerMinLength = 1u << 2,
+  LowerMinScore = 1u << 3,
+  FewerUseWords = 1u << 4,
+  ShorterAnswersWritten = 1u << 5,
+};
+
+// Why there is no fill, in words that name no front end's option or field.
+struct ConstructRefusal {
+  ConstructRefusal(std::string why = {}, unsigned remedy = 0, std::string word = {})
+      : reason(std::move(why)), remedies(remedy), useWord(std::move(word)) {}
+  std::string reason;     // empty when there is a fill
+  unsigned remedies = 0;  // Remedy flags, only those the options leave room for
+  std::string useWord;    // the word asked for that the reason is about, if one is
+};
+
 struct ConstructResult {
   std::vector<std::string> answers;  // every one, on success
-  std::string refusal;               // why there is no fill, in the constructor's terms
-  bool cancelled = false;            // stopped by the caller's cancel flag: neither fill nor proof
+  ConstructRefusal refusal;
+  bool cancelled = false;  // stopped by the caller's cancel flag: neither fill nor proof
+  bool Refused() const { return !refusal.reason.empty(); }
 };
+
+// A front end's names for the remedies, each as it follows "try": "a lower
+// --min-length" on the command line. `useWord` puts the word a reason is
+// about before it: "--use %s", where %s stands for the word.
+struct RemedyTerms {
+  std::string anotherSeed, longerList, lowerMinLength, lowerMinScore, fewerUseWords,
+      shorterAnswersWritten, useWord;
+};
+
+// The refusal as one sentence: "--use BEGH: no answer beginning with B is
+// left for it; try fewer --use words".
+std::string PhraseRefusal(const ConstructRefusal &refusal, const RemedyTerms &terms);
 
 // How far a long search has come, for a front end to show.
 struct ConstructProgress {

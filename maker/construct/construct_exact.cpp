@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <utility>
 
+#include "maker/construct/construct_bound.h"
 #include "maker/construct/construct_tables.h"
 
 namespace maker {
@@ -18,16 +20,21 @@ namespace {
 constexpr std::int64_t FirstTryWork = 4000000;
 constexpr std::int64_t MostWork = ExactSearchWork;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
+// Before each try, the search for weights that tie letters together gets this
+// share of the try's work, so that a request no fill meets is refuted soon
+// and one with fills loses little to it.
+constexpr std::int64_t TryWorkPerTieWork = 4;
 // Weights of a word's merits when the words a state may take are ordered:
 // how much it uses the letters left more than the list does, its score and
 // even length, nearness to the letters per answer left, and chance.
-constexpr double PressureWeight = 16;
-constexpr double ScoreWeight = 3;
-constexpr double LengthWeight = 0.5;
-constexpr double Noise = 0.2;
-// Each try after the first draws its order further from the merits, so that
-// it starts somewhere else.
-constexpr float SpreadPerTry = 1;
+// Whole numbers on the scale of MeritUnit; length per half a letter, chance
+// per try a fifth of MeritUnit more, so that each try after the first draws
+// its order further from the merits and starts somewhere else.
+constexpr std::int64_t PressureWeight = 16;
+constexpr std::int64_t ScoreWeight = 3;
+constexpr std::int64_t LengthDivisor = 2;
+constexpr int NoiseBits = 24;
+constexpr std::int64_t NoiseDivisor = 5;
 
 using Range = std::pair<int, int>;     // [first, second) of the pool
 using Ranges = std::array<Range, 26>;  // per initial
@@ -41,39 +48,7 @@ struct NodeResult {
   int clashDepth = INT_MAX;
 };
 
-// Why the words that fit a state cannot use exactly its letters.
-struct Shortfall {
-  enum class Kind { None, NoWord, TooMany, TooFew, Lengths };
-  Kind kind = Kind::None;
-  int letter = 0;         // the letter, or for NoWord the initial
-  int have = 0;           // the letters left of it, or in all for Lengths
-  int low = 0, high = 0;  // what the words can hold together
-};
-
 std::string Letter(int c) { return std::string(1, static_cast<char>('A' + c)); }
-
-std::string Explain(const Shortfall &shortfall) {
-  const std::string letter = Letter(shortfall.letter);
-  switch (shortfall.kind) {
-    case Shortfall::Kind::NoWord:
-      return "no word of the list that begins with " + letter +
-             " fits the letters the other answers leave";
-    case Shortfall::Kind::TooMany:
-      return "the quotation has " + std::to_string(shortfall.have) + " " + letter +
-             " but the words that fit the answers can hold at most " +
-             std::to_string(shortfall.high) + " of them together";
-    case Shortfall::Kind::TooFew:
-      return "the words that fit the answers need at least " + std::to_string(shortfall.low) + " " +
-             letter + " together but the quotation has " + std::to_string(shortfall.have);
-    case Shortfall::Kind::Lengths:
-      return "the words that fit the answers hold " + std::to_string(shortfall.low) + " to " +
-             std::to_string(shortfall.high) + " letters together but the quotation has " +
-             std::to_string(shortfall.have);
-    case Shortfall::Kind::None:
-      break;
-  }
-  return {};
-}
 
 class ExactSearch {
  public:
@@ -85,23 +60,14 @@ class ExactSearch {
         noise_(setup.candidates.size()),
         mostWork_(mostWork),
         anagrams_(setup.candidates) {
-    left_ = setup.letters;
-    for (std::size_t i = 0; i < setup.answers.size(); ++i)
-      if (setup.answers[i].empty()) ++open_[setup.initials[i] - 'A'];
-    for (const std::string &word : setup.use) {
-      --open_[word[0] - 'A'];
-      for (const char c : word) --left_[c - 'A'];
-    }
+    left_ = LeftAfterUse(setup);
+    open_ = OpenAfterUse(setup);
     leftTotal_ = Total(left_);
     for (const int open : open_) openCount_ += open;
     answers_ = openCount_;
     chosen_.resize(static_cast<std::size_t>(openCount_));
 
-    LetterCounts totals{};
-    for (std::size_t i = 0; i < setup.candidates.size(); ++i)
-      for (int c = 0; c < 26; ++c) totals[c] += setup.candidates[i].counts[c];
-    const double all = Total(totals);
-    for (int c = 0; c < 26; ++c) listShare_[c] = (totals[c] + 1.0) / (all + 26.0);
+    inverseShares_ = InverseShares(setup.candidates);
     for (int c = 0; c < 26; ++c) {
       root_[c].first = static_cast<int>(pool_.size());
       for (std::size_t i = 0; i < setup.candidates.size(); ++i)
@@ -116,11 +82,22 @@ class ExactSearch {
       outcome.verdict = ExactOutcome::Verdict::Cancelled;
       return outcome;
     }
+    const Shortfall shortfall = RootShortfall();
+    if (shortfall.kind != Shortfall::Kind::None) {
+      outcome.verdict = ExactOutcome::Verdict::NoFill;
+      outcome.reason = Explain(shortfall);
+      return outcome;
+    }
     for (std::int64_t attempt = 1;; ++attempt) {
       const std::int64_t budget = FirstTryWork * Luby(attempt);
-      const float spread = 1.0f + static_cast<float>(attempt - 1) * SpreadPerTry;
-      for (float &noise : noise_)
-        noise = spread * static_cast<float>(generator_() >> 40) * (1.0f / 16777216.0f);
+      if (SeekTie(budget / TryWorkPerTieWork)) {
+        outcome.verdict = ExactOutcome::Verdict::NoFill;
+        outcome.reason = tie_->Explain();
+        return outcome;
+      }
+      for (std::int64_t &noise : noise_)
+        noise = attempt * static_cast<std::int64_t>(generator_() >> (64 - NoiseBits)) * MeritUnit /
+                (NoiseDivisor << NoiseBits);
       limit_ = std::min(mostWork_, work_ + budget);
       stopped_ = false;
       const NodeResult result = Visit(0, root_);
@@ -131,8 +108,7 @@ class ExactSearch {
       }
       if (result.outcome == Outcome::Failed) {
         outcome.verdict = ExactOutcome::Verdict::NoFill;
-        outcome.reason = rootShortfall_.kind != Shortfall::Kind::None ? Explain(rootShortfall_)
-                                                                      : HardestLetters();
+        outcome.reason = HardestLetters();
         return outcome;
       }
       if (Cancelled()) {
@@ -154,6 +130,46 @@ class ExactSearch {
   }
 
  private:
+  static LetterCounts OpenAfterUse(const SearchSetup &setup) {
+    LetterCounts open{};
+    for (std::size_t i = 0; i < setup.answers.size(); ++i)
+      if (setup.answers[i].empty()) ++open[setup.initials[i] - 'A'];
+    for (const std::string &word : setup.use) --open[word[0] - 'A'];
+    return open;
+  }
+
+  static LetterCounts LeftAfterUse(const SearchSetup &setup) {
+    LetterCounts left = setup.letters;
+    for (const std::string &word : setup.use)
+      for (const char c : word) --left[c - 'A'];
+    return left;
+  }
+
+  // What the letters' counts alone rule out, told before any other proof as
+  // the plainest.
+  Shortfall RootShortfall() {
+    if (openCount_ == 0) return {};
+    const std::size_t mark = pool_.size();
+    Ranges mine{};
+    limit_ = mostWork_;
+    const Shortfall shortfall = Filter(root_, mine);
+    pool_.resize(mark);
+    stopped_ = false;
+    return shortfall;
+  }
+
+  // In slices, so that progress is shown and a cancel heard meanwhile.
+  bool SeekTie(std::int64_t work) {
+    if (!tie_) tie_.emplace(setup_.candidates, OpenAfterUse(setup_), LeftAfterUse(setup_));
+    for (std::int64_t spent = 0; spent < work && !Cancelled() && work_ < mostWork_;) {
+      std::int64_t done = 0;
+      if (tie_->Seek(std::min(WorkPerReport, work - spent), done)) return true;
+      spent += done;
+      Count(done);
+    }
+    return false;
+  }
+
   const Candidate &At(int index) const {
     return setup_.candidates[static_cast<std::size_t>(index)];
   }
@@ -182,7 +198,7 @@ class ExactSearch {
       return {Outcome::Stopped};
     }
     if (shortfall.kind != Shortfall::Kind::None) {
-      Note(shortfall, depth);
+      Note(shortfall);
       failed_.Add(key);
       pool_.resize(mark);
       return {};
@@ -306,7 +322,7 @@ class ExactSearch {
         fewest = contain_[c];
       }
     }
-    std::vector<std::pair<double, int>> ranked;
+    std::vector<std::pair<std::int64_t, int>> ranked;
     const auto consider = [&](int index) { ranked.emplace_back(-Merit(index), index); };
     if (letter < 0) {
       for (int i = mine[initial].first; i < mine[initial].second; ++i)
@@ -324,17 +340,19 @@ class ExactSearch {
     return branches;
   }
 
-  double Merit(int index) const {
+  std::int64_t Merit(int index) const {
     const Candidate &word = At(index);
-    double pressure = 0;
+    std::int64_t pressure = 0;
     for (std::uint32_t set = word.letterSet; set != 0; set &= set - 1) {
       const int c = __builtin_ctz(set);
-      pressure += word.counts[c] * left_[c] / (leftTotal_ * listShare_[c]);
+      pressure += word.counts[c] * left_[c] * inverseShares_[c];
     }
-    const double perAnswer = static_cast<double>(leftTotal_) / openCount_;
-    return PressureWeight * pressure / word.length + ScoreWeight * word.merit / 100.0 -
-           LengthWeight * std::abs(word.length - perAnswer) +
-           Noise * noise_[static_cast<std::size_t>(index)];
+    pressure /= leftTotal_;
+    // How far the word is from the letters per answer left, in whole numbers.
+    const std::int64_t away =
+        std::abs(word.length * openCount_ - leftTotal_) * MeritUnit / (LengthDivisor * openCount_);
+    return PressureWeight * pressure / word.length + ScoreWeight * word.merit * MeritUnit / 100 -
+           away + noise_[static_cast<std::size_t>(index)];
   }
 
   // The depth of an answer taken above that this word would give away, or -1.
@@ -363,8 +381,7 @@ class ExactSearch {
     ++openCount_;
   }
 
-  void Note(const Shortfall &shortfall, int depth) {
-    if (depth == 0) rootShortfall_ = shortfall;
+  void Note(const Shortfall &shortfall) {
     if (shortfall.kind == Shortfall::Kind::TooMany || shortfall.kind == Shortfall::Kind::TooFew)
       ++letterShortfalls_[static_cast<std::size_t>(shortfall.letter)];
   }
@@ -406,12 +423,16 @@ class ExactSearch {
   const SearchSetup &setup_;
   const ConstructControl &control_;
   std::mt19937_64 generator_;
-  std::vector<float> noise_;  // per candidate, drawn anew for every try
+  std::vector<std::int64_t> noise_;  // per candidate, drawn anew for every try
   const std::int64_t mostWork_;
-  std::array<double, 26> listShare_{};
+  std::array<std::int64_t, 26> inverseShares_{};
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};
   const AnagramIndex anagrams_;  // to find the last answer
+  // The proof that weighs letters together, sought between tries; made
+  // only once needed, as sorting the words' letters takes a while on a long
+  // list and the letters' own counts may have settled it.
+  std::optional<LetterTie> tie_;
 
   LetterCounts left_{};
   int leftTotal_ = 0;
@@ -422,7 +443,6 @@ class ExactSearch {
   LetterCounts contain_{};   // per letter, the current state's candidates that hold it
 
   FailedStates failed_;
-  Shortfall rootShortfall_;
   std::array<long, 26> letterShortfalls_{};
   int mostPlaced_ = 0;
   std::int64_t work_ = 0, limit_ = 0, nextReport_ = WorkPerReport;

@@ -1,9 +1,9 @@
 #include "maker/construct/construct_search.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
+#include "maker/construct/construct_tables.h"
 #include "puzzle/record.h"
 
 namespace maker {
@@ -29,9 +29,11 @@ constexpr int RepairSteps = 40;
 constexpr int Slack = 1;
 // Weights of a word's merits: how much it uses the letters left more than
 // the list does, its score, and chance.
-constexpr double PressureWeight = 16;
-constexpr double ScoreWeight = 3;
-constexpr double Noise = 0.2;
+constexpr std::int64_t PressureWeight = 16;
+constexpr std::int64_t ScoreWeight = 3;
+// Chance adds up to a fifth of MeritUnit: a draw of 20 bits over five.
+constexpr int NoiseBits = 20;
+constexpr std::int64_t NoiseDivisor = 5;
 
 std::array<std::uint64_t, 26> MakeLetterKeys() {
   std::array<std::uint64_t, 26> keys{};
@@ -48,9 +50,12 @@ std::array<std::uint64_t, 26> MakeLetterKeys() {
 
 const std::array<std::uint64_t, 26> LetterKeys = MakeLetterKeys();
 
-double Uniform(std::mt19937_64 &generator) {
-  return static_cast<double>(generator() >> 11) * (1.0 / 9007199254740992.0);
+std::int64_t Noise(std::mt19937_64 &generator) {
+  return static_cast<std::int64_t>(generator() >> (64 - NoiseBits)) / NoiseDivisor;
 }
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
 int Initial(const std::string &word) { return word[0] - 'A'; }
 
@@ -64,23 +69,21 @@ class Filler {
  public:
   Filler(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
          const ConstructControl &control)
-      : setup_(setup), generator_(generator), mostWork_(mostWork), control_(control) {
+      : setup_(setup),
+        generator_(generator),
+        mostWork_(mostWork),
+        control_(control),
+        anagrams_(setup.candidates) {
     std::vector<int> indices(setup.candidates.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
       return setup.candidates[a].length < setup.candidates[b].length;
     });
-    LetterCounts totals{};
     for (const int i : indices) {
       const Candidate &candidate = setup.candidates[i];
       byInitial_[Initial(*candidate.word)].push_back(i);
-      anagrams_.emplace_back(candidate.letterKey, i);
-      for (int c = 0; c < 26; ++c) totals[c] += candidate.counts[c];
     }
-    std::sort(anagrams_.begin(), anagrams_.end());
-    double all = 0;
-    for (const int total : totals) all += total;
-    for (int c = 0; c < 26; ++c) listShare_[c] = (totals[c] + 1.0) / (all + 26.0);
+    inverseShares_ = InverseShares(setup.candidates);
     for (int c = 0; c < 26; ++c) {
       auto &starts = lengthStarts_[c];
       const auto &words = byInitial_[c];
@@ -97,12 +100,15 @@ class Filler {
     for (const std::string &answer : setup_.answers) free += answer.empty() ? 1 : 0;
     for (const std::string &word : setup_.use) total -= static_cast<int>(word.size());
     free -= static_cast<int>(setup_.use.size());
-    const double perAnswer = free > 0 ? static_cast<double>(total) / free : 0;
-    // Lengths kept near the letters per answer first, then allowed further out.
-    for (const double spread :
-         {std::max(2.0, perAnswer * 0.3), std::max(3.0, perAnswer * 0.5), 100.0}) {
-      lo_ = std::max(setup_.minLength, static_cast<int>(std::floor(perAnswer - spread)));
-      hi_ = std::min(MaxWordLength, static_cast<int>(std::ceil(perAnswer + spread)));
+    // Lengths kept near the letters per answer first (within 2 or 30% of it,
+    // then 3 or 50%), then allowed further out; in tenths of a letter per
+    // free answer, so exact.
+    const std::int64_t tenths = 10 * std::max(free, 1);
+    const std::int64_t perAnswer = free > 0 ? 10 * std::int64_t{total} : 0;
+    for (const std::int64_t spread : {std::max(2 * tenths, 3 * perAnswer / 10),
+                                      std::max(3 * tenths, 5 * perAnswer / 10), 100 * tenths}) {
+      lo_ = std::max(setup_.minLength, static_cast<int>(FloorDiv(perAnswer - spread, tenths)));
+      hi_ = std::min(MaxWordLength, static_cast<int>(CeilDiv(perAnswer + spread, tenths)));
       long lastWork = WorkPerSpread;
       // A small list runs out of new tries long before the work does.
       for (long restart = work_ = 0;
@@ -144,14 +150,16 @@ class Filler {
     }
     // The initials with fewest words go first, while most letters are left;
     // the last two, with most, are finished by looking up what is left.
-    std::vector<std::pair<double, std::size_t>> keyed;
+    std::vector<std::pair<std::int64_t, std::size_t>> keyed;
     openInitials_.fill(0);
     for (std::size_t i = 0; i < answers_.size(); ++i) {
       if (!answers_[i].empty()) continue;
       const int initial = setup_.initials[i] - 'A';
       ++openInitials_[initial];
-      const double count = static_cast<double>(byInitial_[initial].size()) + 1;
-      keyed.emplace_back(std::log(count) + Uniform(generator_), i);
+      // Fewest words first, give or take a factor drawn between 1 and e.
+      const auto count = static_cast<std::int64_t>(byInitial_[initial].size()) + 1;
+      const auto draw = static_cast<std::int64_t>(generator_() >> 48);
+      keyed.emplace_back(count * ((std::int64_t{1} << 16) + draw * 1718 / 1000), i);
     }
     std::sort(keyed.begin(), keyed.end());
     order_.clear();
@@ -221,10 +229,9 @@ class Filler {
   // The words whose letters are exactly those left.
   template <typename Visit>
   void Anagrams(std::uint64_t key, const LetterCounts &letters, int initial, Visit visit) const {
-    auto at = std::lower_bound(anagrams_.begin(), anagrams_.end(), std::make_pair(key, 0));
-    for (; at != anagrams_.end() && at->first == key; ++at) {
-      const Candidate &candidate = At(at->second);
-      if (Initial(*candidate.word) == initial && SameLetters(candidate, letters)) visit(at->second);
+    for (const int index : anagrams_.Find(key)) {
+      const Candidate &candidate = At(index);
+      if (Initial(*candidate.word) == initial && SameLetters(candidate, letters)) visit(index);
     }
   }
 
@@ -305,6 +312,10 @@ class Filler {
     int first, second;
     bool operator<(const Pair &other) const { return key < other.key; }
   };
+  struct PairSlot {
+    std::uint32_t high = 0;   // the pair's key's high half
+    std::uint32_t index = 0;  // into kept_, plus one; 0 is empty
+  };
 
   // Two words that fit what is left together, leaving the other two answers
   // lengths they can have; visit says whether to go on.
@@ -326,7 +337,11 @@ class Filler {
     }
   }
 
-  static bool Related(const Candidate &a, const Candidate &b) { return GiveAway(*a.word, *b.word); }
+  // Words of two initials never give each other away: the common case, told
+  // without a call.
+  static bool Related(const Candidate &a, const Candidate &b) {
+    return (*a.word)[0] == (*b.word)[0] && GiveAway(*a.word, *b.word);
+  }
 
   // The last four meet in the middle: the pairs of two of them are kept, and
   // the pairs of the other two looked up among them by the letters they
@@ -347,20 +362,35 @@ class Filler {
       std::swap(places[0], places[2]);
       std::swap(places[1], places[3]);
     }
-    std::vector<Pair> kept;
+    std::vector<Pair> &kept = kept_;
+    kept.clear();
     Pairs(fitting[2], fitting[3], [&](const Pair &pair) {
       kept.push_back(pair);
       return true;
     });
-    // Open addressing by the letters' key: one or two memory reads a look-up.
+    // Open addressing by the letters' key, each slot holding the key's high
+    // half beside the index: most look-ups find nothing, and learn so from
+    // one memory read. Both tables are kept from one call to the next, so
+    // that their memory is not asked for again.
     std::size_t size = 1024;
     while (size < 2 * kept.size()) size *= 2;
-    std::vector<std::uint32_t> table(size, 0);  // index into kept, plus one; 0 is empty
+    std::vector<PairSlot> &table = pairTable_;
+    table.assign(size, PairSlot{});
     const auto slot = [&](std::uint64_t key) { return (key >> 20) & (size - 1); };
+    const auto high = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
+    // Eight bits per slot, each set where some pair's key leads: a look-up
+    // that finds nothing mostly reads one bit only, from a table as large as
+    // a slot in eight.
+    const std::size_t bits = 8 * size;
+    const auto bitOf = [&](std::uint64_t key) { return (key >> 20) & (bits - 1); };
+    std::vector<std::uint64_t> &marks = pairBits_;
+    marks.assign(bits / 64, 0);
     for (std::size_t i = 0; i < kept.size(); ++i) {
+      const std::size_t bit = bitOf(kept[i].key);
+      marks[bit / 64] |= std::uint64_t{1} << (bit % 64);
       std::size_t at = slot(kept[i].key);
-      while (table[at] != 0) at = (at + 1) & (size - 1);
-      table[at] = static_cast<std::uint32_t>(i + 1);
+      while (table[at].index != 0) at = (at + 1) & (size - 1);
+      table[at] = {high(kept[i].key), static_cast<std::uint32_t>(i + 1)};
     }
     work_ += static_cast<long>(kept.size());
     const std::uint64_t key = LetterKey(left_);
@@ -368,8 +398,11 @@ class Filler {
     int bestScore = -1, found = 0;
     Pairs(fitting[0], fitting[1], [&](const Pair &pair) {
       const std::uint64_t wanted = key - pair.key;
-      for (std::size_t at = slot(wanted); table[at] != 0; at = (at + 1) & (size - 1)) {
-        const Pair &other = kept[table[at] - 1];
+      const std::size_t bit = bitOf(wanted);
+      if ((marks[bit / 64] >> (bit % 64) & 1) == 0) return true;
+      for (std::size_t at = slot(wanted); table[at].index != 0; at = (at + 1) & (size - 1)) {
+        if (table[at].high != high(wanted)) continue;
+        const Pair &other = kept[table[at].index - 1];
         if (other.key != wanted) continue;
         const std::array<int, 4> four{pair.first, pair.second, other.first, other.second};
         int score = 0;
@@ -449,31 +482,30 @@ class Filler {
   // never the word `other`.
   bool Choose(std::size_t place, int open, int other) {
     auto [shortest, longest] = Lengths(open);
-    const double perAnswer = static_cast<double>(leftTotal_) / open;
     // Near the letters per answer, so the last answers are not left too many.
-    const int around = static_cast<int>(std::lround(perAnswer));
+    const int around = (2 * leftTotal_ + open) / (2 * open);
     shortest = std::max(shortest, around - Slack);
     longest = std::min(longest, around + Slack);
     if (shortest > longest) return false;
     // A letter left more often than the list uses it presses to be used.
-    std::array<double, 26> pressure{};
-    for (int c = 0; c < 26; ++c) pressure[c] = left_[c] / (leftTotal_ * listShare_[c]);
+    std::array<std::int64_t, 26> pressure{};
+    for (int c = 0; c < 26; ++c) pressure[c] = left_[c] * inverseShares_[c] / leftTotal_;
     const std::uint32_t available = Available();
     const int initial = setup_.initials[place] - 'A';
     const auto &words = byInitial_[initial];
     int best = -1;
-    double bestValue = -1;
+    std::int64_t bestValue = -1;
     work_ += lengthStarts_[initial][longest + 1] - lengthStarts_[initial][shortest];
     for (int i = lengthStarts_[initial][shortest]; i < lengthStarts_[initial][longest + 1]; ++i) {
       const Candidate &candidate = At(words[i]);
       if (words[i] == other || !Fits(candidate, left_, available)) continue;
-      double value = 0;
+      std::int64_t value = 0;
       for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
         const int c = __builtin_ctz(set);
         value += candidate.counts[c] * pressure[c];
       }
-      value = PressureWeight * value / candidate.length + ScoreWeight * candidate.score / 100.0 +
-              Noise * Uniform(generator_);
+      value = PressureWeight * value / candidate.length +
+              ScoreWeight * candidate.score * MeritUnit / 100 + Noise(generator_);
       if (value <= bestValue || Clashes(*candidate.word)) continue;
       best = words[i];
       bestValue = value;
@@ -490,8 +522,11 @@ class Filler {
   long spentWork_ = 0;
   std::array<std::vector<int>, 26> byInitial_;  // candidates by length
   std::array<std::array<int, MaxWordLength + 2>, 26> lengthStarts_{};
-  std::vector<std::pair<std::uint64_t, int>> anagrams_;
-  std::array<double, 26> listShare_{};
+  const AnagramIndex anagrams_;      // the same look-up as the complete search's
+  std::vector<Pair> kept_;           // FinishFour's pairs of two answers
+  std::vector<PairSlot> pairTable_;  // and its look-up of them
+  std::vector<std::uint64_t> pairBits_;
+  std::array<std::int64_t, 26> inverseShares_{};
   int lo_ = 0, hi_ = 0;
 
   std::vector<std::string> answers_;
@@ -520,19 +555,20 @@ std::uint32_t LettersIn(const LetterCounts &counts) {
   return set;
 }
 
-bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available) {
-  if ((candidate.letterSet & ~available) != 0) return false;
-  for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
-    const int c = __builtin_ctz(set);
-    if (candidate.counts[c] > left[c]) return false;
-  }
-  return true;
-}
-
 std::uint64_t LetterKey(const LetterCounts &counts) {
   std::uint64_t key = 0;
   for (int c = 0; c < 26; ++c) key += static_cast<std::uint64_t>(counts[c]) * LetterKeys[c];
   return key;
+}
+
+std::array<std::int64_t, 26> InverseShares(const std::vector<Candidate> &candidates) {
+  LetterCounts totals{};
+  for (const Candidate &candidate : candidates)
+    for (int c = 0; c < 26; ++c) totals[c] += candidate.counts[c];
+  const std::int64_t all = Total(totals) + 26;
+  std::array<std::int64_t, 26> shares{};
+  for (int c = 0; c < 26; ++c) shares[c] = all * MeritUnit / (totals[c] + 1);
+  return shares;
 }
 
 Candidate MakeCandidate(const std::string &word, int score) {

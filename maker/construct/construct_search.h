@@ -27,6 +27,15 @@ constexpr int EvenLengthMerit = 10;
 
 Candidate MakeCandidate(const std::string &word, int score);
 
+// Merits that order words are whole numbers on this scale, not floating
+// point, so that every build (x87 too) orders alike and a seed gives the same
+// fill everywhere.
+constexpr std::int64_t MeritUnit = std::int64_t{1} << 20;
+
+// Per letter, MeritUnit over its share of the candidates' letters: a letter
+// left more often than the list uses it presses to be used.
+std::array<std::int64_t, 26> InverseShares(const std::vector<Candidate> &candidates);
+
 // Adds up per letter, so the key of what is left after a word is the key of
 // the letters before less the word's.
 std::uint64_t LetterKey(const LetterCounts &counts);
@@ -34,7 +43,15 @@ std::uint64_t LetterKey(const LetterCounts &counts);
 // One bit for each letter there is some of.
 std::uint32_t LettersIn(const LetterCounts &counts);
 // The word's letters are among those left; `available` is LettersIn(left).
-bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available);
+// Inline, as both searches call it in their innermost loops.
+inline bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint32_t available) {
+  if ((candidate.letterSet & ~available) != 0) return false;
+  for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
+    const int c = __builtin_ctz(set);
+    if (candidate.counts[c] > left[c]) return false;
+  }
+  return true;
+}
 
 struct SearchSetup {
   std::vector<Candidate> candidates;

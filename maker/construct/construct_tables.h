@@ -1,6 +1,6 @@
-// The complete search's two look-up tables, both by open addressing on keys
-// that are already well mixed (LetterKey): the states proved hopeless, and
-// the words by their letters.
+// Two look-up tables by open addressing on keys that are already well mixed
+// (LetterKey): the states the complete search proved hopeless, and the words
+// by their letters, which both searches use.
 #pragma once
 
 #include <cstddef>

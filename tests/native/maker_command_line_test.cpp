@@ -94,7 +94,18 @@ TEST(MakerCommandLine, ConstructsFromAWordListAndCountsLetters) {
   outcome = RunMaker(dir, "construct --avoid efda --words " + dir.File("words.lst") + " " +
                               dir.File("q.txt") + " " + dir.File("a.txt"));
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_NE(outcome.errors.find(dir.File("q.txt") + ": no word of the list begins with E"),
+  EXPECT_NE(outcome.errors.find(dir.File("q.txt") +
+                                ": no word of the list begins with E and fits the quotation's "
+                                "letters (at least 4 letters); try a longer list or a lower "
+                                "--min-length"),
+            std::string::npos)
+      << outcome.errors;
+  // What to change, named by the options.
+  outcome = RunMaker(dir, "construct --use begh --min-score 10 --words " + dir.File("words.lst") +
+                              " " + dir.File("q.txt") + " " + dir.File("a.txt"));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.errors.find(": --use BEGH: no answer beginning with B is left for it; try "
+                                "fewer --use words"),
             std::string::npos)
       << outcome.errors;
   EXPECT_NE(fixture::ReadFile(dir.File("a.txt")).find("ABCH"), std::string::npos);

@@ -106,7 +106,7 @@ TEST_P(ConstructFill, UsesEveryLetterOnceUnderTheInitials) {
     ConstructOptions options = GetParam().options;
     options.seed = static_cast<std::uint64_t>(seed);
     const auto result = ConstructFor(draft, options);
-    ASSERT_EQ(result.refusal, "");
+    ASSERT_EQ(result.refusal.reason, "");
     ExpectValidFill(draft, result.answers, options);
     // The same seed, the same fill.
     if (seed == 0) {
@@ -147,7 +147,7 @@ TEST(MakerConstruct, SampleCompilesAndBindsOnceItsCluesAreWritten) {
   const std::string question = SampleQuestion();
   const AnswerDraft draft = Draft(question);
   const auto result = ConstructFor(draft, {});
-  ASSERT_EQ(result.refusal, "");
+  ASSERT_EQ(result.refusal.reason, "");
   const std::string text = maker::TextWithAnswers(question, draft, result.answers);
   // Until the author writes them, the clues are missing, by name.
   const auto unwritten = maker::CompilePuzzleText(text);
@@ -175,7 +175,7 @@ TEST(MakerConstruct, FindsAnswersForATextWithoutColumns) {
   question.erase(columns, question.find('\n', columns) + 1 - columns);
   const AnswerDraft draft = Draft(question);
   EXPECT_EQ(maker::Total(draft.quotation), maker::Total(Draft(SampleQuestion()).quotation));
-  EXPECT_EQ(ConstructFor(draft, {}).refusal, "");
+  EXPECT_EQ(ConstructFor(draft, {}).refusal.reason, "");
 }
 
 TEST(MakerConstruct, WritesFoundAnswersBetweenTheWrittenOnes) {
@@ -183,7 +183,7 @@ TEST(MakerConstruct, WritesFoundAnswersBetweenTheWrittenOnes) {
       SampleQuestion() + "  # decided\n  HEIST = A daring robbery\n# the end\n";
   const AnswerDraft draft = Draft(question);
   const auto result = ConstructFor(draft, {});
-  ASSERT_EQ(result.refusal, "");
+  ASSERT_EQ(result.refusal.reason, "");
   const std::string text = maker::TextWithAnswers(question, draft, result.answers);
   EXPECT_NE(text.find("  " + result.answers[0] + " =\n  HEIST = A daring robbery\n  " +
                       result.answers[2] + " =\n"),
@@ -194,6 +194,8 @@ TEST(MakerConstruct, WritesFoundAnswersBetweenTheWrittenOnes) {
 }
 
 TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
+  using maker::FewerUseWords, maker::LongerList, maker::LowerMinLength, maker::LowerMinScore,
+      maker::ShorterAnswersWritten;
   const std::string thirtyOne(31, 'T');
   maker::WordList small;
   small.words = {{"ABCD", 50}, {"EFHA", 50}, {"ABCE", 50}};
@@ -202,51 +204,91 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
     std::string text;
     ConstructOptions options;
     const maker::WordList *list;
-    const char *message;
+    const char *reason;
+    unsigned remedies;
+    const char *useWord;
   };
   const Case cases[] = {
       {"a letter of the author-title the quotation lacks",
        Question("Xenophon", "The essential facts of life."),
        {},
        &DefaultList(),
-       "the quotation has no X"},
+       "the quotation has no X",
+       0,
+       ""},
       {"too few of a letter",
        Question("Poppa", "A pop song."),
        {},
        &DefaultList(),
-       "the author-title text needs 3 P but the quotation has 2"},
+       "the author-title text needs 3 P but the quotation has 2",
+       0,
+       ""},
       {"more initials than a puzzle holds",
        Question(thirtyOne, "tttt " + thirtyOne),
        {},
        &DefaultList(),
-       "at most 30 answers"},
+       "at most 30 answers",
+       0,
+       ""},
       {"an initial without words",
        Question("AG", "abcd efgh"),
        {},
        &small,
-       "no word of the list begins with G and fits the quotation's letters (at least 4 letters)"},
+       "no word of the list begins with G and fits the quotation's letters (at least 4 letters)",
+       LongerList | LowerMinLength,
+       ""},
+      {"the same, with a score and words to use", Question("AG", "abcd efgh"),
+       With({"ABCD"}, {}, 4, 10), &small, "(at least 4 letters, score at least 10)",
+       LongerList | LowerMinLength | LowerMinScore | FewerUseWords, ""},
       {"letters left over",
        Question("AE", "abcd efhb"),
        {},
        &small,
        "no fill exists with this list and these options (at least 4 letters): the quotation has "
-       "2 B but the words that fit the answers can hold at most 1 of them together"},
+       "2 B but the words that fit the answers can hold at most 1 of them together",
+       LongerList | LowerMinLength,
+       ""},
       {"too few letters for the minimum length", Question("AE", "abcd efh"), With({}, {}, 5),
-       &small, "7 letters of the quotation are left for 2 answers of at least 5 letters"},
+       &small, "7 letters of the quotation are left for 2 answers of at least 5 letters",
+       LowerMinLength | ShorterAnswersWritten, ""},
       {"written answers beyond the quotation",
        Question("AE", "abcd efgh") + "  ABCDD = A clue\n",
        {},
        &small,
-       "the answers written use letters the quotation lacks: D 1"},
+       "the answers written use letters the quotation lacks: D 1",
+       0,
+       ""},
       {"a word to use without its initial", Question("AE", "abcd efgh"), With({"BEGH"}, {}), &small,
-       "--use BEGH: no answer beginning with B is left for it"},
+       "no answer beginning with B is left for it", FewerUseWords, "BEGH"},
+      {"words to use beyond the quotation", Question("AE", "abcd efgh"), With({"AHHH"}, {}), &small,
+       "the words to use need letters the quotation has no more of: H 2", FewerUseWords, ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const auto result = ConstructFor(Draft(c.text), c.options, *c.list);
     EXPECT_TRUE(result.answers.empty());
-    EXPECT_NE(result.refusal.find(c.message), std::string::npos) << result.refusal;
+    EXPECT_NE(result.refusal.reason.find(c.reason), std::string::npos) << result.refusal.reason;
+    EXPECT_EQ(result.refusal.remedies, c.remedies);
+    EXPECT_EQ(result.refusal.useWord, c.useWord);
   }
+}
+
+// The front end names what to change; the library only which.
+TEST(MakerConstruct, PhrasesARefusalInAFrontEndsTerms) {
+  const maker::RemedyTerms terms{"A", "B", "C", "D", "E", "F", "<%s>"};
+  struct Case {
+    maker::ConstructRefusal refusal;
+    const char *text;
+  };
+  const Case cases[] = {
+      {{"why", 0, ""}, "why"},
+      {{"why", maker::LowerMinScore, ""}, "why; try D"},
+      {{"why", maker::AnotherSeed | maker::ShorterAnswersWritten, ""}, "why; try A or F"},
+      {{"why", maker::LongerList | maker::LowerMinLength | maker::FewerUseWords, ""},
+       "why; try B, C, or E"},
+      {{"why", maker::FewerUseWords, "WORD"}, "<WORD>: why; try E"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(maker::PhraseRefusal(c.refusal, terms), c.text);
 }
 
 // Small lists where the one fill, or that there is none, is known.
@@ -261,7 +303,7 @@ TEST(MakerConstruct, FindsEveryFillThereIsAndProvesWhereThereIsNone) {
     ConstructOptions options;
     options.seed = seed;
     const auto result = ConstructFor(rare, options, list);
-    EXPECT_EQ(result.refusal, "") << "seed " << seed;
+    EXPECT_EQ(result.refusal.reason, "") << "seed " << seed;
     EXPECT_EQ(result.answers, (std::vector<std::string>{"AJAR", "BISON", "CAVE"})) << seed;
   }
 
@@ -271,10 +313,50 @@ TEST(MakerConstruct, FindsEveryFillThereIsAndProvesWhereThereIsNone) {
   crossed.words = {{"ABCE", 50}, {"ABDF", 50}, {"BCFG", 50}, {"BDEG", 50}};
   const auto none = ConstructFor(Draft(Question("AB", "abcd befg")), {}, crossed);
   EXPECT_TRUE(none.answers.empty());
-  EXPECT_NE(none.refusal.find("no fill exists with this list and these options (at least 4 "
-                              "letters): every way of sharing the quotation's letters"),
+  EXPECT_NE(none.refusal.reason.find("no fill exists with this list and these options (at least 4 "
+                                     "letters): every way of sharing the quotation's letters"),
             std::string::npos)
-      << none.refusal;
+      << none.refusal.reason;
+}
+
+// Twelve answers A to L, every word with an X has a Y too, and the
+// quotation has 12 X but 10 Y: each letter's count alone can be met, yet no
+// fill exists. Weighing X and Y together shows it at once; trying every way
+// takes long, as the other letters can be shared in many.
+struct TiedLetters {
+  std::vector<std::string> words;
+  std::string quotation;
+  TiedLetters() {
+    const std::string others = "RSTU";
+    for (char initial = 'A'; initial <= 'L'; ++initial) {
+      for (const char *rest :
+           {"XYR", "XYS", "XYT", "XYU", "YRS", "YTU", "YRT", "YSU", "RST", "STU", "RSU"})
+        words.push_back(initial + std::string(rest));
+      const char other = others[static_cast<std::size_t>(initial - 'A') % 4];
+      if (initial < 'K') quotation += initial + std::string("XY") + other;
+      if (initial == 'K') quotation += initial + std::string("XX") + other;
+      if (initial == 'L') quotation += "LRST";
+    }
+  }
+};
+
+TEST(MakerConstruct, ProvesNoFillWhereLettersAreTiedTogether) {
+  const TiedLetters tied;
+  maker::WordList list;
+  for (const std::string &word : tied.words) list.words.push_back({word, 50});
+  const AnswerDraft draft = Draft(Question("ABCDEFGHIJKL", tied.quotation));
+  // Settled before the search reports progress, the first time after some
+  // two million words weighed.
+  int reports = 0;
+  maker::ConstructControl control;
+  control.progress = [&](const maker::ConstructProgress &) { ++reports; };
+  const auto result =
+      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, {}}, control);
+  EXPECT_TRUE(result.answers.empty());
+  EXPECT_EQ(result.refusal.reason,
+            "no fill exists with this list and these options (at least 4 letters): the words "
+            "that fit the answers cannot hold the quotation's 12 X together with only its 10 Y");
+  EXPECT_EQ(reports, 0);
 }
 
 TEST(MakerConstruct, NamesTheLetterTheWordsCannotHold) {
@@ -282,11 +364,12 @@ TEST(MakerConstruct, NamesTheLetterTheWordsCannotHold) {
   list.words = {{"AJAR", 50}, {"BARD", 50}};
   const auto result = ConstructFor(Draft(Question("AB", "ajar bard j")), {}, list);
   EXPECT_TRUE(result.answers.empty());
-  EXPECT_NE(result.refusal.find("no fill exists with this list and these options (at least 4 "
-                                "letters): the quotation has 2 J but the words that fit the "
-                                "answers can hold at most 1 of them together"),
-            std::string::npos)
-      << result.refusal;
+  EXPECT_NE(
+      result.refusal.reason.find("no fill exists with this list and these options (at least 4 "
+                                 "letters): the quotation has 2 J but the words that fit the "
+                                 "answers can hold at most 1 of them together"),
+      std::string::npos)
+      << result.refusal.reason;
 }
 
 // A front end shows the progress of a long search and may stop it from there.
@@ -297,7 +380,7 @@ TEST(MakerConstruct, ReportsProgressAndStopsWhenCancelled) {
       "conceived in Liberty, and dedicated to the proposition that all men are created equal. "
       "Now we are engaged in a great civil war, testing whether that nation, or any nation so "
       "conceived and so dedicated, can long endure. " +
-          std::string(25, 'q')));
+          std::string(15, 'z')));
   std::atomic<bool> cancel{false};
   std::vector<maker::ConstructProgress> reports;
   maker::ConstructControl control;

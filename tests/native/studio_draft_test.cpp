@@ -110,15 +110,29 @@ TEST(StudioDraft, FindsAnswersForTheEmptyRowsAndKeepsTheWrittenOnes) {
   draft.author = "Ed";
   draft.quotation = "Ed's dead-end";
   draft.rows = {{"", ""}, {"DEADEND", ""}};
-  const maker::WordList list = maker::ReadWordList("eds\ndeadend\ndense\n");
+  maker::WordList list = maker::ReadWordList("eds\ndeadend\ndense\n");
   maker::ConstructOptions options;
   options.minLength = 3;
   const maker::ConstructResult found = studio::FindAnswers(draft, list, options);
-  ASSERT_EQ(found.refusal, "");
+  ASSERT_EQ(found.refusal.reason, "");
   EXPECT_EQ(found.answers, (std::vector<std::string>{"EDS", "DEADEND"}));
   draft.rows[1].answer = "D3AD";
-  EXPECT_NE(studio::FindAnswers(draft, list, options).refusal.find("mend it first"),
+  EXPECT_NE(studio::FindAnswers(draft, list, options).refusal.reason.find("mend it first"),
             std::string::npos);
+
+  // What to change, named by the fields of Find answers.
+  draft.rows[1].answer = "";
+  options.use = {"EDS", "ENDED"};
+  options.minScore = 20;
+  EXPECT_EQ(studio::RefusalText(studio::FindAnswers(draft, list, options).refusal),
+            "ENDED in Words to use: no answer beginning with E is left for it; try fewer Words to "
+            "use");
+  options.use.clear();
+  list = maker::ReadWordList("eds\n");
+  EXPECT_EQ(studio::RefusalText(studio::FindAnswers(draft, list, options).refusal),
+            "no word of the list begins with D and fits the quotation's letters (at least 3 "
+            "letters, score at least 20); try a longer Word list, a lower Minimum length, or a "
+            "lower Minimum score");
 }
 
 }  // namespace

@@ -238,6 +238,14 @@ describe('finding answers and making the puzzle', () => {
     assert.match(await findAnswers(), /^No answers: .*Z/);
   });
 
+  test('what to change is named by the fields an author sees, not by the command line\'s options', async () => {
+    await (await named('Author and title', 'textbox')).type('Ed');
+    await (await named('Quotation', 'textbox')).type('Ed is dead');
+    await page.$eval('#min-length', (field) => { field.value = '9'; });
+    assert.equal(await findAnswers(), 'No answers: 8 letters of the quotation are left for 2 answers of at least 9 ' +
+      'letters; try a lower Minimum length or shorter answers written');
+  });
+
   test('a studio without a player says so at its Make Windows program button', async () => {
     await page.goto(pathToFileURL(path.join(folder, 'bare.html')).href);
     await page.waitForSelector('html[data-ready]');

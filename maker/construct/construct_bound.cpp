@@ -1,0 +1,155 @@
+#include "maker/construct/construct_bound.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace maker {
+namespace {
+
+std::int64_t Weigh(const LetterWeights &weights, const LetterCounts &counts) {
+  std::int64_t sum = 0;
+  for (int c = 0; c < 26; ++c) sum += weights[c] * counts[c];
+  return sum;
+}
+
+// "25 Q", "25 Q and 3 Z", "25 Q, 3 Z, 2 X and 4 other letters".
+std::string Named(const std::vector<int> &letters, const LetterCounts &left) {
+  constexpr std::size_t MostNamed = 3;
+  const std::size_t named = std::min(letters.size(), MostNamed);
+  std::string text;
+  for (std::size_t i = 0; i < named; ++i) {
+    if (i > 0) text += i + 1 == named && letters.size() == named ? " and " : ", ";
+    text += std::to_string(left[letters[i]]) + " " + static_cast<char>('A' + letters[i]);
+  }
+  const std::size_t others = letters.size() - named;
+  if (others > 0)
+    text += " and " + std::to_string(others) + " other letter" + (others == 1 ? "" : "s");
+  return text;
+}
+
+}  // namespace
+
+std::string Explain(const Shortfall &shortfall) {
+  const std::string letter(1, static_cast<char>('A' + shortfall.letter));
+  switch (shortfall.kind) {
+    case Shortfall::Kind::NoWord:
+      return "no word of the list that begins with " + letter +
+             " fits the letters the other answers leave";
+    case Shortfall::Kind::TooMany:
+      return "the quotation has " + std::to_string(shortfall.have) + " " + letter +
+             " but the words that fit the answers can hold at most " +
+             std::to_string(shortfall.high) + " of them together";
+    case Shortfall::Kind::TooFew:
+      return "the words that fit the answers need at least " + std::to_string(shortfall.low) + " " +
+             letter + " together but the quotation has " + std::to_string(shortfall.have);
+    case Shortfall::Kind::Lengths:
+      return "the words that fit the answers hold " + std::to_string(shortfall.low) + " to " +
+             std::to_string(shortfall.high) + " letters together but the quotation has " +
+             std::to_string(shortfall.have);
+    case Shortfall::Kind::None:
+      break;
+  }
+  return {};
+}
+
+LetterTie::LetterTie(const std::vector<Candidate> &candidates, const LetterCounts &open,
+                     const LetterCounts &left)
+    : left_(left) {
+  std::array<std::vector<Shape>, 26> byInitial;
+  for (const Candidate &candidate : candidates) {
+    const int initial = (*candidate.word)[0] - 'A';
+    if (open[initial] > 0) byInitial[initial].push_back({candidate.letterSet, candidate.counts});
+  }
+  // Anagrams weigh the same under any weights: one of them serves.
+  const auto byCounts = [](const Shape &a, const Shape &b) { return a.counts < b.counts; };
+  const auto sameCounts = [](const Shape &a, const Shape &b) { return a.counts == b.counts; };
+  for (int c = 0; c < 26; ++c) {
+    std::vector<Shape> &shapes = byInitial[c];
+    if (shapes.empty()) continue;
+    std::sort(shapes.begin(), shapes.end(), byCounts);
+    shapes.erase(std::unique(shapes.begin(), shapes.end(), sameCounts), shapes.end());
+    shapeCount_ += static_cast<std::int64_t>(shapes.size());
+    shapes_.push_back(std::move(shapes));
+    open_.push_back(open[c]);
+  }
+}
+
+bool LetterTie::Refutes(const LetterWeights &weights, LetterCounts *heaviest) const {
+  std::int64_t most = 0;
+  for (std::size_t i = 0; i < shapes_.size(); ++i) {
+    const Shape *best = nullptr;
+    std::int64_t bestWeight = 0;
+    for (const Shape &shape : shapes_[i]) {
+      std::int64_t weight = 0;
+      for (std::uint32_t set = shape.letterSet; set != 0; set &= set - 1) {
+        const int c = __builtin_ctz(set);
+        weight += weights[c] * shape.counts[c];
+      }
+      if (best == nullptr || weight > bestWeight) {
+        best = &shape;
+        bestWeight = weight;
+      }
+    }
+    if (best == nullptr) return true;  // an answer no word fits
+    most += open_[i] * bestWeight;
+    if (heaviest)
+      for (int c = 0; c < 26; ++c) (*heaviest)[c] += open_[i] * best->counts[c];
+  }
+  return most < Weigh(weights, left_);
+}
+
+bool LetterTie::Seek(std::int64_t work, std::int64_t &done) {
+  if (proved_) return true;
+  const std::int64_t perStep = std::max<std::int64_t>(shapeCount_, 1);
+  for (std::int64_t spent = 0; spent < work; spent += perStep) {
+    done += perStep;
+    LetterCounts heaviest{};
+    if (Refutes(weights_, &heaviest)) {
+      proved_ = true;
+      Simplify();
+      return true;
+    }
+    for (int c = 0; c < 26; ++c) weights_[c] += left_[c] - heaviest[c];
+  }
+  return false;
+}
+
+// The fewest letters the proof can rest on, for the author to be told of:
+// the lightest weights dropped while the rest still prove it.
+void LetterTie::Simplify() {
+  std::vector<int> letters;
+  for (int c = 0; c < 26; ++c)
+    if (weights_[c] != 0) letters.push_back(c);
+  std::stable_sort(letters.begin(), letters.end(),
+                   [&](int a, int b) { return std::llabs(weights_[a]) < std::llabs(weights_[b]); });
+  for (const int c : letters) {
+    LetterWeights fewer = weights_;
+    fewer[c] = 0;
+    if (Refutes(fewer, nullptr)) weights_ = fewer;
+  }
+}
+
+std::string LetterTie::Explain() const {
+  // The heavier letters are those the quotation has more of than the words
+  // can hold; the lighter, those it has fewer of than they need.
+  std::vector<int> more, fewer;
+  for (int c = 0; c < 26; ++c) {
+    if (weights_[c] > 0) more.push_back(c);
+    if (weights_[c] < 0) fewer.push_back(c);
+  }
+  const auto heavierFirst = [&](int a, int b) {
+    return std::llabs(weights_[a]) > std::llabs(weights_[b]);
+  };
+  std::stable_sort(more.begin(), more.end(), heavierFirst);
+  std::stable_sort(fewer.begin(), fewer.end(), heavierFirst);
+  const std::string words = "the words that fit the answers ";
+  if (more.empty())
+    return words + "need more than the quotation's " + Named(fewer, left_) + " together";
+  if (fewer.empty())
+    return words + "cannot hold the quotation's " + Named(more, left_) + " together";
+  return words + "cannot hold the quotation's " + Named(more, left_) + " together with only its " +
+         Named(fewer, left_);
+}
+
+}  // namespace maker
