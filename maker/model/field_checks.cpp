@@ -72,13 +72,15 @@ std::string RecordClue(const Place &place, const std::string &clue, const std::s
   const auto converted = Utf8ToWindows1252(clue);
   if (!shorten || !converted || converted->size() <= MaxTextLength)
     return RecordText(place, clue, TextKind::Clue, what, diagnostics);
+  // The whole clue goes on beside the record, into pages and other formats,
+  // so all of it is checked, not only the part the record keeps.
+  CheckCharacters(place, DecodeUtf8(clue).value(), TextKind::Clue, what, diagnostics);
   const std::string ellipsis = "...";
   std::string shortened = converted->substr(0, MaxTextLength - ellipsis.size());
   while (!shortened.empty() && shortened.back() == ' ') shortened.pop_back();
   notes.push_back(At(place, what + " had " + std::to_string(converted->size()) +
                                 " characters; shortened to the 80 that fit"));
-  return RecordText(place, Windows1252ToUtf8(shortened + ellipsis), TextKind::Clue, what,
-                    diagnostics);
+  return shortened + ellipsis;
 }
 
 void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &diagnostics) {

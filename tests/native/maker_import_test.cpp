@@ -233,6 +233,12 @@ TEST(MakerImport, LongCluesAreShortenedWhenAskedAndNamed) {
               std::string::npos)
         << result.notes[0].message;
   }
+  // What is cut off is still the puzzle's, kept whole beside the record.
+  const std::string hidden = Replaced(kEdInFiveColumns, "Cul-de-sac", clue + "\x01 too");
+  const maker::CompileResult refused = maker::CompilePuzzleSource(hidden, shorten);
+  EXPECT_EQ(refused.record, std::nullopt);
+  EXPECT_NE(Report(refused.diagnostics).find("control character"), std::string::npos)
+      << Report(refused.diagnostics);
 }
 
 TEST(MakerImport, AQuotationWithoutWidthGetsTheNarrowestThatFits21Rows) {
