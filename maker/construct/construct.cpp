@@ -168,6 +168,8 @@ bool IsInflectionOf(const std::string &longer, const std::string &shorter) {
       longer[0] != shorter[0])
     return false;
   const std::string_view word(longer), base(shorter);
+  // Every ending below keeps all of the shorter word but its last letter.
+  if (word.substr(0, base.size() - 1) != base.substr(0, base.size() - 1)) return false;
   using namespace std::string_view_literals;
   for (const std::string_view ending : {"S"sv, "ES"sv, "ED"sv, "ING"sv})
     if (Is(word, base, ending)) return true;

@@ -318,21 +318,38 @@ class Filler {
   };
 
   // Two words that fit what is left together, leaving the other two answers
-  // lengths they can have; visit says whether to go on.
+  // lengths they can have; visit says whether to go on. The seconds are
+  // read once for every first, so they are packed side by side first.
   template <typename Visit>
   void Pairs(const std::vector<int> &firsts, const std::vector<int> &seconds, Visit visit) {
+    struct Second {
+      PackedCounts counts;
+      std::uint64_t key;
+      int length, index;
+    };
+    std::vector<Second> packed;
+    packed.reserve(seconds.size());
+    for (const int second : seconds) {
+      const Candidate &b = At(second);
+      packed.push_back({PackCounts(b.counts), b.letterKey, b.length, second});
+    }
+    // Words of one answer share its initial; only words of one initial can
+    // give each other away.
+    const bool oneInitial = !firsts.empty() && !seconds.empty() &&
+                            (*At(firsts[0]).word)[0] == (*At(seconds[0]).word)[0];
     for (const int first : firsts) {
       const Candidate &a = At(first);
       LetterCounts rest = left_;
       for (int c = 0; c < 26; ++c) rest[c] -= a.counts[c];
-      const std::uint32_t available = LettersIn(rest);
+      const PackedCounts packedRest = PackCounts(rest);
+      const int shortest = leftTotal_ - a.length - 2 * hi_;
+      const int longest = leftTotal_ - a.length - 2 * lo_;
       work_ += static_cast<long>(seconds.size());
-      for (const int second : seconds) {
-        const Candidate &b = At(second);
-        const int rest2 = leftTotal_ - a.length - b.length;
-        if (rest2 < 2 * lo_ || rest2 > 2 * hi_ || !Fits(b, rest, available) || Related(a, b))
+      for (const Second &b : packed) {
+        if (b.length < shortest || b.length > longest || !FitsPacked(b.counts, packedRest))
           continue;
-        if (!visit(Pair{a.letterKey + b.letterKey, first, second})) return;
+        if (oneInitial && GiveAway(*a.word, *At(b.index).word)) continue;
+        if (!visit(Pair{a.letterKey + b.key, first, b.index})) return;
       }
     }
   }
