@@ -122,6 +122,7 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
                       " letters",
                   LowerMinLength | ShorterAnswersWritten);
   const std::set<std::string> avoid(options.avoid.begin(), options.avoid.end());
+  const std::uint32_t available = LettersIn(left);
   LetterCounts found{};
   for (const ListedWord &listed : list.words) {
     const std::string &word = listed.word;
@@ -130,8 +131,7 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
         freeInitials[word[0] - 'A'] == 0 || avoid.count(word) != 0)
       continue;
     const Candidate candidate = MakeCandidate(word, listed.score);
-    bool fits = true;
-    for (int c = 0; c < 26 && fits; ++c) fits = candidate.counts[c] <= left[c];
+    bool fits = Fits(candidate, left, available);
     for (const std::string &other : taken) fits = fits && !GiveAway(word, other);
     if (!fits) continue;
     setup.candidates.push_back(candidate);

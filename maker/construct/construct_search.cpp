@@ -581,7 +581,10 @@ std::uint64_t LetterKey(const LetterCounts &counts) {
 std::array<std::int64_t, 26> InverseShares(const std::vector<Candidate> &candidates) {
   LetterCounts totals{};
   for (const Candidate &candidate : candidates)
-    for (int c = 0; c < 26; ++c) totals[c] += candidate.counts[c];
+    for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
+      const int c = __builtin_ctz(set);
+      totals[c] += candidate.counts[c];
+    }
   const std::int64_t all = Total(totals) + 26;
   std::array<std::int64_t, 26> shares{};
   for (int c = 0; c < 26; ++c) shares[c] = all * MeritUnit / (totals[c] + 1);
@@ -594,13 +597,14 @@ Candidate MakeCandidate(const std::string &word, int score) {
   candidate.score = score;
   candidate.merit = score + (word.size() % 2 == 0 ? EvenLengthMerit : 0);
   candidate.length = static_cast<int>(word.size());
-  LetterCounts counts{};
-  for (const char c : word) ++counts[c - 'A'];
-  for (int c = 0; c < 26; ++c) {
-    candidate.counts[c] = static_cast<std::uint8_t>(counts[c]);
-    if (counts[c] > 0) candidate.letterSet |= 1u << c;
+  // Made for every word of the list that may begin an answer, so letter by
+  // letter: the key adds up as LetterKey does over the counts.
+  for (const char letter : word) {
+    const int c = letter - 'A';
+    ++candidate.counts[c];
+    candidate.letterSet |= 1u << c;
+    candidate.letterKey += LetterKeys[c];
   }
-  candidate.letterKey = LetterKey(counts);
   return candidate;
 }
 
