@@ -11,13 +11,13 @@ namespace {
 
 // How much work one search may do, counted in words looked at: the same on
 // every machine, so a seed gives the same fill everywhere. A restart gives
-// the first answers other words; after the first fill, a little more work
-// looks for a better scored one.
+// the first answers other words. The search ends at its first fill: on a
+// long quotation one more restart costs as much as the fill did, and the
+// weights below, which leave the score more say, find better scored fills
+// at the first than more restarts did.
 constexpr long WorkPerRestart = 400000;
 constexpr long WorkPerSpread = 100000000;
-constexpr long WorkAfterFirstFill = 3000000;
 constexpr long RestartsPerSpread = 2000;
-constexpr int WantedFills = 8;
 // The last four answers are found together, exactly, from at most this many
 // words each (the best scored); their pairs grow with its square.
 constexpr std::size_t EndAnswers = 4;
@@ -29,7 +29,7 @@ constexpr int RepairSteps = 40;
 constexpr int Slack = 1;
 // Weights of a word's merits: how much it uses the letters left more than
 // the list does, its score, and chance.
-constexpr std::int64_t PressureWeight = 16;
+constexpr std::int64_t PressureWeight = 8;
 constexpr std::int64_t ScoreWeight = 3;
 // Chance adds up to a fifth of MeritUnit: a draw of 20 bits over five.
 constexpr int NoiseBits = 20;
@@ -109,28 +109,26 @@ class Filler {
                                       std::max(3 * tenths, 5 * perAnswer / 10), 100 * tenths}) {
       lo_ = std::max(setup_.minLength, static_cast<int>(FloorDiv(perAnswer - spread, tenths)));
       hi_ = std::min(MaxWordLength, static_cast<int>(CeilDiv(perAnswer + spread, tenths)));
-      long lastWork = WorkPerSpread;
       // A small list runs out of new tries long before the work does.
       for (long restart = work_ = 0;
-           work_ < lastWork && fills_ < WantedFills && restart < RestartsPerSpread && !OutOfWork();
+           work_ < WorkPerSpread && !found_ && restart < RestartsPerSpread && !OutOfWork();
            ++restart) {
         Restart();
         restartWork_ = work_ + WorkPerRestart;
         const long before = work_;
-        if (Attempt() && ++fills_ == 1) lastWork = work_ + WorkAfterFirstFill;
+        found_ = Attempt();
         ++work_;
         spentWork_ += work_ - before;
       }
-      if (fills_ > 0) break;
+      if (found_) break;
     }
-    return fills_ > 0 ? best_ : closest_;
+    return found_ ? best_ : closest_;
   }
 
  private:
-  // Once a fill is found, the search finishes the better fills it is after.
   bool OutOfWork() const {
     if (control_.cancel && control_.cancel->load()) return true;
-    return fills_ == 0 && spentWork_ >= mostWork_;
+    return spentWork_ >= mostWork_;
   }
 
   void Restart() {
@@ -556,7 +554,7 @@ class Filler {
   long work_ = 0;  // words looked at
   long restartWork_ = 0;
 
-  int fills_ = 0;
+  bool found_ = false;
   int bestScores_ = 0;
   SearchOutcome best_;
   int closestLeft_ = -1;
