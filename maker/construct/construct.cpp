@@ -122,6 +122,7 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
                       " letters",
                   LowerMinLength | ShorterAnswersWritten);
   const std::set<std::string> avoid(options.avoid.begin(), options.avoid.end());
+  const std::uint32_t available = LettersIn(left);
   LetterCounts found{};
   for (const ListedWord &listed : list.words) {
     const std::string &word = listed.word;
@@ -130,8 +131,7 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
         freeInitials[word[0] - 'A'] == 0 || avoid.count(word) != 0)
       continue;
     const Candidate candidate = MakeCandidate(word, listed.score);
-    bool fits = true;
-    for (int c = 0; c < 26 && fits; ++c) fits = candidate.counts[c] <= left[c];
+    bool fits = Fits(candidate, left, available);
     for (const std::string &other : taken) fits = fits && !GiveAway(word, other);
     if (!fits) continue;
     setup.candidates.push_back(candidate);
@@ -168,7 +168,10 @@ bool IsInflectionOf(const std::string &longer, const std::string &shorter) {
       longer[0] != shorter[0])
     return false;
   const std::string_view word(longer), base(shorter);
-  for (const std::string_view ending : {"S", "ES", "ED", "ING"})
+  // Every ending below keeps all of the shorter word but its last letter.
+  if (word.substr(0, base.size() - 1) != base.substr(0, base.size() - 1)) return false;
+  using namespace std::string_view_literals;
+  for (const std::string_view ending : {"S"sv, "ES"sv, "ED"sv, "ING"sv})
     if (Is(word, base, ending)) return true;
   // The same endings as English spells them: BAKED, BAKING, TRIES, TRIED,
   // STOPPED, STOPPING.
@@ -185,6 +188,11 @@ bool IsInflectionOf(const std::string &longer, const std::string &shorter) {
 }
 
 bool GiveAway(const std::string &a, const std::string &b) {
+  // Both searches ask this of every pair of words they weigh together; an
+  // inflection keeps its base's first letter, so most pairs differ there
+  // and are told apart without a call.
+  if (a.empty() || b.empty()) return a == b;
+  if (a[0] != b[0]) return false;
   return a == b || IsInflectionOf(a, b) || IsInflectionOf(b, a);
 }
 
@@ -226,13 +234,17 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   // The quick search finds most fills soonest, the complete one those it
   // misses and the proofs; the complete one's first turn is short, as where
   // the quick search missed a fill, more of it mostly finds one sooner, and
-  // the complete one has the last word. Each starts again from the seed's generator where the one
-  // before left it, so the same seed gives the same fill.
+  // the complete one has the last word. The quick search's first turn has
+  // room for a few of its restarts (each a few million words on a long
+  // list), as a long quotation's fill often needs them and the complete
+  // search's short turn seldom finds it meanwhile. Each starts again from
+  // the seed's generator where the one before left it, so the same seed
+  // gives the same fill.
   std::mt19937_64 generator(request.options.seed);
   const struct {
     bool quick;
     std::int64_t work;
-  } turns[] = {{true, 10000000}, {false, 10000000}, {true, 40000000}, {false, ExactSearchWork}};
+  } turns[] = {{true, 20000000}, {false, 10000000}, {true, 30000000}, {false, ExactSearchWork}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
     if (turn.quick) {

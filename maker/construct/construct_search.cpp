@@ -11,13 +11,13 @@ namespace {
 
 // How much work one search may do, counted in words looked at: the same on
 // every machine, so a seed gives the same fill everywhere. A restart gives
-// the first answers other words; after the first fill, a little more work
-// looks for a better scored one.
+// the first answers other words. The search ends at its first fill: on a
+// long quotation one more restart costs as much as the fill did, and the
+// weights below, which leave the score more say, find better scored fills
+// at the first than more restarts did.
 constexpr long WorkPerRestart = 400000;
 constexpr long WorkPerSpread = 100000000;
-constexpr long WorkAfterFirstFill = 3000000;
 constexpr long RestartsPerSpread = 2000;
-constexpr int WantedFills = 8;
 // The last four answers are found together, exactly, from at most this many
 // words each (the best scored); their pairs grow with its square.
 constexpr std::size_t EndAnswers = 4;
@@ -29,7 +29,7 @@ constexpr int RepairSteps = 40;
 constexpr int Slack = 1;
 // Weights of a word's merits: how much it uses the letters left more than
 // the list does, its score, and chance.
-constexpr std::int64_t PressureWeight = 16;
+constexpr std::int64_t PressureWeight = 8;
 constexpr std::int64_t ScoreWeight = 3;
 // Chance adds up to a fifth of MeritUnit: a draw of 20 bits over five.
 constexpr int NoiseBits = 20;
@@ -109,28 +109,26 @@ class Filler {
                                       std::max(3 * tenths, 5 * perAnswer / 10), 100 * tenths}) {
       lo_ = std::max(setup_.minLength, static_cast<int>(FloorDiv(perAnswer - spread, tenths)));
       hi_ = std::min(MaxWordLength, static_cast<int>(CeilDiv(perAnswer + spread, tenths)));
-      long lastWork = WorkPerSpread;
       // A small list runs out of new tries long before the work does.
       for (long restart = work_ = 0;
-           work_ < lastWork && fills_ < WantedFills && restart < RestartsPerSpread && !OutOfWork();
+           work_ < WorkPerSpread && !found_ && restart < RestartsPerSpread && !OutOfWork();
            ++restart) {
         Restart();
         restartWork_ = work_ + WorkPerRestart;
         const long before = work_;
-        if (Attempt() && ++fills_ == 1) lastWork = work_ + WorkAfterFirstFill;
+        found_ = Attempt();
         ++work_;
         spentWork_ += work_ - before;
       }
-      if (fills_ > 0) break;
+      if (found_) break;
     }
-    return fills_ > 0 ? best_ : closest_;
+    return found_ ? best_ : closest_;
   }
 
  private:
-  // Once a fill is found, the search finishes the better fills it is after.
   bool OutOfWork() const {
     if (control_.cancel && control_.cancel->load()) return true;
-    return fills_ == 0 && spentWork_ >= mostWork_;
+    return spentWork_ >= mostWork_;
   }
 
   void Restart() {
@@ -318,21 +316,38 @@ class Filler {
   };
 
   // Two words that fit what is left together, leaving the other two answers
-  // lengths they can have; visit says whether to go on.
+  // lengths they can have; visit says whether to go on. The seconds are
+  // read once for every first, so they are packed side by side first.
   template <typename Visit>
   void Pairs(const std::vector<int> &firsts, const std::vector<int> &seconds, Visit visit) {
+    struct Second {
+      PackedCounts counts;
+      std::uint64_t key;
+      int length, index;
+    };
+    std::vector<Second> packed;
+    packed.reserve(seconds.size());
+    for (const int second : seconds) {
+      const Candidate &b = At(second);
+      packed.push_back({PackCounts(b.counts), b.letterKey, b.length, second});
+    }
+    // Words of one answer share its initial; only words of one initial can
+    // give each other away.
+    const bool oneInitial = !firsts.empty() && !seconds.empty() &&
+                            (*At(firsts[0]).word)[0] == (*At(seconds[0]).word)[0];
     for (const int first : firsts) {
       const Candidate &a = At(first);
       LetterCounts rest = left_;
       for (int c = 0; c < 26; ++c) rest[c] -= a.counts[c];
-      const std::uint32_t available = LettersIn(rest);
+      const PackedCounts packedRest = PackCounts(rest);
+      const int shortest = leftTotal_ - a.length - 2 * hi_;
+      const int longest = leftTotal_ - a.length - 2 * lo_;
       work_ += static_cast<long>(seconds.size());
-      for (const int second : seconds) {
-        const Candidate &b = At(second);
-        const int rest2 = leftTotal_ - a.length - b.length;
-        if (rest2 < 2 * lo_ || rest2 > 2 * hi_ || !Fits(b, rest, available) || Related(a, b))
+      for (const Second &b : packed) {
+        if (b.length < shortest || b.length > longest || !FitsPacked(b.counts, packedRest))
           continue;
-        if (!visit(Pair{a.letterKey + b.letterKey, first, second})) return;
+        if (oneInitial && GiveAway(*a.word, *At(b.index).word)) continue;
+        if (!visit(Pair{a.letterKey + b.key, first, b.index})) return;
       }
     }
   }
@@ -539,7 +554,7 @@ class Filler {
   long work_ = 0;  // words looked at
   long restartWork_ = 0;
 
-  int fills_ = 0;
+  bool found_ = false;
   int bestScores_ = 0;
   SearchOutcome best_;
   int closestLeft_ = -1;
@@ -564,7 +579,10 @@ std::uint64_t LetterKey(const LetterCounts &counts) {
 std::array<std::int64_t, 26> InverseShares(const std::vector<Candidate> &candidates) {
   LetterCounts totals{};
   for (const Candidate &candidate : candidates)
-    for (int c = 0; c < 26; ++c) totals[c] += candidate.counts[c];
+    for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
+      const int c = __builtin_ctz(set);
+      totals[c] += candidate.counts[c];
+    }
   const std::int64_t all = Total(totals) + 26;
   std::array<std::int64_t, 26> shares{};
   for (int c = 0; c < 26; ++c) shares[c] = all * MeritUnit / (totals[c] + 1);
@@ -577,13 +595,14 @@ Candidate MakeCandidate(const std::string &word, int score) {
   candidate.score = score;
   candidate.merit = score + (word.size() % 2 == 0 ? EvenLengthMerit : 0);
   candidate.length = static_cast<int>(word.size());
-  LetterCounts counts{};
-  for (const char c : word) ++counts[c - 'A'];
-  for (int c = 0; c < 26; ++c) {
-    candidate.counts[c] = static_cast<std::uint8_t>(counts[c]);
-    if (counts[c] > 0) candidate.letterSet |= 1u << c;
+  // Made for every word of the list that may begin an answer, so letter by
+  // letter: the key adds up as LetterKey does over the counts.
+  for (const char letter : word) {
+    const int c = letter - 'A';
+    ++candidate.counts[c];
+    candidate.letterSet |= 1u << c;
+    candidate.letterKey += LetterKeys[c];
   }
-  candidate.letterKey = LetterKey(counts);
   return candidate;
 }
 

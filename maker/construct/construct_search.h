@@ -2,6 +2,7 @@
 // the quotation, the options and the answers already written.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -51,6 +52,29 @@ inline bool Fits(const Candidate &candidate, const LetterCounts &left, std::uint
     if (candidate.counts[c] > left[c]) return false;
   }
   return true;
+}
+
+// Letter counts nine to a 64-bit word, seven bits each with the top one
+// clear, each count at most 63: a word's letters are among those left when
+// taking its counts from theirs borrows from no field's top bit, three
+// subtractions for the 26 letters. A word's counts are far below 63, so a
+// count left beyond it may be kept as 63.
+using PackedCounts = std::array<std::uint64_t, 3>;
+
+template <typename Counts>
+PackedCounts PackCounts(const Counts &counts) {
+  PackedCounts packed{};
+  for (int c = 0; c < 26; ++c) {
+    const auto count = static_cast<std::uint64_t>(std::min(static_cast<int>(counts[c]), 63));
+    packed[static_cast<std::size_t>(c / 9)] |= count << (7 * (c % 9));
+  }
+  return packed;
+}
+
+inline bool FitsPacked(const PackedCounts &word, const PackedCounts &left) {
+  constexpr std::uint64_t Tops = 0x4081020408102040ull;  // bit 6 of each field
+  return (((left[0] | Tops) - word[0]) & ((left[1] | Tops) - word[1]) &
+          ((left[2] | Tops) - word[2]) & Tops) == Tops;
 }
 
 struct SearchSetup {

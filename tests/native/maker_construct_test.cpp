@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "maker/construct/construct.h"
+#include "maker/construct/construct_search.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
 #include "maker/model/letter_counts.h"
@@ -420,6 +421,34 @@ TEST(MakerConstruct, EndingsThatGiveAWordAway) {
                {"SWORD", "WORD", false}, {"ENDER", "END", false},   {"WORD", "WORD", false}};
   for (const auto &c : cases)
     EXPECT_EQ(maker::IsInflectionOf(c.longer, c.shorter), c.inflection) << c.longer;
+}
+
+// The last answers' pairs test a word's letters against those left three
+// 64-bit words at a time: the same answer as letter by letter, at the edges
+// of the packed fields too (A and I end the first field, J begins the
+// second), where a full neighbour must lend nothing, and with more left of a
+// letter than a field holds.
+TEST(MakerConstruct, PackedLetterCountsFitAsCountedOnes) {
+  const struct {
+    std::string word;
+    std::vector<std::pair<char, int>> left;
+    bool fits;
+  } cases[] = {{"ZZZ", {{'Z', 3}}, true},
+               {"ZZZ", {{'Z', 2}}, false},
+               {"AI", {{'A', 1}, {'I', 1}}, true},
+               {"AJ", {{'A', 1}, {'I', 63}}, false},
+               {"IJ", {{'I', 1}, {'J', 1}, {'K', 63}}, true},
+               {"R", {{'Q', 63}, {'S', 63}}, false},
+               {"QQQQ", {{'Q', 200}}, true}};
+  for (const auto &c : cases) {
+    maker::LetterCounts left{};
+    for (const auto &[letter, count] : c.left) left[letter - 'A'] = count;
+    const maker::Candidate candidate = maker::MakeCandidate(c.word, 50);
+    EXPECT_EQ(maker::FitsPacked(maker::PackCounts(candidate.counts), maker::PackCounts(left)),
+              c.fits)
+        << c.word;
+    EXPECT_EQ(maker::Fits(candidate, left, maker::LettersIn(left)), c.fits) << c.word;
+  }
 }
 
 TEST(MakerWordList, ReadsScoredAndPlainLists) {
