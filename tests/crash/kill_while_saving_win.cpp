@@ -2,6 +2,8 @@
 // TerminateProcess, which Windows offers no portable form of.
 #include <windows.h>
 
+#include <string>
+
 #include "tests/crash/kill_while_saving.h"
 
 namespace crash {
@@ -35,12 +37,20 @@ TKilledRun KillWhileSaving(const std::string &program, const std::string &progre
   startup.hStdError = writeEnd;
   std::string commandLine = "\"" + program + "\" \"" + progress + "\"";
   PROCESS_INFORMATION process{};
-  const bool started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+  // Wine, busy ending the loop just killed, now and then refuses to start the
+  // next one; a moment later it starts.
+  bool started = false;
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                             CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    if (!started) error = GetLastError();
+  }
   CloseHandle(writeEnd);
   if (!started) {
     CloseHandle(readEnd);
-    run.Output = "cannot start " + program;
+    run.Output = "cannot start " + program + " (error " + std::to_string(error) + ")";
     return run;
   }
   run.Saving = ReadLine(readEnd, run.Output);
