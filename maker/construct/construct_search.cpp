@@ -167,9 +167,15 @@ class Filler {
 
   std::uint32_t Available() const { return LettersIn(left_); }
 
-  bool Clashes(const std::string &word) const {
-    for (const std::string &other : answers_)
-      if (!other.empty() && GiveAway(word, other)) return true;
+  // The words written or asked for are no candidates, nor is any that would
+  // give one of them away, so only the answers chosen here are compared;
+  // each begins with its place's initial, so most are passed over unread.
+  bool Clashes(const Candidate &word) const {
+    const char initial = (*word.word)[0];
+    for (std::size_t place = 0; place < chosen_.size(); ++place)
+      if (setup_.initials[place] == initial && chosen_[place] >= 0 &&
+          GiveAway(word, At(chosen_[place])))
+        return true;
     return false;
   }
 
@@ -237,7 +243,7 @@ class Filler {
     if (leftTotal_ < lo_ || leftTotal_ > hi_) return false;
     int best = -1;
     Anagrams(LetterKey(left_), left_, setup_.initials[place] - 'A', [&](int index) {
-      if (!Clashes(*At(index).word) && (best < 0 || At(index).merit > At(best).merit)) best = index;
+      if (!Clashes(At(index)) && (best < 0 || At(index).merit > At(best).merit)) best = index;
     });
     if (best < 0) return false;
     Take(place, best);
@@ -256,7 +262,7 @@ class Filler {
       LetterCounts rest = left_;
       for (int c = 0; c < 26; ++c) rest[c] -= candidate.counts[c];
       Anagrams(key - candidate.letterKey, rest, setup_.initials[second] - 'A', [&](int other) {
-        if (candidate.merit + At(other).merit <= bestScore || Clashes(*At(other).word) ||
+        if (candidate.merit + At(other).merit <= bestScore || Clashes(At(other)) ||
             Related(candidate, At(other)))
           return;
         bestFirst = index;
@@ -295,7 +301,7 @@ class Filler {
     std::vector<int> fitting;
     work_ += lengthStarts_[initial][longest + 1] - lengthStarts_[initial][shortest];
     for (int i = lengthStarts_[initial][shortest]; i < lengthStarts_[initial][longest + 1]; ++i)
-      if (Fits(At(words[i]), left_, available) && !Clashes(*At(words[i]).word))
+      if (Fits(At(words[i]), left_, available) && !Clashes(At(words[i])))
         fitting.push_back(words[i]);
     // The pairs of the last four grow with the square of these: the best
     // scored are kept.
@@ -346,7 +352,7 @@ class Filler {
       for (const Second &b : packed) {
         if (b.length < shortest || b.length > longest || !FitsPacked(b.counts, packedRest))
           continue;
-        if (oneInitial && GiveAway(*a.word, *At(b.index).word)) continue;
+        if (oneInitial && GiveAway(a, At(b.index))) continue;
         if (!visit(Pair{a.letterKey + b.key, first, b.index})) return;
       }
     }
@@ -355,7 +361,7 @@ class Filler {
   // Words of two initials never give each other away: the common case, told
   // without a call.
   static bool Related(const Candidate &a, const Candidate &b) {
-    return (*a.word)[0] == (*b.word)[0] && GiveAway(*a.word, *b.word);
+    return (*a.word)[0] == (*b.word)[0] && GiveAway(a, b);
   }
 
   // The last four meet in the middle: the pairs of two of them are kept, and
@@ -521,7 +527,7 @@ class Filler {
       }
       value = PressureWeight * value / candidate.length +
               ScoreWeight * candidate.score * MeritUnit / 100 + Noise(generator_);
-      if (value <= bestValue || Clashes(*candidate.word)) continue;
+      if (value <= bestValue || Clashes(candidate)) continue;
       best = words[i];
       bestValue = value;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
 
 namespace maker {
@@ -21,10 +22,19 @@ struct Candidate {
   std::uint32_t letterSet = 0;  // bit c: the word holds letter 'A' + c
   std::uint64_t letterKey = 0;  // the same for every anagram: LetterKey of its counts
   std::array<std::uint8_t, 26> counts{};
+  StemIds stems{};
 };
+
+// Two answers that would give each other away: one word, two of one lemma,
+// or one an inflection of the other by its spelling.
+bool GiveAway(const Candidate &a, const Candidate &b);
 
 // What an even length adds to a word's merit, on the scale of scores (0 to 100).
 constexpr int EvenLengthMerit = 10;
+// What an answer of one of the quotation's lemmas loses, on the same scale:
+// enough that any other word comes first, so it is taken only where the
+// letters need it.
+constexpr int QuotationStemMerit = 100;
 
 Candidate MakeCandidate(const std::string &word, int score);
 

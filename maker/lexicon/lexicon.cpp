@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "maker/model/text_util.h"
-
 namespace maker {
 namespace {
 
@@ -93,6 +91,8 @@ constexpr Detachment AdjectiveRules[] = {{"er", ""}, {"est", ""}, {"er", "e"}, {
 void AddOnce(std::vector<std::string> &list, std::string item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
 }
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
@@ -248,14 +248,12 @@ std::vector<std::string> Lexicon::Lemmas(std::string_view word) const {
       if (const Lemma *lemma = Find(base, pos)) AddOnce(lemmas, std::string(lemma->spelt));
     }
   }
-  if (lemmas.empty()) AddRegular(key, lemmas);
-  return lemmas;
+  return lemmas.empty() ? RegularStems(key) : lemmas;
 }
 
-// The regular endings, for words WordNet lacks: TRIES and TRIED try,
-// STOPPED stop, BAKING bake and bak (either may be the base; one of them
-// meets the other inflections').
-void Lexicon::AddRegular(const std::string &key, std::vector<std::string> &out) const {
+std::vector<std::string> RegularStems(std::string_view word) {
+  const std::string key = LowerLetters(word);
+  std::vector<std::string> out;
   auto base = [&](std::size_t strip) { return key.substr(0, key.size() - strip); };
   if (key.size() > 4 && (EndsWith(key, "ies") || EndsWith(key, "ied"))) {
     out.push_back(base(3) + "y");
@@ -283,6 +281,7 @@ void Lexicon::AddRegular(const std::string &key, std::vector<std::string> &out) 
   } else {
     out.push_back(key);
   }
+  return out;
 }
 
 bool Lexicon::Knows(std::string_view word) const {
@@ -313,6 +312,21 @@ std::vector<Sense> Lexicon::Senses(std::string_view lemmaText) const {
     }
   }
   return senses;
+}
+
+bool Lexicon::FamilyUnfit(std::string_view word) const {
+  for (const std::string &lemmaText : Lemmas(word)) {
+    const Lemma *lemma = Find(LowerLetters(lemmaText));
+    if (lemma == nullptr) continue;
+    // Of all its senses, not only those the lexicon glosses.
+    int senses = 0, unfit = 0;
+    for (const int count : lemma->counts) senses += count;
+    for (const auto &perPos : lemma->senses)
+      for (const SenseRef &ref : perPos)
+        if (synsets_[static_cast<std::size_t>(ref.synset)].familyUnfit) ++unfit;
+    if (senses > 0 && 2 * unfit >= senses) return true;
+  }
+  return false;
 }
 
 int Lexicon::SenseCount(std::string_view lemmaText) const {
