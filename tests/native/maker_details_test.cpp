@@ -67,10 +67,16 @@ TEST(MakerDetails, EachReaderKeepsWhatItsFileSays) {
         "Ed's dead-end."}},
       // A title that is the author-title text is not a title of its own.
       {"ed-forkyz.ipuz", {"", "Ed", "Public domain", "", "", edClues, byline, "Ed's dead-end."}},
-      {"ed.json", {"", "Ed", "2023 Vorlix tests", "", "", edClues, "", "ED'S DEAD-END."}},
+      // kotwords' completion message is the quotation with its attribution.
+      {"ed.json",
+       {"", "Ed", "2023 Vorlix tests", "", "Ed’s dead-end. — Ed", edClues, "", "ED'S DEAD-END."}},
   };
   for (const auto &c : cases)
     ExpectSameDetails(CompileWhole(Fixture(c.file)).details, c.details, c.file);
+  // XWordInfo credits its editor apart; kotwords joins the two.
+  std::string json = Fixture("ed.json");
+  json.insert(json.find('{') + 1, "\"author\": \"Kate Chin Park\", \"editor\": \"Ed &amp; Co\",");
+  EXPECT_EQ(CompileWhole(json).details.byline, "Kate Chin Park / Edited by Ed & Co");
 }
 
 TEST(MakerDetails, ThePuzzleTextCarriesThemWithoutChangingTheRecord) {
