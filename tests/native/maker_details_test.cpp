@@ -135,6 +135,16 @@ TEST(MakerDetails, APhraseKeepsItsWordLengths) {
     EXPECT_EQ(read.letters, answer.letters) << answer.written;
     EXPECT_EQ(read.wordLengths, answer.lengths) << answer.written;
   }
+  // iPuz gives them apart, and its answer may part the words.
+  std::string ipuz = Fixture("ed-forkyz.ipuz");
+  const std::string clueB = "\"clue\": \"Cul-de-sac\"";
+  ipuz.replace(ipuz.find(clueB), clueB.size(),
+               clueB + ", \"enumeration\": \"4 3\", \"answer\": \"dead end\"");
+  const maker::CompileResult fromIpuz = CompileWhole(ipuz);
+  ASSERT_TRUE(fromIpuz.record);
+  EXPECT_EQ(fromIpuz.details.clues[1], "Cul-de-sac (4 3)");
+  EXPECT_NE(maker::DumpPuzzleText(*fromIpuz.record, fromIpuz.details).find("\nDEAD END = "),
+            std::string::npos);
   // A clue's own lengths count once they add up to the answer's letters.
   EXPECT_EQ(maker::WordLengthsOfClue("Warmer (3,5, 6)", 14), (std::vector<int>{3, 5, 6}));
   EXPECT_TRUE(maker::WordLengthsOfClue("Warmer (3, 5, 6)", 13).empty());
