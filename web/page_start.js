@@ -58,6 +58,7 @@ async function start() {
   nameAll();
   fillClues();
   showSelectedClue();
+  showToggles();
   placeKeys();
   store();
   wireSquares();
