@@ -99,6 +99,8 @@ function startReveal() {
   revealing = true;
   game._vx_mark_reveal();
   store();
+  // What it shows is given away, and named so.
+  nameAll();
   $('reveal-button').classList.add('held');
   game._vx_paint_reveal();
 }
