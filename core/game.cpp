@@ -71,15 +71,13 @@ bool TGame::InCursorRun(TSquare square) const {
 }
 
 int TGame::ShownWord() const {
-  if (!gridCursor_) return currentWord_;
-  if (flow_ == TEntryFlow::Window) return 0;
+  if (!gridCursor_ || flow_ == TEntryFlow::Window) return currentWord_;
   const int key = record_.CellWordAt(gridCursor_->Col, gridCursor_->Row);
   return PositionOfKey(key) >= 1 ? WordOfKey(key) : 0;
 }
 
 int TGame::ShownPosition() const {
-  if (!gridCursor_) return answerPos_;
-  if (flow_ == TEntryFlow::Window) return NoAnswerPos;
+  if (!gridCursor_ || flow_ == TEntryFlow::Window) return answerPos_;
   const int key = record_.CellWordAt(gridCursor_->Col, gridCursor_->Row);
   return PositionOfKey(key) >= 1 ? PositionOfKey(key) : NoAnswerPos;
 }
