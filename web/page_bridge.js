@@ -25,6 +25,7 @@ let storedText = null;
 let storageKey = '';
 let storageBlocked = false;
 let revealing = false;
+let autocheckRestored = false;
 let printing = false;  // the canvases are drawn for paper, finer than for the screen
 const PrintPixelRatio = 3;
 

@@ -5,6 +5,8 @@
 
 function showMessage(text) {
   const dialog = $('message');
+  // A newer message replaces one still open.
+  if (dialog.open) dialog.close();
   $('message-title').textContent = pageTitle();
   $('message-text').textContent = text;
   dialog.showModal();

@@ -58,6 +58,7 @@ async function start() {
   nameAll();
   fillClues();
   showSelectedClue();
+  if (autocheckRestored) game._vx_set_autocheck(1);
   showToggles();
   placeKeys();
   store();

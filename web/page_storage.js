@@ -26,7 +26,8 @@ function restore() {
     putInput(new TextEncoder().encode(saved.revealed));
     game._vx_set_revealed_marks(saved.revealed.length);
     game._vx_set_square_marks(putInput(new TextEncoder().encode(saved.marks)));
-    game._vx_set_autocheck(saved.autocheck ? 1 : 0);
+    // Switched on once the canvases are there: it draws what it judges.
+    autocheckRestored = saved.autocheck;
     game._vx_set_pencil(saved.pencil ? 1 : 0);
     Object.assign(timer, { spentMs: saved.spentMs, paused: saved.paused, solved: saved.solved });
     storedText = stored;
@@ -124,6 +125,8 @@ async function loadLetters(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   game._vx_apply_progress(putInput(bytes));
   paintAll();
+  // Loaded letters are in pen and not yet judged: every name may change.
+  nameAll();
   act(game._vx_clear_selection());
   status(`Letters loaded from "${file.name}".`);
 }

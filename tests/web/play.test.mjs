@@ -213,25 +213,28 @@ describe('checks', () => {
 });
 
 describe('pencil and names', () => {
-  test('pencil letters are lighter, named pencil, kept across a reload, and replaced in pen', async () => {
+  test('pencil letters are lighter, named pencil, kept across a reload with the checks, and replaced in pen', async () => {
     const page = await fresh();
-    const [col, row] = letterSquares[10];
+    const [col, row] = letterSquares[10], right = puzzle.solution(col, row), wrong = wrongFor(right);
     await page.click('#pencil');
+    await page.click('#autocheck');
     await clickSquare(page, 'diagram', col, row);
-    await page.keyboard.type('k');
+    await page.keyboard.type(wrong.toLowerCase());
     await page.reload();
     await page.waitForSelector('html[data-ready]');
-    assert.match(await nameOf(page, `d${col}-${row}`), /letter K, pencil$/);
-    assert.equal(await page.$eval('#pencil', (button) => button.getAttribute('aria-pressed')), 'true');
+    assert.equal(await nameOf(page, `d${col}-${row}`).then((name) => name.replace(/^.*, letter /, '')), `${wrong}, pencil, wrong`);
+    for (const toggle of ['pencil', 'autocheck'])
+      assert.equal(await page.$eval(`#${toggle}`, (button) => button.getAttribute('aria-pressed')), 'true', toggle);
     const pixels = await squarePixels(page, 'diagram', col, row);
-    assert.ok(has(pixels, Pencil) && !has(pixels, Navy));
+    assert.ok(has(pixels, Pencil) && !has(pixels, Navy) && has(pixels, Red));
     // Letters stay as a progress file keeps them: the pencil is not among them.
-    assert.equal((await storedLetters(page)).split('\r\n')[row - 1][col - 1], 'K');
+    assert.equal((await storedLetters(page)).split('\r\n')[row - 1][col - 1], wrong);
     await page.click('#pencil');
     await clickSquare(page, 'diagram', col, row);
-    await page.keyboard.type('k');
-    assert.match(await nameOf(page, `d${col}-${row}`), /letter K$/);
-    assert.ok(has(await squarePixels(page, 'diagram', col, row), Navy));
+    await page.keyboard.type(right);
+    assert.match(await nameOf(page, `d${col}-${row}`), new RegExp(`letter ${right}$`));
+    const inPen = await squarePixels(page, 'diagram', col, row);
+    assert.ok(has(inPen, Navy) && !has(inPen, Pencil) && !has(inPen, Red));
     await done(page);
   });
 
