@@ -21,10 +21,10 @@
 #include "maker/formats/puzzle_file.h"
 #include "maker/formats/xml_export.h"
 #include "maker/model/answer_text.h"
+#include "maker/model/compiler.h"
 #include "maker/model/dump.h"
 #include "maker/model/text_util.h"
 #include "maker/record/binding.h"
-#include "maker/record/compiler.h"
 #include "maker/record/puzzle_input.h"
 #include "maker/record/studio_page.h"
 #include "maker/record/web_page.h"
@@ -158,7 +158,12 @@ int Bind(const Args &args) {
   const std::string player = ReadFile(args[0]);
   if (!maker::IsWindowsProgram(player))
     throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
-  WriteFile(args[2], maker::BindPuzzle(player, AnyPuzzle(args[1]).record));
+  const Puzzle puzzle = AnyPuzzle(args[1]);
+  WriteFile(args[2], maker::BindPuzzle(player, puzzle.record, puzzle.details));
+  const std::string unshown = maker::UnshownInWindow(puzzle.record, puzzle.details);
+  if (!unshown.empty())
+    std::cerr << args[2] << ": note: the Windows window does not show " << unshown
+              << "; the program keeps them for dump, html, export and the studio\n";
   return 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "maker/record/compiler.h"
+#include "maker/model/compiler.h"
 
 namespace maker_test {
 

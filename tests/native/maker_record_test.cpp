@@ -324,6 +324,7 @@ TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
   ASSERT_EQ(Run("dump --columns 5 " + Acrostic("ed.json")), 0) << errors_;
   maker::PuzzleDetails details;
   details.copyright = "2023 Vorlix tests";
+  details.quotation = "ED'S DEAD-END.";
   EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record), details));
   ASSERT_EQ(Run("compile " + Acrostic("ed.json") + " " + Path("json.rec") + " --columns 5"), 0)
       << errors_;
