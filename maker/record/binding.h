@@ -12,6 +12,12 @@ namespace maker {
 
 std::string RecordBytes(const TPuzzleRecord &record);
 
+// Why a file cannot be the player, or nothing: the player is a Windows
+// program ("MZ", then the PE header it points to, an executable image and
+// not a library), and holds every section its headers promise, so a file cut
+// short is refused before it is bound.
+std::optional<std::string> PlayerFault(const std::string &player);
+
 // The player, zero padding when the player is smaller than
 // MinPlayerFileSize - PuzzleRecordSize, then the record: the result is never
 // smaller than MinPlayerFileSize, which the player needs to accept its file.
