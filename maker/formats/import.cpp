@@ -103,6 +103,8 @@ std::string FirstLetters(const std::vector<ImportedWord> &words) {
 
 }  // namespace
 
+ImportError::ImportError(const std::string &message) : std::runtime_error(Excerpt(message, 300)) {}
+
 std::optional<std::string> AuthorSpelledIn(const std::string &text,
                                            const std::vector<ImportedWord> &words) {
   const std::string firsts = FirstLetters(words);

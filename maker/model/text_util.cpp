@@ -218,6 +218,22 @@ std::string DescribeCharacter(std::u32string_view character) {
   return "'" + EncodeUtf8(character) + "' (" + codes + ")";
 }
 
+std::string Excerpt(std::string_view text, std::size_t max) {
+  std::string excerpt;
+  std::size_t count = 0;
+  bool cut = false;
+  // No character takes more than four bytes: the rest need not be looked at.
+  ForEachCharacter(text.substr(0, 4 * max + 4), [&](char32_t c, std::size_t, std::size_t) {
+    if (cut) return;
+    if (++count > max) {
+      cut = true;
+      return;
+    }
+    AppendUtf8(excerpt, IsControl(c) ? U' ' : c);
+  });
+  return cut || text.size() > 4 * max + 4 ? excerpt + "..." : excerpt;
+}
+
 std::string Windows1252ToUtf8(std::string_view text) {
   std::string utf8;
   for (const char byte : text) {

@@ -16,6 +16,12 @@ inline char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c 
 
 // Tab and line ends included: none of them belongs inside a text.
 inline bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// The code points Unicode keeps from ever being characters (U+FFFE, U+FFFF
+// and their like in every plane, U+FDD0 to U+FDEF): XML cannot hold the
+// first two, and none of them means anything in a puzzle.
+inline bool IsNoncharacter(char32_t c) {
+  return (c & 0xFFFE) == 0xFFFE || (c >= 0xFDD0 && c <= 0xFDEF);
+}
 // Spaces of every width, the non-breaking ones too: all part words alike.
 bool IsSpace(char32_t c);
 // Accents written as characters of their own, after the letter they go on.
@@ -47,6 +53,11 @@ std::string EncodeUtf8(std::u32string_view text);
 // A character for a message: itself in quotes and its code points, which
 // show what an invisible character or a separate accent is.
 std::string DescribeCharacter(std::u32string_view character);
+
+// A text quoted in a message: on one line, its control characters shown as
+// spaces, and cut after max characters, so that no message echoes a whole
+// input.
+std::string Excerpt(std::string_view text, std::size_t max = 40);
 
 // The five bytes Windows-1252 leaves undefined stand for the control
 // characters of the same number, as in Windows' own conversion, so that any

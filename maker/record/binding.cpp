@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "maker/formats/unzip.h"
+
 namespace maker {
 namespace {
 
@@ -29,8 +31,13 @@ std::optional<TPuzzleRecord> ExtractRecord(const std::string &program) {
   return RecordAt(program, program.size() - PuzzleRecordSize);
 }
 
+bool IsRecordFile(const std::string &bytes) {
+  return bytes.size() == PuzzleRecordSize && !IsZip(bytes) &&
+         bytes.find('\0') != std::string::npos;
+}
+
 std::optional<TPuzzleRecord> RecordOfFile(const std::string &bytes) {
-  if (bytes.size() == PuzzleRecordSize) return RecordAt(bytes, 0);
+  if (IsRecordFile(bytes)) return RecordAt(bytes, 0);
   return ExtractRecord(bytes);
 }
 
