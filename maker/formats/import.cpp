@@ -149,6 +149,7 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   if (source.diagramLine != 0 || source.quotationLine != 0)
     diagram = BuildDiagram(source, diagnostics);
   if (diagram) {
+    DropBlackEdgeRows(*diagram, source.words);
     const std::vector<Square> letters = LetterSquares(*diagram);
     for (SourceWord &word : source.words) PlaceLetters(letters, word, diagnostics);
   }

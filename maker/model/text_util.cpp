@@ -162,13 +162,10 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const auto end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    const bool crLf = text.substr(end, 2) == "\r\n";
-    text.remove_prefix(end + (crLf ? 2 : 1));
-  }
+  ForEachLine(text, [&](std::string_view line) {
+    lines.push_back(line);
+    return true;
+  });
   return lines;
 }
 

@@ -41,6 +41,17 @@ bool AllLetters(std::string_view text);
 std::vector<std::string> SplitWords(std::string_view text);
 // CR, LF and CR LF each end a line; a last line end starts no further line.
 std::vector<std::string_view> Lines(std::string_view text);
+// The same lines one at a time, without a list of them: visit returns false
+// to stop.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  while (!text.empty()) {
+    const auto end = text.find_first_of("\r\n");
+    if (!visit(text.substr(0, end)) || end == std::string_view::npos) return;
+    const bool crLf = text.substr(end, 2) == "\r\n";
+    text.remove_prefix(end + (crLf ? 2 : 1));
+  }
+}
 // The lines of a text, trimmed, without the blank ones.
 std::vector<std::string> NonBlankLines(std::string_view text);
 // Decimal digits only, at most four of them.
