@@ -190,7 +190,9 @@ SourceFormat DetectFormat(const std::string &bytes) { return Recognise(bytes).fo
 
 CompileResult CompilePuzzleSource(const std::string &bytes, const ImportOptions &options) {
   // Puzzles take kilobytes; the readers need not meet gigabytes.
-  if (bytes.size() > MaxSourceSize) throw ImportError("too large for a puzzle (over 16 MiB)");
+  if (bytes.size() > MaxSourceSize)
+    throw ImportError("too large for a puzzle (over " + std::to_string(MaxSourceSize >> 20) +
+                      " MiB)");
   const Recognised recognised = Recognise(bytes);
   if (!recognised.misfit.empty()) throw ImportError(recognised.misfit);
   const SourceFormat format = recognised.format;

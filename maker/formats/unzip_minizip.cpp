@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "maker/formats/import.h"
+#include "maker/formats/puzzle_file.h"
 #include "maker/formats/unzip.h"
 
 namespace maker {
@@ -43,8 +44,9 @@ long Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
 int Close(voidpf, voidpf) { return 0; }
 int Error(voidpf, voidpf) { return 0; }
 
-// Far beyond any puzzle; a small archive cannot unpack into gigabytes.
-constexpr uLong MaxUnpackedSize = 16u << 20;
+// Far beyond any puzzle, as large as a puzzle file may be; a small archive
+// cannot unpack into gigabytes.
+constexpr uLong MaxUnpackedSize = MaxSourceSize;
 // Folders looked through for the puzzle before the archive is given up.
 constexpr int MaxEntries = 64;
 
