@@ -1,13 +1,13 @@
-#include "maker/record/compiler.h"
+#include "maker/model/compiler.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 
+#include "maker/model/assign.h"
 #include "maker/model/checks.h"
 #include "maker/model/field_checks.h"
 #include "maker/model/text_util.h"
-#include "maker/record/assign.h"
 #include "puzzle/validate.h"
 
 namespace maker {
@@ -86,6 +86,7 @@ PuzzleDetails CheckedDetails(const PuzzleSource &source, Diagnostics &diagnostic
     const char *what;
     TextKind kind;
   } fields[] = {{&details.title, source.titleLine, "the title", TextKind::DetailLine},
+                {&details.byline, source.bylineLine, "the byline", TextKind::DetailLine},
                 {&details.copyright, source.copyrightLine, "the copyright", TextKind::DetailLine},
                 {&details.notes, source.notesLine, "the notes", TextKind::Detail},
                 {&details.completion, source.completionLine, "the completion message",
@@ -99,6 +100,7 @@ PuzzleDetails CheckedDetails(const PuzzleSource &source, Diagnostics &diagnostic
       CheckCharacters({field.line, {}}, *characters, field.kind, field.what, diagnostics);
   }
   details.author = Trim(details.author);
+  details.quotation = Trim(details.quotation);
   if (details.title == details.author) details.title.clear();
   for (const SourceWord &word : source.words) details.clues.push_back(word.wholeClue);
   return details;
@@ -141,5 +143,7 @@ CompileResult CompilePuzzleText(const std::string &text, bool shortenClues) {
   if (diagram) DropBlackEdgeRows(*diagram, source.words);
   return CompileSource(source, diagram, std::move(diagnostics));
 }
+
+CompileResult JudgePuzzleText(const std::string &text) { return CompilePuzzleText(text, true); }
 
 }  // namespace maker
