@@ -244,6 +244,7 @@ Json JsonOfDraft(const Draft &draft) {
           {"columns", draft.columns},
           {"copyright", draft.copyright},
           {"notes", draft.notes},
+          {"completion", draft.completion},
           {"rows", rows}};
 }
 
