@@ -3,9 +3,9 @@
 
 // ---- Messages, help and the commands
 
-function showMessage(text) {
+function showMessage(text, title = messageTitle()) {
   const dialog = $('message');
-  $('message-title').textContent = pageTitle();
+  $('message-title').textContent = title;
   $('message-text').textContent = text;
   dialog.showModal();
   return new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
@@ -65,7 +65,7 @@ async function checkAnswers() {
     runTimer();
     store();
     await celebrate();
-    await showMessage(completionText());
+    await showMessage(completionText(), withByline(messageTitle()));
   } else {
     await showMessage(Messages.errors);
     await pause(CrossPauseMs);

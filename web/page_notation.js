@@ -27,21 +27,44 @@ function notationCanvas(grid) {
   }
   const ratio = under.width / parseFloat(under.style.width);
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.font = `${Math.max(6, Math.round(cellSize * 0.3))}px Arial, "Liberation Sans", Helvetica, sans-serif`;
-  context.textBaseline = 'top';
+  context.textBaseline = 'alphabetic';
   context.fillStyle = palette().mark;
   return context;
 }
 
+const MarkFont = 'Arial, "Liberation Sans", Helvetica, sans-serif';
+const setMarkSize = (context, size) => { context.font = `${size}px ${MarkFont}`; };
+
+// Each pair of marks' place in its square, as the view sets it, kept for
+// the square size it was found for. Arial's digits are all of one width, so
+// a number's length stands for it.
+const markPlaces = { cellSize: 0, byText: new Map() };
+function markPlace(context, number, letter, letterInkTop) {
+  if (markPlaces.cellSize !== cellSize) Object.assign(markPlaces, { cellSize, byText: new Map() });
+  const key = `${number.length} ${letter}`;
+  let place = markPlaces.byText.get(key);
+  if (place) return place;
+  // Advance widths scale with the type: measured once at a large size.
+  setMarkSize(context, 100);
+  const width = (text) => (text ? context.measureText(text).width / 100 : 0);
+  const ints = game.HEAP32.subarray(game._vx_corner_marks(width(number), width(letter), FontCapHeight, letterInkTop) >> 2);
+  const [size, numberLeft, numberBaseline, letterLeft, letterBaseline] = Array.from(ints.subarray(0, 5), (v) => v / 64);
+  place = { size, numberLeft, numberBaseline, letterLeft, letterBaseline };
+  markPlaces.byText.set(key, place);
+  return place;
+}
+
 // Marks: [col, row, number or '', clue letter or ''].
-function drawMarks(grid, marks) {
+function drawMarks(grid, marks, letterInkTop) {
   const context = notationCanvas(grid);
-  const inset = Math.max(1, Math.round(cellSize * 0.06)) + 1;
-  for (const [col, row, number, letter] of marks) {
-    const left = (col - 1) * cellSize, top = (row - 1) * cellSize;
-    if (number) context.fillText(number, left + inset, top + inset);
-    if (letter) context.fillText(letter, left + cellSize - inset - context.measureText(letter).width, top + inset);
-  }
+  const places = marks.map(([, , number, letter]) => markPlace(context, number, letter, letterInkTop));
+  let size = 0;
+  marks.forEach(([col, row, number, letter], i) => {
+    const place = places[i], left = (col - 1) * cellSize, top = (row - 1) * cellSize;
+    if (place.size !== size) setMarkSize(context, (size = place.size));
+    if (number) context.fillText(number, left + place.numberLeft, top + place.numberBaseline);
+    if (letter) context.fillText(letter, left + place.letterLeft, top + place.letterBaseline);
+  });
 }
 
 function diagramNotation() {
@@ -72,13 +95,15 @@ function blanksOf(word) {
 }
 
 function drawNotation() {
-  drawMarks($('diagram'), diagramMarks());
-  drawMarks($('author'), Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]));
+  drawMarks($('diagram'), diagramMarks(), canvases[CanvasIds.diagram].letterInkTop);
+  drawMarks($('author'), Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]),
+    canvases[CanvasIds.author].letterInkTop);
   drawAnswerNotation();
 }
 function drawAnswerNotation() {
   const word = game._vx_current_word();
-  drawMarks($('answer'), word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : []);
+  drawMarks($('answer'), word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : [],
+    canvases[CanvasIds.answer].letterInkTop);
 }
 
 // ---- The clue list: the clue's letter, its text, then its numbered blanks

@@ -142,7 +142,10 @@ function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
   context.font = `bold ${em}px Arial, "Liberation Sans", Helvetica, sans-serif`;
   context.textBaseline = 'alphabetic';
   grid.style.setProperty('--cell', `${cellSize}px`);
-  canvases[id] = { element, context, ascent: Math.round(em * FontAscent) };
+  const ascent = Math.round(em * FontAscent);
+  // Where a typed letter's ink begins: the corner marks stay above it.
+  const letterInkTop = cellSize - fontHeight + ascent - FontCapHeight * em;
+  canvases[id] = { element, context, ascent, letterInkTop };
 }
 
 function layOut() {

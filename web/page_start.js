@@ -36,12 +36,12 @@ async function start() {
   const fault = loadPuzzle(pageName() || 'index.html');
   if (fault) { fail(fault); return; }
   const author = textOf(game._vx_author()).trim();
-  document.title = `${pageTitle()}  by ${author}`;
   puzzle = {
     cols: game._vx_cols(), rows: game._vx_rows(), words: game._vx_word_count(),
     clueWords: Array.from({ length: game._vx_clue_line_count() }, (_, line) => game._vx_clue_word(line)),
   };
   details = readDetails(puzzle.words);
+  nameTab(author);
   fillHeading(author);
   puzzle.clueLetters = Array.from({ length: puzzle.words + 1 }, (_, word) => textOf(game._vx_clue_letter(word)));
   puzzle.across = Math.max(puzzle.cols, puzzle.words, game._vx_longest_word(), 1);

@@ -17,6 +17,7 @@
 #include "puzzle/validate.h"
 #include "resources/help_text.h"
 #include "view/celebration.h"
+#include "view/corner_marks.h"
 #include "view/layout.h"
 #include "view/notation.h"
 #include "view/painter.h"
@@ -158,6 +159,20 @@ EMSCRIPTEN_KEEPALIVE int vx_set_cell_size(int cellSize) {
   const int fontHeight = cellSize * 3 / 5;
   metrics = {cellSize, cellSize - fontHeight};
   return fontHeight;
+}
+
+// Where a square's number and clue letter go, from their ink per pixel of
+// type and how far down the typed letter leaves room, in 64ths of a pixel:
+// [size, number left, number baseline, letter left, letter baseline].
+EMSCRIPTEN_KEEPALIVE const int *vx_corner_marks(double numberWidth, double letterWidth,
+                                                double inkHeight, double freeHeight) {
+  static int place[5];
+  const TCornerMarks marks =
+      FitCornerMarks(metrics.CellSize, freeHeight, {numberWidth, letterWidth, inkHeight});
+  const double values[] = {marks.Size, marks.NumberLeft, marks.NumberBaseline, marks.LetterLeft,
+                           marks.LetterBaseline};
+  for (int i = 0; i < 5; ++i) place[i] = static_cast<int>(values[i] * 64);
+  return place;
 }
 
 EMSCRIPTEN_KEEPALIVE int vx_clue_line_count() { return game.ClueLineCount(); }
