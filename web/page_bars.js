@@ -42,8 +42,8 @@ function wireBars() {
   bars.observe($('bar'));
   bars.observe($('tools'));
   $('menu-button').addEventListener('click', () => toggleMenu());
-  // A tool used from the menu closes it; Show Solution closes it when let go.
-  for (const button of $('tool-list').querySelectorAll('button:not(#reveal-button)'))
+  // A tool used closes the menu; Show Solution closes it when let go.
+  for (const button of $('tools').querySelectorAll('button:not(#reveal-button):not(#menu-button)'))
     button.addEventListener('click', () => toggleMenu(false));
   $('reveal-button').addEventListener('pointerup', () => toggleMenu(false));
   // A tap anywhere else puts the menu away.

@@ -26,12 +26,13 @@ const PageHelp = [
   'TAP a square to highlight entry and open the keyboard',
   'LONG PRESS on diagram to locate letter in acrostic',
   'TAP a CLUE: the bar at the top shows it with its answer',
+  'TAB to the CLUES, then ARROW keys, HOME and END go through them; ENTER types into the clue',
   'SWIPE a diagram wider than the screen to see the rest',
   'ARROW keys move; TAB and SHIFT+TAB choose the next word',
   'CTRL+Z undoes, CTRL+Y redoes; UNDO and REDO on a phone',
   'F1 opens and closes this Help',
   'F2 or the TIMER pauses and shows the timer',
-  'ESC leaves the puzzle, so that TAB reaches the buttons',
+  'ESC leaves the puzzle for the CLUES; TAB goes on to the buttons',
   'TOOLS opens the tools on a small screen',
   'PRINT gives a paper copy; PRINT SOLUTION adds the solution',
   'SAVE LETTERS and LOAD LETTERS move letters to and from Windows',
@@ -120,6 +121,8 @@ function onKeyDown(event) {
     if (letter === 'z') act(event.shiftKey ? game._vx_redo() : game._vx_undo());
     else if (letter === 'y') act(game._vx_redo());
     else return;
+  } else if (event.target === $('clues')) {
+    return;  // the list's own keys
   } else if (onButton && (key === 'Enter' || key === ' ' || key === 'Tab')) {
     return;
   } else if (key === 'Tab') {
@@ -127,7 +130,7 @@ function onKeyDown(event) {
     act(game._vx_next_word(event.shiftKey ? 1 : 0));
   } else if (key === 'Escape') {
     if (!puzzleHasKeyboard()) return;
-    $('help-button').focus();
+    $('clues').focus();
   } else if (key in Directions) {
     act(game._vx_move(Directions[key]));
   } else if (key === 'Delete') {

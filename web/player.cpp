@@ -184,11 +184,14 @@ EMSCRIPTEN_KEEPALIVE int vx_selected_clue_line() { return game.SelectedClueLine(
 
 // The help text, one line each, headings led by '#'. A browser tab cannot be
 // closed from inside, so the page has no Close button and no line for it.
+// Show Solution shows only while it is held, which nothing on a page says.
 EMSCRIPTEN_KEEPALIVE const char *vx_help() {
   std::string lines;
   for (const THelpLine &line : HelpLines()) {
     if (line.Text.rfind("CLOSE", 0) == 0) continue;
-    lines += (line.Heading ? "#" : "") + line.Text + "\n";
+    const bool held = line.Text.rfind("SHOW SOLUTION", 0) == 0;
+    lines += (line.Heading ? "#" : "") + line.Text +
+             (held ? " while HELD down (a LONG PRESS on touch)" : "") + "\n";
   }
   return Text(lines);
 }
