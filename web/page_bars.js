@@ -10,11 +10,12 @@ function pinBars() {
   }
 }
 
-// The page keeps room for the bars under and over them.
+// The page keeps room for the bars under and over them. Both are measured
+// before either is set: a measure after a change lays the page out again.
 function makeRoomForBars() {
-  const main = $('player').style;
-  main.setProperty('--bar-height', `${$('bar').offsetHeight}px`);
-  main.setProperty('--tools-height', `${$('tools').offsetHeight}px`);
+  const main = $('player').style, bar = $('bar').offsetHeight, tools = $('tools').offsetHeight;
+  main.setProperty('--bar-height', `${bar}px`);
+  main.setProperty('--tools-height', `${tools}px`);
 }
 
 function showBarClue() {

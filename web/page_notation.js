@@ -39,32 +39,44 @@ const setMarkSize = (context, size) => { context.font = `${size}px ${MarkFont}`;
 // the square size it was found for. Arial's digits are all of one width, so
 // a number's length stands for it.
 const markPlaces = { cellSize: 0, byText: new Map() };
-function markPlace(context, number, letter, letterInkTop) {
+const markKey = (number, letter) => `${number.length} ${letter}`;
+function placeMarks(context, marks, letterInkTop) {
   if (markPlaces.cellSize !== cellSize) Object.assign(markPlaces, { cellSize, byText: new Map() });
-  const key = `${number.length} ${letter}`;
-  let place = markPlaces.byText.get(key);
-  if (place) return place;
-  // Advance widths scale with the type: measured once at a large size.
+  const missing = new Map();
+  for (const [, , number, letter] of marks) {
+    const key = markKey(number, letter);
+    if (!markPlaces.byText.has(key)) missing.set(key, [number, letter]);
+  }
+  if (missing.size === 0) return;
+  // Advance widths scale with the type: measured at one large size.
   setMarkSize(context, 100);
   const width = (text) => (text ? context.measureText(text).width / 100 : 0);
-  const ints = game.HEAP32.subarray(game._vx_corner_marks(width(number), width(letter), FontCapHeight, letterInkTop) >> 2);
-  const [size, numberLeft, numberBaseline, letterLeft, letterBaseline] = Array.from(ints.subarray(0, 5), (v) => v / 64);
-  place = { size, numberLeft, numberBaseline, letterLeft, letterBaseline };
-  markPlaces.byText.set(key, place);
-  return place;
+  for (const [key, [number, letter]] of missing) {
+    const pointer = game._vx_corner_marks(width(number), width(letter), FontCapHeight, letterInkTop);
+    const [size, numberLeft, numberBaseline, letterLeft, letterBaseline] = Array.from(game.HEAP32.subarray(pointer >> 2, (pointer >> 2) + 5), (v) => v / 64);
+    markPlaces.byText.set(key, { size, numberLeft, numberBaseline, letterLeft, letterBaseline });
+  }
 }
 
-// Marks: [col, row, number or '', clue letter or ''].
+// Marks: [col, row, number or '', clue letter or '']. Drawn a type size at
+// a time: setting the type costs more than the text.
 function drawMarks(grid, marks, letterInkTop) {
   const context = notationCanvas(grid);
-  const places = marks.map(([, , number, letter]) => markPlace(context, number, letter, letterInkTop));
-  let size = 0;
-  marks.forEach(([col, row, number, letter], i) => {
-    const place = places[i], left = (col - 1) * cellSize, top = (row - 1) * cellSize;
-    if (place.size !== size) setMarkSize(context, (size = place.size));
-    if (number) context.fillText(number, left + place.numberLeft, top + place.numberBaseline);
-    if (letter) context.fillText(letter, left + place.letterLeft, top + place.letterBaseline);
-  });
+  placeMarks(context, marks, letterInkTop);
+  const bySize = new Map();
+  for (const mark of marks) {
+    const place = markPlaces.byText.get(markKey(mark[2], mark[3]));
+    if (!bySize.has(place.size)) bySize.set(place.size, []);
+    bySize.get(place.size).push([mark, place]);
+  }
+  for (const [size, sized] of bySize) {
+    setMarkSize(context, size);
+    for (const [[col, row, number, letter], place] of sized) {
+      const left = (col - 1) * cellSize, top = (row - 1) * cellSize;
+      if (number) context.fillText(number, left + place.numberLeft, top + place.numberBaseline);
+      if (letter) context.fillText(letter, left + place.letterLeft, top + place.letterBaseline);
+    }
+  }
 }
 
 function diagramNotation() {
