@@ -50,7 +50,8 @@ function placeKeys() {
   const hadFocus = document.activeElement === keys;
   if (keys.parentElement !== home) home.append(keys);
   rename(keys, home === $('player') ? 'Puzzle' : home.getAttribute('aria-label'));
-  if (hadFocus) keys.focus({ preventScroll: home === $('player') });
+  // The pinned bar is always in view: scrolling to it would only move the page.
+  if (hadFocus) keys.focus({ preventScroll: home === $('player') || $('bar').contains(home) });
 }
 
 function announce(changed) {
@@ -71,7 +72,9 @@ function fillClues() {
     item.id = `clue-${line}`;
     item.setAttribute('role', 'option');
     item.setAttribute('aria-selected', 'false');
-    item.addEventListener('click', () => { act(game._vx_choose_clue_line(line)); });
+    // The keys go into the clue's word at once; on a phone the tap, being a
+    // click, may open the keyboard.
+    item.addEventListener('click', () => takeClue(line));
     list.append(item);
   });
   list.addEventListener('keydown', onClueListKey);
@@ -87,11 +90,10 @@ function showSelectedClue() {
   else list.removeAttribute('aria-activedescendant');
 }
 
-// Enter in the list takes the keys into its clue's word, from its answer
-// strip's first square.
+// A clue pressed, tapped or entered from the list takes the keys into its
+// word.
 function takeClue(line) {
   act(game._vx_choose_clue_line(line));
-  act(game._vx_release_answer_strip(0));
   focusPuzzle();
 }
 
@@ -139,7 +141,9 @@ function act(pointer) {
   const now = latin1(bytesAt(game._vx_progress_text()));
   const changed = changedSquares(letters, now);
   letters = now;
+  // Squares drawn again may have changed their marks, not only their letters.
   for (const [col, row] of changed) nameDiagramSquare(col, row);
+  for (const [col, row] of redraw.squares) nameDiagramSquare(col, row);
   if (changed.length || redraw.flags & (RedrawFlags.author | RedrawFlags.answer | RedrawFlags.window))
     nameStrips();
   // A changed letter's blank stands in the line of its square's word.
@@ -158,6 +162,8 @@ function act(pointer) {
   placeKeys();
   announce(changed);
   store();
+  if (redraw.flags & RedrawFlags.solved) greet();
+  else if (redraw.flags & RedrawFlags.fullButWrong) showMessage(Messages.errors);
 }
 
 // ---- Painting and sizing
