@@ -236,9 +236,14 @@ describe('a phone held sideways', () => {
         const rect = button.getBoundingClientRect();
         return [button.id, rect.width > 0 && rect.top >= 0 && rect.bottom <= window.innerHeight];
       }));
-      assert.ok(quick.some(([id]) => id === 'letter-button'), JSON.stringify(quick));
+      assert.deepEqual(quick.map(([id]) => id).sort(), ['check-letter', 'check-word', 'letter-button']);
       assert.ok(quick.every(([, seen]) => seen), JSON.stringify(quick));
       const [col, row] = puzzle.squareOf(1, 1);
+      const wrong = puzzle.solution(col, row) === 'Z' ? 'Y' : 'Z';
+      await page.keyboard.sendCharacter(wrong);
+      await clickSquare(page, 'diagram', col, row, { tap: true });
+      await page.tap('#check-letter');
+      assert.match(await nameOf(page, `d${col}-${row}`), /wrong/);
       await page.tap('#letter-button');
       assert.match(await nameOf(page, `d${col}-${row}`), new RegExp(`letter ${puzzle.solution(col, row)}`));
       // The rest wait behind the menu.
