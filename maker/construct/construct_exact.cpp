@@ -18,12 +18,19 @@ namespace {
 // one twice as much, its words in another order, keeping every state the
 // tries before proved hopeless. Past the most, the search gives up unsettled.
 constexpr std::int64_t FirstTryWork = 4000000;
-constexpr std::int64_t MostWork = ExactSearchWork;
+constexpr int ShortQuotation = 300;
+constexpr std::int64_t ShortQuotationWork = 350000000;
+constexpr std::int64_t LongQuotationWork = 1500000000;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
 // Before each try, the search for weights that tie letters together gets this
 // share of the try's work, so that a request no fill meets is refuted soon
 // and one with fills loses little to it.
 constexpr std::int64_t TryWorkPerTieWork = 4;
+// The states this near the root look for such weights of their own, for
+// this many steps each and at most this share of the try's work left.
+constexpr int TieDepth = 1;
+constexpr std::int64_t TieStepsPerState = 100;
+constexpr std::int64_t TieShareOfTry = 8;
 // Weights of a word's merits when the words a state may take are ordered:
 // how much it uses the letters left more than the list does, its score and
 // even length, nearness to the letters per answer left, and chance.
@@ -33,6 +40,10 @@ constexpr std::int64_t TryWorkPerTieWork = 4;
 constexpr std::int64_t PressureWeight = 16;
 constexpr std::int64_t ScoreWeight = 3;
 constexpr std::int64_t LengthDivisor = 2;
+// Per try, in turn: how much more than once the nearness to the letters per
+// answer counts. Where fills need words of about the same length, the tries
+// that weigh it more find them; elsewhere those that weigh it less.
+constexpr std::array<std::int64_t, 4> LengthWeights = {1, 4, 2, 8};
 constexpr int NoiseBits = 24;
 constexpr std::int64_t NoiseDivisor = 5;
 
@@ -59,6 +70,7 @@ class ExactSearch {
         generator_(seed),
         noise_(setup.candidates.size()),
         mostWork_(mostWork),
+        workLimit_(ExactSearchWork(Total(setup.letters))),
         anagrams_(setup.candidates) {
     left_ = LeftAfterUse(setup);
     open_ = OpenAfterUse(setup);
@@ -95,6 +107,7 @@ class ExactSearch {
         outcome.reason = tie_->Explain();
         return outcome;
       }
+      lengthWeight_ = LengthWeights[static_cast<std::size_t>(attempt - 1) % LengthWeights.size()];
       for (std::int64_t &noise : noise_)
         noise = attempt * static_cast<std::int64_t>(generator_() >> (64 - NoiseBits)) * MeritUnit /
                 (NoiseDivisor << NoiseBits);
@@ -192,7 +205,10 @@ class ExactSearch {
     if (failed_.Has(key)) return {};
     const std::size_t mark = pool_.size();
     Ranges mine{};
-    const Shortfall shortfall = Filter(parent, mine);
+    Shortfall shortfall = Filter(parent, mine);
+    if (shortfall.kind == Shortfall::Kind::None && !stopped_ && depth > 0 && depth <= TieDepth &&
+        TiedBelow(mark))
+      shortfall.kind = Shortfall::Kind::Tied;
     if (stopped_) {
       pool_.resize(mark);
       return {Outcome::Stopped};
@@ -222,6 +238,23 @@ class ExactSearch {
     pool_.resize(mark);
     if (result.clashDepth >= depth) failed_.Add(key);
     return result;
+  }
+
+  // Whether weights tie this state's letters together where the root's
+  // could not be: once its first answers are taken, what the others can
+  // hold may fall short even where, shared in fractions, the root's words
+  // met every letter. Its own words only, at a small share of the try.
+  bool TiedBelow(std::size_t mark) {
+    std::vector<Candidate> words;
+    words.reserve(pool_.size() - mark);
+    for (std::size_t i = mark; i < pool_.size(); ++i) words.push_back(At(pool_[i]));
+    Count(static_cast<std::int64_t>(words.size()));
+    LetterTie tie(words, open_, left_);
+    std::int64_t done = 0;
+    const bool proved = tie.Seek(
+        std::min(TieStepsPerState * tie.StepWork(), (limit_ - work_) / TieShareOfTry), done);
+    Count(done);
+    return proved;
   }
 
   // The last answer is a word of exactly the letters left: looked up, not
@@ -299,7 +332,7 @@ class ExactSearch {
     work_ += work;
     if (work_ < nextReport_) return;
     nextReport_ = work_ + WorkPerReport;
-    if (control_.progress) control_.progress({work_, MostWork, answers_, mostPlaced_});
+    if (control_.progress) control_.progress({work_, workLimit_, answers_, mostPlaced_});
     stopped_ = stopped_ || Cancelled() || work_ >= limit_;
   }
 
@@ -352,7 +385,7 @@ class ExactSearch {
     const std::int64_t away =
         std::abs(word.length * openCount_ - leftTotal_) * MeritUnit / (LengthDivisor * openCount_);
     return PressureWeight * pressure / word.length + ScoreWeight * word.merit * MeritUnit / 100 -
-           away + noise_[static_cast<std::size_t>(index)];
+           lengthWeight_ * away + noise_[static_cast<std::size_t>(index)];
   }
 
   // The depth of an answer taken above that this word would give away, or -1.
@@ -425,6 +458,7 @@ class ExactSearch {
   std::mt19937_64 generator_;
   std::vector<std::int64_t> noise_;  // per candidate, drawn anew for every try
   const std::int64_t mostWork_;
+  const std::int64_t workLimit_;  // the whole search's, for progress
   std::array<std::int64_t, 26> inverseShares_{};
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};
@@ -447,9 +481,14 @@ class ExactSearch {
   int mostPlaced_ = 0;
   std::int64_t work_ = 0, limit_ = 0, nextReport_ = WorkPerReport;
   bool stopped_ = false;
+  std::int64_t lengthWeight_ = 1;
 };
 
 }  // namespace
+
+std::int64_t ExactSearchWork(int letters) {
+  return letters <= ShortQuotation ? ShortQuotationWork : LongQuotationWork;
+}
 
 ExactOutcome SearchExact(const SearchSetup &setup, std::uint64_t seed, std::int64_t mostWork,
                          const ConstructControl &control) {

@@ -520,7 +520,7 @@ class Filler {
         value += candidate.counts[c] * pressure[c];
       }
       value = PressureWeight * value / candidate.length +
-              ScoreWeight * candidate.score * MeritUnit / 100 + Noise(generator_);
+              ScoreWeight * candidate.merit * MeritUnit / 100 + Noise(generator_);
       if (value <= bestValue || Clashes(*candidate.word)) continue;
       best = words[i];
       bestValue = value;
@@ -604,6 +604,11 @@ Candidate MakeCandidate(const std::string &word, int score) {
     candidate.letterKey += LetterKeys[c];
   }
   return candidate;
+}
+
+void AddTaste(std::vector<Candidate> &candidates, std::mt19937_64 &generator) {
+  for (Candidate &candidate : candidates)
+    candidate.merit += static_cast<int>(generator() % (TasteMerit + 1));
 }
 
 SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
