@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "maker/construct/construct_exact.h"
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_merits.h"
+#include "maker/construct/construct_quick.h"
 #include "puzzle/record.h"
 
 namespace maker {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_candidates.h"
 
 namespace maker {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "maker/construct/construct.h"
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_candidates.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
 #include "maker/model/letter_counts.h"
