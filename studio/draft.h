@@ -9,7 +9,7 @@
 
 #include "maker/construct/construct.h"
 #include "maker/formats/json_input.h"
-#include "maker/record/compiler.h"
+#include "maker/model/compiler.h"
 
 namespace studio {
 

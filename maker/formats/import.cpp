@@ -1,5 +1,6 @@
 #include "maker/formats/import.h"
 
+#include "maker/model/answer_words.h"
 #include "maker/model/field_checks.h"
 #include "maker/model/layout.h"
 #include "maker/model/letter_counts.h"
@@ -67,8 +68,9 @@ SourceWord WordOf(const ImportedWord &imported, std::size_t index, const ImportO
                   Diagnostics &diagnostics, Diagnostics &notes) {
   SourceWord word;
   word.item = "clue " + imported.label;
-  word.answer = ToUpper(Trim(imported.answer));
-  word.clue = Trim(imported.clue);
+  const WrittenAnswer answer = ReadWrittenAnswer(imported.answer);
+  word.answer = answer.letters;
+  word.clue = ClueWithEnumeration(Trim(imported.clue), answer.wordLengths);
   word.wholeClue = word.clue;
   CheckWord(word, index, diagnostics);
   if (!word.clue.empty())
@@ -103,6 +105,8 @@ std::string FirstLetters(const std::vector<ImportedWord> &words) {
 
 }  // namespace
 
+ImportError::ImportError(const std::string &message) : std::runtime_error(Excerpt(message, 300)) {}
+
 std::optional<std::string> AuthorSpelledIn(const std::string &text,
                                            const std::vector<ImportedWord> &words) {
   const std::string firsts = FirstLetters(words);
@@ -126,6 +130,24 @@ std::optional<std::string> AuthorSpelledIn(const std::string &text,
   return std::nullopt;
 }
 
+bool TakeSourceFromCompletion(ImportedPuzzle &puzzle) {
+  std::string &completion = puzzle.details.completion;
+  const std::size_t end = completion.find("\n\n");
+  const std::string first = Trim(completion.substr(0, end));
+  const auto author = AuthorSpelledIn(first, puzzle.words);
+  if (!author || *author != first) return false;
+  puzzle.author = first;
+  completion = end == std::string::npos ? std::string() : Trim(completion.substr(end));
+  return true;
+}
+
+std::string SourceQuotationAndCompletion(const std::string &author, const PuzzleDetails &details) {
+  std::string text = author;
+  for (const std::string *part : {&details.quotation, &details.completion})
+    if (!part->empty()) text += "\n\n" + *part;
+  return text;
+}
+
 std::string ClueLetter(std::size_t index) {
   const char letter = static_cast<char>('A' + index % 26);
   return std::string(index / 26 + 1, letter);
@@ -137,6 +159,8 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   const std::string author = Trim(puzzle.author.value_or(FirstLetters(puzzle.words)));
   source.details = puzzle.details;
   source.details.author = author;
+  if (source.details.quotation.empty() && puzzle.rows.empty())
+    source.details.quotation = puzzle.quotation;
   if (author.empty()) diagnostics.push_back({0, "the file has no author-title text"});
   source.author = RecordText({}, author, TextKind::Author, "the author-title text", diagnostics);
   if (puzzle.words.empty()) diagnostics.push_back({0, "the file has no clues"});
@@ -147,8 +171,18 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   if (source.diagramLine != 0 || source.quotationLine != 0)
     diagram = BuildDiagram(source, diagnostics);
   if (diagram) {
+    DropBlackEdgeRows(*diagram, source.words);
     const std::vector<Square> letters = LetterSquares(*diagram);
     for (SourceWord &word : source.words) PlaceLetters(letters, word, diagnostics);
+  }
+  // The quotation as the file writes it, where it is not the one laid out
+  // and checked above.
+  const std::string &written = source.details.quotation;
+  if (!written.empty() && (source.quotation.empty() || written != source.quotation[0].text)) {
+    if (const auto characters = DecodeUtf8(written))
+      CheckCharacters({}, *characters, TextKind::Detail, "the quotation", diagnostics);
+    else
+      diagnostics.push_back({0, "the quotation is not UTF-8"});
   }
   return CompileSource(source, diagram, std::move(diagnostics));
 }

@@ -1,6 +1,9 @@
 #include "maker/model/diagram.h"
 
+#include <algorithm>
+
 #include "maker/model/layout.h"
+#include "maker/model/letter_counts.h"
 #include "maker/model/text_util.h"
 #include "puzzle/record.h"
 
@@ -14,6 +17,19 @@ void Error(Diagnostics &diagnostics, int line, std::string message) {
 std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &diagnostics) {
   // A written but faulty Columns line has been reported already.
   if (source.columns == 0 && source.columnsLine != 0) return std::nullopt;
+  // Counted before the quotation is split, so a quotation of any length is
+  // refused at the cost of reading it once; one a little too long is laid
+  // out, for the message to say where it overflows.
+  std::size_t letters = 0;
+  for (const SourceLine &line : source.quotation)
+    for (const char c : line.text) letters += IsLetter(c) ? 1 : 0;
+  constexpr std::size_t squares = static_cast<std::size_t>(MaxCols) * MaxRows;
+  if (letters > 4 * squares) {
+    Error(diagnostics, source.quotationLine,
+          "the quotation has " + std::to_string(letters) + " letters, far more than a " +
+              "diagram of 31 x 21 squares holds (" + std::to_string(squares) + ")");
+    return std::nullopt;
+  }
   const std::vector<QuotationWord> words = SplitQuotation(source.quotation);
   if (words.empty()) {
     Error(diagnostics, source.quotationLine, "the quotation has no letters");
@@ -76,14 +92,58 @@ std::optional<Diagram> FromRows(const PuzzleSource &source, Diagnostics &diagnos
   return diagram;
 }
 
+bool IsBlackRow(const std::string &row) {
+  return row.find_first_not_of(BlackCell) == std::string::npos;
+}
+
+// Beside a diagram, the quotation is the text it was laid out from: its
+// letters must be the diagram's, in reading order, whatever its words'
+// breaks and punctuation.
+void CheckQuotationText(const PuzzleSource &source, const Diagram &diagram,
+                        Diagnostics &diagnostics) {
+  std::string quotation;
+  for (const SourceLine &line : source.quotation) quotation += line.text + " ";
+  const std::string written = LetterSpelling(quotation);
+  const std::string drawn = DiagramLetters(diagram);
+  if (written == drawn) return;
+  std::size_t at = 0;
+  while (at < written.size() && at < drawn.size() && written[at] == drawn[at]) ++at;
+  const auto letter = [](const std::string &letters, std::size_t i) {
+    return i < letters.size() ? std::string(1, letters[i]) : std::string("nothing");
+  };
+  Error(diagnostics, source.quotationLine,
+        "the quotation's letters are not the diagram's: letter " + std::to_string(at + 1) + " is " +
+            letter(written, at) + " in the quotation but " + letter(drawn, at) + " in the diagram");
+}
+
 }  // namespace
 
+void DropBlackEdgeRows(Diagram &diagram, std::vector<SourceWord> &words) {
+  std::vector<std::string> &rows = diagram.rows;
+  const auto first = std::find_if_not(rows.begin(), rows.end(), IsBlackRow);
+  if (first == rows.end()) return;
+  const auto last = std::find_if_not(rows.rbegin(), rows.rend(), IsBlackRow).base();
+  rows.erase(last, rows.end());
+  const int above = static_cast<int>(first - rows.begin());
+  rows.erase(rows.begin(), first);
+  for (SourceWord &word : words)
+    for (Square &square : word.squares) square.row -= above;
+}
+
+std::string DiagramLetters(const Diagram &diagram) {
+  std::string letters;
+  for (const std::string &row : diagram.rows)
+    for (const char cell : row)
+      if (IsLetter(cell)) letters += cell;
+  return letters;
+}
+
 std::optional<Diagram> BuildDiagram(const PuzzleSource &source, Diagnostics &diagnostics) {
-  if (source.quotationLine != 0 && source.diagramLine != 0) {
-    Error(diagnostics, source.diagramLine, "give either a Quotation or a Diagram, not both");
-    return std::nullopt;
+  if (source.diagramLine != 0) {
+    std::optional<Diagram> diagram = FromRows(source, diagnostics);
+    if (diagram && source.quotationLine != 0) CheckQuotationText(source, *diagram, diagnostics);
+    return diagram;
   }
-  if (source.diagramLine != 0) return FromRows(source, diagnostics);
   if (source.quotationLine != 0) return FromQuotation(source, diagnostics);
   Error(diagnostics, 1, "the text has no 'Quotation:'");
   return std::nullopt;

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "maker/model/answer_words.h"
+#include "maker/model/compiler.h"
 #include "maker/model/diagram.h"
 #include "maker/model/text_util.h"
-#include "maker/record/compiler.h"
 
 namespace maker {
 namespace {
@@ -27,23 +28,44 @@ std::string TextLine(const std::string &text) {
   return EncodeUtf8(characters);
 }
 
-// The same for a text already in UTF-8.
+// The same for a text already in UTF-8, whose tabs the details may keep.
 std::string Utf8Line(const std::string &text) {
   std::u32string characters = DecodeUtf8(text).value_or(U"?");
   for (char32_t &c : characters)
-    if (IsControl(c)) c = U'?';
+    if (IsControl(c) && c != U'\t') c = U'?';
   return EncodeUtf8(characters);
 }
 
-// A text of several lines as a section: the header, then its lines indented.
+// A text of several lines as a section: the header, then its lines indented,
+// each escaped where it would read as a setting, a heading or a comment.
 std::string Section(const char *header, const std::string &text) {
   if (text.empty()) return {};
   std::string section = std::string(header) + "\n";
-  // A blank line parts paragraphs; an indented one, whatever it says, is no header.
+  // A blank line parts paragraphs.
   const std::string trimmed = Trim(text);
   for (const std::string_view line : Lines(trimmed))
-    section += Trim(line).empty() ? "\n" : "  " + Utf8Line(Trim(line)) + "\n";
+    section += Trim(line).empty() ? "\n" : "  " + SectionLine(Utf8Line(std::string(line))) + "\n";
   return section;
+}
+
+// The quotation as written, beside the diagram that keeps the record's
+// layout. A line that would read as a header or a comment joins the line
+// before it, or the header's own line when it comes first: a line break only
+// parts words, like a space, and so does a tab.
+std::string QuotationSection(std::string quotation) {
+  for (char &c : quotation)
+    if (c == '\t') c = ' ';
+  std::string section;
+  for (const std::string &line : NonBlankLines(quotation)) {
+    const auto colon = line.find(':');
+    const bool header = line[0] == '#' || (colon != std::string::npos &&
+                                           IsHeaderKey(ToLower(Trim(line.substr(0, colon)))));
+    if (section.empty())
+      section = header ? "Quotation: " + Utf8Line(line) : "Quotation:\n  " + Utf8Line(line);
+    else
+      section += (header ? " " : "\n  ") + Utf8Line(line);
+  }
+  return section.empty() ? section : section + "\n";
 }
 
 std::string Setting(const char *header, const std::string &text) {
@@ -63,7 +85,7 @@ std::string WordLine(const TPuzzleRecord &record, int word, const std::string &c
     answer += CellOf(record.SolutionAt(square.col, square.row));
     squares += ' ' + std::to_string(square.col) + ',' + std::to_string(square.row);
   }
-  return answer + " = " + clue + " @" + squares + "\n";
+  return SpacedAnswer(answer, clue) + " = " + clue + " @" + squares + "\n";
 }
 
 }  // namespace
@@ -92,6 +114,17 @@ std::string AuthorOf(const TPuzzleRecord &record, const PuzzleDetails &details) 
   return details.author.empty() ? Windows1252ToUtf8(record.AuthorText()) : details.author;
 }
 
+std::string QuotationOf(const TPuzzleRecord &record, const PuzzleDetails &details) {
+  if (!details.quotation.empty()) return details.quotation;
+  std::string quotation;
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      quotation += record.IsBlack(col, row) ? ' ' : static_cast<char>(record.SolutionAt(col, row));
+  std::string words;
+  for (const std::string &word : SplitWords(quotation)) words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
 std::vector<Square> WordSquares(const TPuzzleRecord &record, int word) {
   std::vector<Square> squares;
   for (int position = 1; position <= MaxWordLength; ++position) {
@@ -108,11 +141,13 @@ std::string DumpPuzzleText(const TPuzzleRecord &record, const PuzzleDetails &det
       "# Written by vorlix-make dump. The diagram and the squares after each '@'\n"
       "# keep the record exactly; without the squares the maker assigns the letters anew.\n";
   text += Setting("Title:", details.title);
+  text += Setting("Byline:", details.byline);
   text += Setting("Copyright:", details.copyright);
   text += "Columns: " + std::to_string(record.Cols) + "\n";
   text += "Author: " + TextLine(record.AuthorText()) + "\n";
   text += Section("Notes:", details.notes);
   text += Section("Completion:", details.completion);
+  text += QuotationSection(details.quotation);
   text += "Diagram:\n";
   for (int row = 1; row <= record.Rows; ++row) text += DiagramRow(record, row) + "\n";
   text += "Words:\n";
