@@ -80,11 +80,14 @@ function fillClues() {
 function showSelectedClue() {
   showBarClue();
   const selected = game._vx_selected_clue_line();
+  // Only what changed is written: screen readers hear of every change.
   [...$('clues').children].forEach((item, line) => {
+    const chosen = String(line === selected);
+    if (item.getAttribute('aria-selected') === chosen) return;
     item.classList.toggle('selected', line === selected);
     if (line === selected) item.setAttribute('aria-current', 'true');
     else item.removeAttribute('aria-current');
-    item.setAttribute('aria-selected', String(line === selected));
+    item.setAttribute('aria-selected', chosen);
   });
 }
 
