@@ -284,7 +284,8 @@ TEST(MakerCommandLine, WritesOutputsAsOtherToolsDo) {
                               std::string(VORLIX_MAKER_EXE) + " " + compile +
                               dir.File("outputs/whole.rec") + " 2>" + dir.File("limited.err");
   EXPECT_NE(std::system(limited.c_str()), 0);
-  EXPECT_NE(fixture::ReadFile(dir.File("limited.err")).find("whole.rec: cannot write"), std::string::npos)
+  EXPECT_NE(fixture::ReadFile(dir.File("limited.err")).find("whole.rec: cannot write"),
+            std::string::npos)
       << fixture::ReadFile(dir.File("limited.err"));
   EXPECT_EQ(fixture::ReadFile(dir.File("outputs/whole.rec")), "earlier");
 
@@ -295,6 +296,27 @@ TEST(MakerCommandLine, WritesOutputsAsOtherToolsDo) {
   EXPECT_EQ(FolderContents(dir, "outputs"),
             (std::vector<std::string>{"ahead.rec", "folder.rec", "kept.rec", "link.rec", "made.rec",
                                       "private.rec", "target.rec", "whole.rec"}));
+}
+
+// A write ended by a signal halfway, here as the bytes are sent to the disk,
+// leaves the output as it was and no file behind.
+TEST(MakerCommandLine, AWriteEndedByASignalLeavesNothingBehind) {
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "strace cannot trace here";
+  fixture::ScratchDir dir;
+  fs::create_directories(dir.File("outputs"));
+  fixture::WriteFile(dir.File("puzzle.txt"), maker_test::kFixture);
+  for (const std::string signal : {"SIGTERM", "SIGINT", "SIGHUP"}) {
+    SCOPED_TRACE(signal);
+    fixture::WriteFile(dir.File("outputs/game.rec"), "earlier");
+    const std::string command =
+        "strace -o /dev/null -e trace=fsync -e inject=fsync:signal=" + signal + " " +
+        VORLIX_MAKER_EXE + " compile " + dir.File("puzzle.txt") + " " +
+        dir.File("outputs/game.rec");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(fixture::ReadFile(dir.File("outputs/game.rec")), "earlier");
+    EXPECT_EQ(FolderContents(dir, "outputs"), std::vector<std::string>{"game.rec"});
+  }
 }
 
 // A pipe takes the output as it comes, and stays a pipe.
