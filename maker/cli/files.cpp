@@ -167,9 +167,9 @@ fs::path LinkTarget(const std::string &path) {
 }
 
 // A device or a pipe takes the bytes as they come: there is nothing to replace.
-void WriteInPlace(const std::string &path, const fs::path &target, const std::string &bytes) {
+void WriteInPlace(const std::string &path, const std::string &bytes) {
   errno = 0;
-  std::FILE *file = OpenToWrite(target.string());
+  std::FILE *file = OpenToWrite(path);
   if (!file) throw Failure(path + ": cannot open" + Reason());
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   if (std::fclose(file) != 0 || !written) throw Failure(path + ": cannot write" + Reason());
@@ -178,11 +178,12 @@ void WriteInPlace(const std::string &path, const fs::path &target, const std::st
 }  // namespace
 
 void WriteOutput(const std::string &path, const std::string &bytes) {
-  const fs::path target = LinkTarget(path);
   std::error_code error;
-  const fs::file_status status = fs::status(target, error);
+  const fs::file_status status = fs::status(path, error);
   if (fs::is_directory(status)) throw Failure(path + ": is a folder");
-  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, target, bytes);
+  // Opened by its own name: a link such as /dev/stdout may name what no path does.
+  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, bytes);
+  const fs::path target = LinkTarget(path);
   if (fs::exists(status) && IsReadOnly(target.string())) throw Failure(path + ": is read-only");
 
   TemporaryFile temporary(target);

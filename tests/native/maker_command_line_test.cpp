@@ -332,6 +332,11 @@ TEST(MakerCommandLine, WritesIntoAPipe) {
   struct stat status {};
   ASSERT_EQ(stat(dir.File("pipe").c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  // Standard output by its name, a link to a pipe that no path names.
+  const std::string piped = std::string(VORLIX_MAKER_EXE) + " compile " + dir.File("puzzle.txt") +
+                            " /dev/stdout | cat >" + dir.File("piped");
+  EXPECT_EQ(std::system(piped.c_str()), 0);
+  EXPECT_EQ(fixture::ReadFile(dir.File("piped")), fixture::ReadFile(dir.File("got")));
 }
 
 }  // namespace
