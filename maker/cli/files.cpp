@@ -88,6 +88,15 @@ extern "C" void RemoveTemporaryAndStop(int signal) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const fs::path &target) {
+    for (Handler &handler : handlers_) {
+      handler.previous = std::signal(handler.signal, RemoveTemporaryAndStop);
+      // Whoever started us asked for the signal to be ignored.
+      if (handler.previous == SIG_IGN) std::signal(handler.signal, SIG_IGN);
+    }
+#ifdef SIGXFSZ
+    // Past a limit of the file's size, the write fails and says why.
+    previousSizeSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::random_device seed;
     std::mt19937 random(seed());
     const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -100,17 +109,7 @@ class TemporaryFile {
       if (file_) name_ = name;
       if (!file_ && errno != EEXIST) break;
     }
-    if (!file_) return;
-    temporaryName = name_.c_str();
-    for (Handler &handler : handlers_) {
-      handler.previous = std::signal(handler.signal, RemoveTemporaryAndStop);
-      // Whoever started us asked for the signal to be ignored.
-      if (handler.previous == SIG_IGN) std::signal(handler.signal, SIG_IGN);
-    }
-#ifdef SIGXFSZ
-    // Past a limit of the file's size, the write fails and says why.
-    previousSizeSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    if (file_) temporaryName = name_.c_str();
   }
   ~TemporaryFile() {
     if (file_) std::fclose(file_);
