@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <random>
 
+#include "maker/construct/word_list.h"
+#include "maker/formats/puzzle_file.h"
+#include "maker/record/binding.h"
 #include "puzzle/durable_file.h"
 
 #ifdef _WIN32
@@ -16,10 +19,10 @@
 #include <unistd.h>
 #endif
 
-const InputKind kPuzzleSource{"a puzzle", 16u << 20};
-const InputKind kAnyPuzzle{"a puzzle, a puzzle program or a page", 16u << 20};
-const InputKind kPlayer{"the player", 16u << 20};
-const InputKind kWordList{"a word list", 32u << 20};
+const InputKind kPuzzleSource{"a puzzle", maker::MaxSourceSize};
+const InputKind kAnyPuzzle{"a puzzle, a puzzle program or a page", maker::MaxSourceSize};
+const InputKind kPlayer{"the player", maker::MaxPlayerSize};
+const InputKind kWordList{"a word list", maker::MaxWordListSize};
 
 namespace {
 
