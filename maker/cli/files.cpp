@@ -20,7 +20,8 @@
 #endif
 
 const InputKind kPuzzleSource{"a puzzle", maker::MaxSourceSize};
-const InputKind kAnyPuzzle{"a puzzle, a puzzle program or a page", maker::MaxSourceSize};
+// A puzzle program is the player with a record; a page is smaller.
+const InputKind kAnyPuzzle{"a puzzle, a puzzle program or a page", maker::MaxPlayerSize};
 const InputKind kPlayer{"the player", maker::MaxPlayerSize};
 const InputKind kWordList{"a word list", maker::MaxWordListSize};
 
