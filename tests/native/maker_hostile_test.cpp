@@ -157,13 +157,15 @@ TEST(HostileInputs, InputsAreToldByTheirContent) {
 // Every text field is checked when the puzzle is read for what some file
 // cannot carry, so no writer meets it.
 TEST(HostileInputs, NoFieldTakesWhatAFileCannotCarry) {
-  const std::string withDetails = "Title: T\nCopyright: C\n" + kFixture + "Notes: N\nCompletion: D\n";
+  const std::string withDetails =
+      "Title: T\nByline: B\nCopyright: C\n" + kFixture + "Notes: N\nCompletion: D\n";
   const struct {
     const char *field;
     std::string from;
     std::string to;
   } fields[] = {
       {"the title", "Title: T", "Title: T\xEF\xBF\xBE"},
+      {"the byline", "Byline: B", "Byline: B\xEF\xBF\xBE"},
       {"the copyright", "Copyright: C", "Copyright: C\xEF\xBF\xBF"},
       {"the notes", "Notes: N", "Notes: N\xEF\xBF\xBE"},
       {"the completion message", "Completion: D", "Completion: D\xEF\xBF\xBF"},
@@ -194,8 +196,10 @@ TEST(HostileInputs, DumpWritesEveryFieldSoThatItReadsBackTheSame) {
     const std::string quoted = maker::Json(line).dump();
     const std::string escaped = quoted.substr(1, quoted.size() - 2);
     const std::string ipuz = Replaced(
-        Replaced(Acrostic("ed.ipuz"), "\"title\": \"Ed\"",
+        Replaced(Replaced(Acrostic("ed.ipuz"), "\"author\": \"Vorlix tests\",\n", ""),
+                 "\"title\": \"Ed\"",
                  "\"title\": \"" + escaped + "\", \"copyright\": \"" + escaped +
+                     "\", \"author\": \"" + escaped +
                      "\", \"notes\": \"first\\n" + escaped + "\\n\\n" + escaped +
                      "\", \"explanation\": \"" + escaped + "\\nlast\""),
         // A clue takes no tab.
