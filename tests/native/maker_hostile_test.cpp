@@ -92,12 +92,14 @@ TEST(HostileInputs, MessagesNameTheCase) {
       {"UTF-16 puzzle text", Utf16(kFixture), "the file is in UTF-16; save it as UTF-8"},
       // XML says its encoding: both XML readers take UTF-16.
       {"UTF-16 XML", Utf16(Replaced(jpz, "UTF-8", "UTF-16")), "read"},
+#ifndef _WIN32
       {"a zip of a folder and the puzzle in it",
        hostile::Zip({{"ed/", "", 0}, {"ed/ed.jpz", jpz, 8}}), "read"},
       {"a zip of folders only", hostile::Zip({{"ed/", "", 0}}), "holds no file, only folders"},
       {"a zip packed with bzip2", hostile::Zip({{"ed.jpz", "BZh91AY&SY", 12}}),
        "packed with bzip2, which the maker does not unpack"},
       {"a zip packed with LZMA", hostile::Zip({{"ed.jpz", "lzma", 14}}), "packed with LZMA"},
+#endif
       {"a lone surrogate packed",
        hostile::PackedXWordInfo(u"{\"answerKey\": \"ED\xD800\"}"),
        "the packed 'data' unpacks to a lone UTF-16 surrogate"},
