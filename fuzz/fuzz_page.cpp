@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   try {
     record = maker::RecordBytesOfPage(bytes);
   } catch (const maker::ImportError &) {
+    // A page whose record the browser would not play is refused by name.
     Require(maker::IsPage(bytes));
     return 0;
   }
