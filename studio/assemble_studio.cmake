@@ -10,7 +10,7 @@
 #         -DNODE=/usr/bin/node -DOUTPUT=studio.html -P assemble_studio.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/inline_page.cmake)
-set(script_parts studio_view.js studio_history.js studio_files.js studio_find.js studio_start.js)
+set(script_parts studio_view.js studio_history.js studio_files.js studio_find.js studio_ideas.js studio_start.js)
 
 # The file's bytes as the page carries them: gzip, then base64.
 function(read_packed out file)
@@ -40,7 +40,12 @@ endforeach()
 file(WRITE ${OUTPUT}.words "${words}")
 read_packed(words ${OUTPUT}.words)
 file(REMOVE ${OUTPUT}.words)
+# The dictionary of clue ideas, when the build has one.
+set(lexicon "")
+if(LEXICON_FILE)
+  read_packed(lexicon ${LEXICON_FILE})
+endif()
 join_scripts(script ${SOURCE_DIR} ${script_parts})
-inline_parts(page WORDS words WASM wasm STUDIO_CSS css MODULE_JS module WORKER_JS worker
+inline_parts(page WORDS words LEXICON lexicon WASM wasm STUDIO_CSS css MODULE_JS module WORKER_JS worker
              BRIDGE_JS bridge STUDIO_JS script VORLIX_VERSION VERSION)
 file(WRITE ${OUTPUT} "${page}")

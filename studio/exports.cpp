@@ -12,6 +12,7 @@
 #include "maker/record/binding.h"
 #include "maker/record/web_page.h"
 #include "studio/draft.h"
+#include "studio/fill.h"
 
 namespace {
 
@@ -117,13 +118,18 @@ Json FindAnswers(const Json &request) {
                          static_cast<double>(progress.workLimit), progress.answers,
                          progress.mostPlaced);
   };
-  const maker::ConstructResult result =
-      studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options, control);
-  if (result.Refused()) {
-    answer["refusal"] = studio::RefusalText(result.refusal);
+  const studio::Draft draft = studio::DraftOfJson(request["draft"]);
+  studio::AnotherFillResult found{{}, options.seed};
+  if (request.value("another", false))
+    found = studio::AnotherFill(draft, list, options, control);
+  else
+    found.result = studio::FindAnswers(draft, list, options, control);
+  if (found.result.Refused()) {
+    answer["refusal"] = studio::RefusalText(found.result.refusal);
     return answer;
   }
-  answer["answers"] = result.answers;
+  answer["answers"] = found.result.answers;
+  answer["seed"] = found.seed;
   return answer;
 }
 
@@ -133,6 +139,11 @@ Json Answer(const Json &request) {
   if (op == "analyze") return studio::Analyze(studio::DraftOfJson(request["draft"]));
   if (op == "make") return Make(studio::DraftOfJson(request["draft"]), request.value("kind", ""));
   if (op == "find") return FindAnswers(request);
+  if (op == "take")
+    return {{"draft", studio::JsonOfDraft(
+                          studio::TakeFill(studio::DraftOfJson(request["draft"]),
+                                           request.value("answers", std::vector<std::string>{}),
+                                           request.value("another", false)))}};
   if (op == "words") {
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};
