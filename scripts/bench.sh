@@ -20,7 +20,7 @@ echo "== building (log: $log)"
 {
   # The maker is timed as it ships: optimised, without sanitizers.
   cmake --preset bench
-  cmake --build build/bench-native -j2 --target vorlix-bench-maker
+  cmake --build build/bench-native -j2 --target vorlix-bench-maker vorlix-make
   cmake --preset mingw32
   cmake --build build/mingw32 -j2 --target vorlix-player
   # Configured as the run and test commands do, so no build here undoes theirs.
@@ -61,10 +61,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
 ' bench "$bin" "$puzzle" >>"$rows" 2>>"$log" || status=$?
 # The browser player in Debian's Chromium, against an empty page.
 node bench/page_bench.mjs build/native/Sample.html >>"$rows" 2>>"$log" || status=$?
-# Vorlix Studio as the release ships it, with the 32-bit player inside; the
-# maker's own construct rows above time the same search natively.
+# Vorlix Studio as the release ships it, with the 32-bit player inside; its
+# search is timed against the optimised maker's.
 node bench/studio_bench.mjs build/native/maker/vorlix-make build/mingw32/app/VorlixPlayer.exe \
-  >>"$rows" 2>>"$log" || status=$?
+  build/bench-native/maker/vorlix-make >>"$rows" 2>>"$log" || status=$?
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
