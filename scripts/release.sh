@@ -46,7 +46,9 @@ sed -e "s/@VERSION@/$version/" -e 's/$/\r/' resources/package-readme.md >"$stage
 sed 's/$/\r/' maker/FORMAT.md >"$stage/FORMAT.txt"
 # The maker carries SCOWL's words, whose licence asks for its notices to travel with them.
 sed 's/$/\r/' /usr/share/doc/scowl/copyright >"$stage/WORDS-LICENSE.txt"
-files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt WORDS-LICENSE.txt"
+# And WordNet's lexicon, whose licence asks the same of its notice.
+sed 's/$/\r/' /usr/share/doc/wordnet-base/copyright >"$stage/WORDNET-LICENSE.txt"
+files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt WORDS-LICENSE.txt WORDNET-LICENSE.txt"
 (cd "$stage" && sha256sum $files "$studio" >SHA256SUMS)
 
 # Zip keeps local times and whatever order and modes it is given: all fixed.
