@@ -121,12 +121,13 @@ function nativeSearches() {
   return Array.from({ length: Searches }, (_, seed) => Math.max(0, run('Lincoln Gettysburg Address', Gettysburg, seed) - start));
 }
 
-// A draft whose answers are an inflection, a lemma's base form and a
-// phrase; each Clue ideas button pressed in turn, timed from the press to
-// the list shown. The first press starts the ideas' worker and unpacks the
+// A draft whose answers are inflections, a lemma's base form and phrases,
+// typed in at once; each Clue ideas button pressed in turn, timed from the
+// press to the list shown. The first press comes as soon as the answers are
+// in, while the ideas' worker may still be starting and unpacking the
 // dictionary.
-const Ideas = ['EYELETS', 'UNCOIL', 'DEIFIED', 'HOT WATER BOTTLE', 'STATESMEN', 'TATTOOED', 'ACT OF GOD'];
-const ideas = (page) => page.evaluate(async (words) => {
+const Ideas = ['EYELETS', 'UNCOIL', 'DEIFIED', 'HOT WATER BOTTLE', 'STATESMEN', 'TATTOOED', 'SEA LEVEL'];
+const ideas = (page, pause = 0) => page.evaluate(async (words, pause) => {
   const set = (field, value) => {
     field.value = value;
     field.dispatchEvent(new Event('input', { bubbles: true }));
@@ -134,6 +135,7 @@ const ideas = (page) => page.evaluate(async (words) => {
   set(document.getElementById('author'), words.map((word) => word[0]).join(''));
   set(document.getElementById('quotation'), words.join(' '));
   document.querySelectorAll('#answers input.answer').forEach((field, index) => set(field, words[index]));
+  await new Promise((resolve) => setTimeout(resolve, pause));
   const times = [];
   for (const word of words) {
     const button = [...document.querySelectorAll('.ideas-button')].find((each) => each.dataset.word === word);
@@ -145,7 +147,7 @@ const ideas = (page) => page.evaluate(async (words) => {
     button.click();
   }
   return times;
-}, Ideas);
+}, Ideas, pause);
 
 try {
   const size = fs.statSync(studioPath).size;
@@ -190,11 +192,17 @@ try {
       'at most 2 times', ratio <= 2);
   }
   const shown = await withStudio(ideas).catch((error) => error);
-  if (!Array.isArray(shown)) row('Studio: Clue ideas to the list shown', `not measured: ${shown.message}`, 'under 100 ms', false);
-  else {
+  // An author types an answer before asking about it: a second past the
+  // answers, the worker has started and read the dictionary.
+  const typed = await withStudio((page) => ideas(page, 1000)).catch((error) => error);
+  if (!Array.isArray(shown) || !Array.isArray(typed)) {
+    row('Studio: Clue ideas to the list shown', `not measured: ${(shown.message ?? typed.message)}`, 'under 100 ms', false);
+  } else {
     const [first, ...later] = shown;
-    row('Studio: Clue ideas to the list shown, first press (worker started, dictionary unpacked)', `${first.toFixed(0)} ms`,
-      'under 100 ms', first < 100);
+    row('Studio: Clue ideas to the list shown, pressed with the answers (worker started, dictionary read)',
+      `${first.toFixed(0)} ms`, 'under 100 ms', first < 100);
+    row('Studio: Clue ideas to the list shown, pressed a second after the answers', `${typed[0].toFixed(0)} ms`,
+      'under 100 ms', typed[0] < 100);
     row(`Studio: Clue ideas to the list shown, later presses (median of ${later.length}, worst)`,
       `${median(later).toFixed(1)} ms, ${Math.max(...later).toFixed(1)} ms`, 'under 100 ms', Math.max(...later) < 100);
   }

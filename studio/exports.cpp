@@ -3,12 +3,15 @@
 // through another, so the script never holds a rule of the puzzle.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
 #include "maker/formats/ipuz_export.h"
 #include "maker/formats/xml_export.h"
+#include "maker/lexicon/clue_ideas.h"
+#include "maker/model/text_util.h"
 #include "maker/record/binding.h"
 #include "maker/record/web_page.h"
 #include "studio/draft.h"
@@ -133,6 +136,29 @@ Json FindAnswers(const Json &request) {
   return answer;
 }
 
+// WordNet, from the packed text the page hands the ideas' worker once.
+std::optional<maker::Lexicon> lexicon;
+
+// The senses of an answer's lemmas, each with the clue it suggests.
+Json Ideas(const std::string &answer) {
+  if (!lexicon) return {{"error", "this studio carries no dictionary"}};
+  Json entries = Json::array();
+  for (const maker::ClueIdeas &idea : maker::ClueIdeasFor(*lexicon, answer)) {
+    Json senses = Json::array();
+    for (const maker::Sense &sense : idea.senses)
+      senses.push_back({{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
+                        {"gloss", sense.gloss},
+                        {"synonyms", sense.synonyms},
+                        {"clue", maker::ClueOfSense(sense)}});
+    const std::string heading =
+        idea.inflected
+            ? idea.lemma + " (" + maker::ToUpper(maker::Trim(answer)) + " is a form of it)"
+            : idea.lemma;
+    entries.push_back({{"heading", heading}, {"senses", senses}});
+  }
+  return {{"entries", entries}};
+}
+
 Json Answer(const Json &request) {
   const std::string op = request.value("op", "");
   if (op == "open") return {{"draft", studio::JsonOfDraft(studio::OpenFile(input))}};
@@ -144,6 +170,11 @@ Json Answer(const Json &request) {
                           studio::TakeFill(studio::DraftOfJson(request["draft"]),
                                            request.value("answers", std::vector<std::string>{}),
                                            request.value("another", false)))}};
+  if (op == "lexicon") {
+    lexicon = maker::Lexicon::Read(input);
+    return {{"ok", true}};
+  }
+  if (op == "ideas") return Ideas(request.value("word", ""));
   if (op == "words") {
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};

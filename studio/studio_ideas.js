@@ -1,8 +1,9 @@
 // Clue ideas: beside each answer, the senses WordNet gives its word, its
 // lemma and its phrases, looked up by the maker in a worker of its own. That
-// worker starts, and unpacks the dictionary, the first time ideas are asked
-// for, so the studio opens as quickly as without them; a search under way
-// never holds them up. Nothing goes into a clue until the author chooses.
+// worker starts, and unpacks the dictionary, once the draft has an answer to
+// ask about (when the page is idle) or at the first press, so the studio
+// opens as quickly as without them; a search under way never holds them up.
+// Nothing goes into a clue until the author chooses.
 
 // ---- Clue ideas
 
@@ -29,6 +30,13 @@ function startIdeasWorker() {
   return started;
 }
 
+function warmIdeas() {
+  if (ideasWorker || !carriesLexicon) return;
+  const start = () => { ideasWorker ??= startIdeasWorker(); };
+  if (window.requestIdleCallback) requestIdleCallback(start, { timeout: 2000 });
+  else setTimeout(start, 0);
+}
+
 function askIdeas(word) {
   ideasWorker ??= startIdeasWorker();
   const number = ++ideasNumber;
@@ -53,6 +61,7 @@ async function toggleIdeas(button) {
     return;
   }
   const word = button.dataset.word;
+  document.querySelectorAll('.ideas-button[aria-expanded="true"]').forEach((open) => closeIdeas(Number(open.dataset.row)));
   list.hidden = false;
   button.setAttribute('aria-expanded', 'true');
   list.replaceChildren(element('p', { className: 'note', textContent: `Looking up ${word}…` }));

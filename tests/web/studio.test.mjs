@@ -272,6 +272,41 @@ describe('nothing lost by a click', () => {
   });
 });
 
+describe('clue ideas', () => {
+  test('for a base form, an inflection and a phrase; nothing written until one is chosen', async () => {
+    await (await named('Author and title', 'textbox')).type('Ueh');
+    await paste('#quotation', 'Uncoil eyelets, hot water bottle');
+    const fields = await page.$$('#answers input.answer');
+    for (const [index, answer] of ['UNCOIL', 'EYELETS', 'HOT WATER BOTTLE'].entries()) await fields[index].type(answer);
+    const ideas = async (answer, row) => {
+      await (await named(`Clue ideas for ${answer}`, 'button')).click();
+      await page.waitForFunction((at) => document.querySelector(`#row-ideas-${at} button.idea`), {}, row);
+      return page.$eval(`#row-ideas-${row}`, (list) => list.innerText);
+    };
+    assert.match(await ideas('UNCOIL', 0), /^uncoil$[^]*^verb unwind or untwist$/m);
+    assert.match(await ideas('HOT WATER BOTTLE', 2), /^hot-water bottle$[^]*^noun a stoppered receptacle.*\(hot-water bag\)$/m);
+    assert.match(await ideas('EYELETS', 1), /^eyelet \(EYELETS is a form of it\)$[^]*^noun a small hole/m);
+    assert.deepEqual(await page.$$eval('.ideas', (lists) => lists.map((list) => list.hidden)), [true, false, true],
+      'one list open at a time');
+    assert.deepEqual(await page.$$eval('#answers input.clue', (clues) => clues.map((clue) => clue.value)), ['', '', ''],
+      'nothing is written without the author choosing');
+
+    await page.click('#row-ideas-1 button.idea');
+    assert.match(await valueOf('#answers input.clue[data-row="1"]'), /^A small hole/);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.row), '1');
+    assert.equal(await page.$eval('#row-ideas-1', (list) => list.hidden), true);
+    await page.keyboard.type(', say');
+    assert.match(await valueOf('#answers input.clue[data-row="1"]'), /, say$/);
+    // Escape closes a list, the focus back on its button.
+    await (await named('Clue ideas for UNCOIL', 'button')).click();
+    await page.waitForSelector('#row-ideas-0 button.idea');
+    await page.focus('#row-ideas-0 button.idea');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#row-ideas-0', (list) => list.hidden), true);
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Clue ideas for UNCOIL');
+  });
+});
+
 describe('limits', () => {
   test('are marked while typing, each at its field, in words', async () => {
     await (await named('Author and title', 'textbox')).type('Ed');
