@@ -17,9 +17,9 @@
 #include "maker/construct/construct.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
+#include "maker/model/compiler.h"
 #include "maker/model/dump.h"
 #include "maker/record/binding.h"
-#include "maker/record/compiler.h"
 #include "puzzle/record.h"
 #include "tests/common/puzzles.h"
 

@@ -11,8 +11,8 @@
 
 #include "maker/formats/import.h"
 #include "maker/formats/ipuz_export.h"
+#include "maker/model/compiler.h"
 #include "maker/model/dump.h"
-#include "maker/record/compiler.h"
 #include "puzzle/validate.h"
 
 namespace import_fuzzer {

@@ -48,7 +48,8 @@ sed 's/$/\r/' maker/FORMAT.md >"$stage/FORMAT.txt"
 sed 's/$/\r/' /usr/share/doc/scowl/copyright >"$stage/WORDS-LICENSE.txt"
 # And WordNet's lexicon, whose licence asks the same of its notice.
 sed 's/$/\r/' /usr/share/doc/wordnet-base/copyright >"$stage/WORDNET-LICENSE.txt"
-files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt WORDS-LICENSE.txt WORDNET-LICENSE.txt"
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+files="VorlixPlayer.exe vorlix-make.exe Sample.exe Sample.html README.txt FORMAT.txt LICENSE.txt WORDS-LICENSE.txt WORDNET-LICENSE.txt"
 (cd "$stage" && sha256sum $files "$studio" >SHA256SUMS)
 
 # Zip keeps local times and whatever order and modes it is given: all fixed.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "maker/formats/json_input.h"
-#include "maker/record/compiler.h"
+#include "maker/model/compiler.h"
 
 namespace studio {
 

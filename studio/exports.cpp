@@ -55,7 +55,7 @@ Json Make(const studio::Draft &draft, const std::string &kind) {
     output = *page;
   } else if (kind == "program") {
     if (input.compare(0, 2, "MZ") != 0) return {{"error", "this studio carries no player"}};
-    output = maker::BindPuzzle(input, record);
+    output = maker::BindPuzzle(input, record, compiled.details);
   } else {
     return {{"error", "no file of the kind '" + kind + "'"}};
   }

@@ -5,6 +5,8 @@
 
 function showMessage(text) {
   const dialog = $('message');
+  // A newer message replaces one still open.
+  if (dialog.open) dialog.close();
   $('message-title').textContent = pageTitle();
   $('message-text').textContent = text;
   dialog.showModal();
@@ -27,6 +29,11 @@ const PageHelp = [
   'LONG PRESS on diagram to locate letter in acrostic',
   'TAP a CLUE: the bar at the top shows it with its answer',
   'SWIPE a diagram wider than the screen to see the rest',
+  'TYPE on: the cursor runs through the quotation, and from a word to the next clue to fill',
+  'BACKSPACE takes away the letter, or the one before',
+  'CHECK LETTER and CHECK WORD cross out wrong letters at the cursor',
+  'AUTOCHECK checks each letter as it is typed',
+  'PENCIL enters letters lighter, to be replaced in pen',
   'ARROW keys move; TAB and SHIFT+TAB choose the next word',
   'CTRL+Z undoes, CTRL+Y redoes; UNDO and REDO on a phone',
   'F1 opens and closes this Help',
@@ -56,16 +63,22 @@ function fillHelp() {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// The greeting of a solved diagram, whether Check Answers found it or the
+// last letter typed made it.
+async function greet() {
+  timer.solved = true;
+  runTimer();
+  store();
+  await celebrate();
+  await showMessage(completionText());
+}
+
 async function checkAnswers() {
   const outcome = game._vx_check();
   if (outcome === 0) {
     await showMessage(Messages.incomplete);
   } else if (outcome === 2) {
-    timer.solved = true;
-    runTimer();
-    store();
-    await celebrate();
-    await showMessage(completionText());
+    await greet();
   } else {
     await showMessage(Messages.errors);
     await pause(CrossPauseMs);
@@ -88,6 +101,8 @@ function startReveal() {
   revealing = true;
   game._vx_mark_reveal();
   store();
+  // What it shows is given away, and named so.
+  nameAll();
   $('reveal-button').classList.add('held');
   game._vx_paint_reveal();
 }
@@ -96,6 +111,22 @@ function endReveal() {
   revealing = false;
   $('reveal-button').classList.remove('held');
   paintAll();
+}
+
+// The toggles: the game keeps them, the buttons show them.
+function showToggles() {
+  $('autocheck').setAttribute('aria-pressed', String(game._vx_autocheck() === 1));
+  $('pencil').setAttribute('aria-pressed', String(game._vx_pencil() === 1));
+}
+function setAutocheck(on) {
+  const redraw = game._vx_set_autocheck(on ? 1 : 0);
+  showToggles();
+  act(redraw);
+}
+function setPencil(on) {
+  game._vx_set_pencil(on ? 1 : 0);
+  showToggles();
+  store();
 }
 
 // ---- Input
@@ -213,6 +244,10 @@ function wireTools() {
   $('check-button').addEventListener('click', checkAnswers);
   $('letter-button').addEventListener('click', () => act(game._vx_fill_letter()));
   $('word-button').addEventListener('click', () => act(game._vx_fill_word()));
+  $('check-letter').addEventListener('click', () => act(game._vx_check_letter()));
+  $('check-word').addEventListener('click', () => act(game._vx_check_word()));
+  $('autocheck').addEventListener('click', () => setAutocheck(!game._vx_autocheck()));
+  $('pencil').addEventListener('click', () => setPencil(!game._vx_pencil()));
   const reveal = $('reveal-button');
   reveal.addEventListener('pointerdown', (event) => {
     reveal.setPointerCapture(event.pointerId);

@@ -50,7 +50,8 @@ function placeKeys() {
   const hadFocus = document.activeElement === keys;
   if (keys.parentElement !== home) home.append(keys);
   rename(keys, home === $('player') ? 'Puzzle' : home.getAttribute('aria-label'));
-  if (hadFocus) keys.focus({ preventScroll: home === $('player') });
+  // The pinned bar is always in view: scrolling to it would only move the page.
+  if (hadFocus) keys.focus({ preventScroll: home === $('player') || $('bar').contains(home) });
 }
 
 function announce(changed) {
@@ -67,7 +68,12 @@ function fillClues() {
   list.replaceChildren();
   puzzle.clueWords.forEach((word, line) => {
     const item = clueItem(word);
-    item.addEventListener('click', () => { act(game._vx_choose_clue_line(line)); });
+    // The keys go into the clue's word at once; on a phone the tap, being a
+    // click, may open the keyboard.
+    item.addEventListener('click', () => {
+      act(game._vx_choose_clue_line(line));
+      focusPuzzle();
+    });
     list.append(item);
   });
 }
@@ -78,6 +84,7 @@ function showSelectedClue() {
     item.classList.toggle('selected', line === selected);
     if (line === selected) item.setAttribute('aria-current', 'true');
     else item.removeAttribute('aria-current');
+    item.setAttribute('aria-selected', String(line === selected));
   });
 }
 
@@ -95,7 +102,9 @@ function act(pointer) {
   const now = latin1(bytesAt(game._vx_progress_text()));
   const changed = changedSquares(letters, now);
   letters = now;
+  // Squares drawn again may have changed their marks, not only their letters.
   for (const [col, row] of changed) nameDiagramSquare(col, row);
+  for (const [col, row] of redraw.squares) nameDiagramSquare(col, row);
   if (changed.length || redraw.flags & (RedrawFlags.author | RedrawFlags.answer | RedrawFlags.window))
     nameStrips();
   // A changed letter's blank stands in the line of its square's word.
@@ -114,6 +123,8 @@ function act(pointer) {
   placeKeys();
   announce(changed);
   store();
+  if (redraw.flags & RedrawFlags.solved) greet();
+  else if (redraw.flags & RedrawFlags.fullButWrong) showMessage(Messages.errors);
 }
 
 // ---- Painting and sizing

@@ -58,6 +58,8 @@ async function start() {
   nameAll();
   fillClues();
   showSelectedClue();
+  if (autocheckRestored) game._vx_set_autocheck(1);
+  showToggles();
   placeKeys();
   store();
   wireSquares();

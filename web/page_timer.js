@@ -79,6 +79,8 @@ function wireTimer() {
 function completionText() {
   const revealed = game._vx_revealed_count();
   const hints = revealed === 0 ? 'no square revealed' : revealed === 1 ? '1 square revealed' : `${revealed} squares revealed`;
-  const solved = `Solved in ${formatTime(timeSpent())}, ${hints}.`;
+  const checked = game._vx_checked_count();
+  const checks = checked === 0 ? '' : checked === 1 ? ', 1 square checked' : `, ${checked} squares checked`;
+  const solved = `Solved in ${formatTime(timeSpent())}, ${hints}${checks}.`;
   return details.completion ? `${details.completion}\n\n${solved}` : solved;
 }

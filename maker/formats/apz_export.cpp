@@ -57,6 +57,7 @@ std::string ExportApz(const TPuzzleRecord &record, const PuzzleDetails &details)
   xml.Open("puzzle");
   xml.Open("metadata");
   xml.Leaf("title", details.title);
+  xml.Leaf("creator", details.byline);
   xml.Leaf("copyright", details.copyright);
   xml.Leaf("width", std::to_string(record.Cols));
   xml.Leaf("suggestedwidth", std::to_string(record.Cols));
@@ -65,9 +66,13 @@ std::string ExportApz(const TPuzzleRecord &record, const PuzzleDetails &details)
   xml.Close();
   xml.Leaf("solution", Solution(record));
   xml.Leaf("source", AuthorOf(record, details));
+  // kotwords' quotation as written; its solver has the diagram above.
+  if (!details.quotation.empty()) xml.Leaf("quote", details.quotation);
   xml.Leaf("gridkey", Lines(gridKey));
   xml.Leaf("answers", Lines(answers));
   xml.Leaf("clues", Lines(CluesOf(record, details)));
+  // Written even when empty: kotwords would make a file without one a
+  // message of its source and quote.
   xml.Leaf("completion", details.completion);
   xml.Close();
   return xml.Finish();

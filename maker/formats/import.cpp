@@ -1,5 +1,6 @@
 #include "maker/formats/import.h"
 
+#include "maker/model/answer_words.h"
 #include "maker/model/field_checks.h"
 #include "maker/model/layout.h"
 #include "maker/model/letter_counts.h"
@@ -67,8 +68,9 @@ SourceWord WordOf(const ImportedWord &imported, std::size_t index, const ImportO
                   Diagnostics &diagnostics, Diagnostics &notes) {
   SourceWord word;
   word.item = "clue " + imported.label;
-  word.answer = ToUpper(Trim(imported.answer));
-  word.clue = Trim(imported.clue);
+  const WrittenAnswer answer = ReadWrittenAnswer(imported.answer);
+  word.answer = answer.letters;
+  word.clue = ClueWithEnumeration(Trim(imported.clue), answer.wordLengths);
   word.wholeClue = word.clue;
   CheckWord(word, index, diagnostics);
   if (!word.clue.empty())
@@ -90,6 +92,22 @@ void PlaceLetters(const std::vector<Square> &letters, SourceWord &word, Diagnost
     }
     word.squares.push_back(letters[static_cast<std::size_t>(number - 1)]);
   }
+}
+
+// The quotation as written is the file's when its letters are the
+// diagram's (a completion message may quote it cut short). Where the file
+// has none, a completion message that begins with the quotation, as
+// kotwords begins one with the source and the quotation, gives it.
+void TakeQuotationText(const Diagram &diagram, PuzzleDetails &details) {
+  const std::string letters = DiagramLetters(diagram);
+  if (!details.quotation.empty() && LetterSpelling(details.quotation) != letters)
+    details.quotation.clear();
+  if (!details.quotation.empty()) return;
+  const std::size_t end = details.completion.find("\n\n");
+  const std::string first = Trim(details.completion.substr(0, end));
+  if (first.empty() || LetterSpelling(first) != letters) return;
+  details.quotation = first;
+  details.completion = end == std::string::npos ? "" : Trim(details.completion.substr(end));
 }
 
 std::string FirstLetters(const std::vector<ImportedWord> &words) {
@@ -126,6 +144,24 @@ std::optional<std::string> AuthorSpelledIn(const std::string &text,
   return std::nullopt;
 }
 
+bool TakeSourceFromCompletion(ImportedPuzzle &puzzle) {
+  std::string &completion = puzzle.details.completion;
+  const std::size_t end = completion.find("\n\n");
+  const std::string first = Trim(completion.substr(0, end));
+  const auto author = AuthorSpelledIn(first, puzzle.words);
+  if (!author || *author != first) return false;
+  puzzle.author = first;
+  completion = end == std::string::npos ? std::string() : Trim(completion.substr(end));
+  return true;
+}
+
+std::string SourceQuotationAndCompletion(const std::string &author, const PuzzleDetails &details) {
+  std::string text = author;
+  for (const std::string *part : {&details.quotation, &details.completion})
+    if (!part->empty()) text += "\n\n" + *part;
+  return text;
+}
+
 std::string ClueLetter(std::size_t index) {
   const char letter = static_cast<char>('A' + index % 26);
   return std::string(index / 26 + 1, letter);
@@ -137,6 +173,8 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   const std::string author = Trim(puzzle.author.value_or(FirstLetters(puzzle.words)));
   source.details = puzzle.details;
   source.details.author = author;
+  if (source.details.quotation.empty() && puzzle.rows.empty())
+    source.details.quotation = puzzle.quotation;
   if (author.empty()) diagnostics.push_back({0, "the file has no author-title text"});
   source.author = RecordText({}, author, TextKind::Author, "the author-title text", diagnostics);
   if (puzzle.words.empty()) diagnostics.push_back({0, "the file has no clues"});
@@ -147,6 +185,7 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   if (source.diagramLine != 0 || source.quotationLine != 0)
     diagram = BuildDiagram(source, diagnostics);
   if (diagram) {
+    TakeQuotationText(*diagram, source.details);
     const std::vector<Square> letters = LetterSquares(*diagram);
     for (SourceWord &word : source.words) PlaceLetters(letters, word, diagnostics);
   }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "maker/model/compiler.h"
 #include "maker/model/puzzle_details.h"
-#include "maker/record/compiler.h"
 
 namespace maker {
 
@@ -21,7 +21,7 @@ struct ImportError : std::runtime_error {
 
 struct ImportedWord {
   std::string label;   // the file's name of the clue: "A", "12"
-  std::string answer;  // as the file writes it
+  std::string answer;  // as the file writes it; a phrase's words may be parted by spaces
   std::string clue;    // UTF-8
   // Per letter of the answer, its square: the number of a letter of the
   // quotation, counted from 1 in reading order. Empty when the file leaves
@@ -37,8 +37,9 @@ struct ImportedPuzzle {
   std::vector<std::string> rows;  // the file's own diagram, cells as a puzzle text writes them
   std::string quotation;          // the quotation as text, when the file has no diagram
   std::vector<ImportedWord> words;
-  // The file's title, copyright, notes and completion message; the
-  // author-title text and the clues are the fields above.
+  // The file's title, byline, copyright, notes, completion message and
+  // quotation as written (when it is not the text above); the author-title
+  // text and the clues are the fields above.
   PuzzleDetails details;
 };
 
@@ -63,6 +64,19 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes);
 // own, or with the quotation around them. Nothing when no part spells them.
 std::optional<std::string> AuthorSpelledIn(const std::string &text,
                                            const std::vector<ImportedWord> &words);
+
+// kotwords begins an acrostic's completion message with its source, a blank
+// line after it: a first paragraph that the answers' first letters spell is
+// the author-title text, and the message is what follows. False when there
+// is no such paragraph.
+bool TakeSourceFromCompletion(ImportedPuzzle &puzzle);
+
+// The text shown when the puzzle is solved, as kotwords writes an
+// acrostic's: the source (the author-title text), the quotation as written,
+// then the completion message, a blank line between them. Reading takes the
+// source and the quotation back where the answers' first letters spell the
+// one and the diagram's letters are the other.
+std::string SourceQuotationAndCompletion(const std::string &author, const PuzzleDetails &details);
 
 // The label of the n-th clue (from 0) where a file names clues by letter only
 // by their order: A to Z, then AA, BB and so on.

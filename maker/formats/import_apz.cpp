@@ -101,19 +101,26 @@ std::optional<std::string> AuthorTitle(const XmlElement &root,
 
 // kotwords builds the completion message of a file without one from its
 // <source> and <quote>, a blank line between them; a <source> alone, the
-// author-title text, says nothing the puzzle does not already show.
+// author-title text, says nothing the puzzle does not already show. A
+// <completion/> written empty says there is none.
 std::string Completion(const XmlElement &root) {
-  if (const auto completion = Text(&root, "completion")) return *completion;
+  if (root.Child("completion")) return Text(&root, "completion").value_or("");
   const auto quote = Text(&root, "quote");
   if (!quote) return {};
   const auto source = Text(&root, "source");
   return source ? *source + "\n\n" + *quote : *quote;
 }
 
-PuzzleDetails Details(const XmlElement &root) {
+// The quotation as written: kotwords' <quote>, else the <solution> typeset
+// as the puzzle prints it, unless the solution is the diagram cut into rows.
+PuzzleDetails Details(const XmlElement &root, bool solutionIsDiagram) {
   const XmlElement *metadata = root.Child("metadata");
   PuzzleDetails details;
   details.title = Text(metadata, "title").value_or("");
+  details.byline = Text(metadata, "creator").value_or("");
+  details.quotation =
+      Text(&root, "quote")
+          .value_or(solutionIsDiagram ? std::string() : Text(&root, "solution").value_or(""));
   details.copyright = Text(metadata, "copyright").value_or("");
   details.notes = Text(metadata, "description").value_or("");
   details.completion = Completion(root);
@@ -154,7 +161,7 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
   // Where no text names them in letters the answers spell (kotwords' own
   // test file has words of its own in <source>), the first letters do.
   puzzle.author = AuthorTitle(root, puzzle.words);
-  puzzle.details = Details(root);
+  puzzle.details = Details(root, !puzzle.rows.empty());
   return puzzle;
 }
 

@@ -220,19 +220,11 @@ std::optional<std::string> AuthorTitle(const Json &puzzle, const std::vector<Imp
 void ReadDetails(const Json &puzzle, ImportedPuzzle &imported) {
   PuzzleDetails &details = imported.details;
   details.title = TextField(puzzle, "title", "the title").value_or("");
+  details.byline = TextField(puzzle, "author", "the author").value_or("");
   details.copyright = TextField(puzzle, "copyright", "the copyright").value_or("");
   details.notes = TextField(puzzle, "notes", "the notes").value_or("");
   details.completion = TextField(puzzle, "explanation", "the explanation").value_or("");
-  const std::size_t end = details.completion.find("\n\n");
-  const std::string first = Trim(details.completion.substr(0, end));
-  const auto author = AuthorSpelledIn(first, imported.words);
-  if (author && *author == first) {
-    imported.author = first;
-    details.completion =
-        end == std::string::npos ? std::string() : Trim(details.completion.substr(end));
-    return;
-  }
-  imported.author = AuthorTitle(puzzle, imported.words);
+  if (!TakeSourceFromCompletion(imported)) imported.author = AuthorTitle(puzzle, imported.words);
 }
 
 }  // namespace

@@ -232,23 +232,11 @@ PuzzleDetails Details(const XmlElement &root) {
   const XmlElement *metadata = puzzle ? puzzle->Child("metadata") : nullptr;
   PuzzleDetails details;
   details.title = TextOf(metadata, "title");
+  details.byline = TextOf(metadata, "creator");
   details.copyright = TextOf(metadata, "copyright");
   details.notes = TextOf(metadata, "description");
   details.completion = TextOf(root.Child("applet-settings"), "completion");
   return details;
-}
-
-// kotwords begins an acrostic's completion message with its source, a blank
-// line after it: a first paragraph that the answers' first letters spell is
-// the author-title text, and the message is what follows.
-void TakeAuthorFromCompletion(ImportedPuzzle &puzzle) {
-  std::string &completion = puzzle.details.completion;
-  const std::size_t end = completion.find("\n\n");
-  const std::string first = Trim(completion.substr(0, end));
-  const auto author = AuthorSpelledIn(first, puzzle.words);
-  if (!author || *author != first) return;
-  puzzle.author = first;
-  completion = end == std::string::npos ? std::string() : Trim(completion.substr(end));
 }
 
 }  // namespace
@@ -272,7 +260,7 @@ ImportedPuzzle ReadJpz(const std::string &bytes) {
         throw ImportError("the clue '" + Trim(clue->text) + "' refers to no word");
       puzzle.words.push_back(WordOf(*clue, cells->second, grid));
     }
-  TakeAuthorFromCompletion(puzzle);
+  TakeSourceFromCompletion(puzzle);
   return puzzle;
 }
 

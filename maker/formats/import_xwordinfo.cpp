@@ -102,10 +102,16 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes) {
   }
   if (const auto quote = TextField(puzzle, "quote", "the attribution ('quote')"))
     imported.author = AuthorSpelledIn(PlainTextOfHtml(*quote), imported.words);
-  for (auto [key, text] : {std::pair{"title", &imported.details.title},
-                           std::pair{"copyright", &imported.details.copyright}})
+  for (auto [key, text] :
+       {std::pair{"title", &imported.details.title}, std::pair{"author", &imported.details.byline},
+        std::pair{"copyright", &imported.details.copyright}})
     if (const auto value = TextField(puzzle, key, std::string("the ") + key))
       *text = PlainTextOfHtml(*value);
+  // XWordInfo's puzzles credit their editor apart, and kotwords joins the
+  // two so.
+  const auto editor = TextField(puzzle, "editor", "the editor");
+  if (editor && !PlainTextOfHtml(*editor).empty() && !imported.details.byline.empty())
+    imported.details.byline += " / Edited by " + PlainTextOfHtml(*editor);
   return imported;
 }
 

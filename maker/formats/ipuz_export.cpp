@@ -101,13 +101,13 @@ std::string ExportIpuz(const TPuzzleRecord &record, const PuzzleDetails &details
   Json ipuz;
   ipuz["version"] = "http://ipuz.org/v2";
   ipuz["kind"] = {"http://ipuz.org/acrostic#1", "http://ipuz.org/crossword#1"};
-  // The author-title text begins the explanation, as kotwords begins a
-  // completion message, and stands for a title where the puzzle has none.
+  // The author-title text and the quotation begin the explanation, as
+  // kotwords begins a completion message; the author-title text stands for a
+  // title where the puzzle has none.
   const std::string author = AuthorOf(record, details);
-  const std::string explanation =
-      details.completion.empty() ? author : author + "\n\n" + details.completion;
   ipuz["title"] = details.title.empty() ? author : details.title;
-  ipuz["explanation"] = explanation;
+  if (!details.byline.empty()) ipuz["author"] = details.byline;
+  ipuz["explanation"] = SourceQuotationAndCompletion(author, details);
   if (!details.copyright.empty()) ipuz["copyright"] = details.copyright;
   if (!details.notes.empty()) ipuz["notes"] = details.notes;
   ipuz["block"] = "#";

@@ -174,6 +174,7 @@ void WriteWord(XmlWriter &xml, const JpzWord &word) {
 void WriteMetadata(XmlWriter &xml, const PuzzleDetails &details) {
   xml.Open("metadata");
   xml.Leaf("title", details.title);
+  xml.Leaf("creator", details.byline);
   xml.Leaf("copyright", details.copyright);
   xml.Leaf("description", details.notes);
   xml.Close();
@@ -206,10 +207,9 @@ std::string ExportJpz(const TPuzzleRecord &record, const PuzzleDetails &details)
   xml.Open("crossword-compiler-applet",
            {{"xmlns", "http://crossword.info/xml/crossword-compiler-applet"}});
   xml.Open("applet-settings");
-  // As kotwords writes it, the source first: the one place a JPZ keeps the
-  // author-title text as written.
-  const std::string author = AuthorOf(record, details);
-  xml.Leaf("completion", details.completion.empty() ? author : author + "\n\n" + details.completion,
+  // As kotwords writes it, the source and the quotation first: the one
+  // place a JPZ keeps the author-title text and the quotation as written.
+  xml.Leaf("completion", SourceQuotationAndCompletion(AuthorOf(record, details), details),
            {{"only-if-correct", "true"}});
   xml.Close();
   xml.Open("rectangular-puzzle", {{"xmlns", "http://crossword.info/xml/rectangular-puzzle"}});

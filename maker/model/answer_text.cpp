@@ -41,7 +41,8 @@ std::string Column(const std::string &text, std::size_t width) {
 AnswerDraft ReadAnswerDraft(const std::string &text) {
   AnswerDraft draft;
   Diagnostics diagnostics;
-  draft.source = ParsePuzzleText(text, diagnostics);
+  // Clue lengths are the Windows record's business, named where one is made.
+  draft.source = ParsePuzzleText(text, diagnostics, true);
   if (draft.source.authorLine == 0) diagnostics.push_back({1, "the text has no 'Author:'"});
   const std::optional<Diagram> diagram = BuildDiagram(draft.source, diagnostics);
   for (Diagnostic &diagnostic : diagnostics) {

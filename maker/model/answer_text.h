@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "maker/construct/construct.h"
 #include "maker/model/diagnostic.h"
+#include "maker/model/letter_counts.h"
 #include "maker/model/text_parser.h"
 
 namespace maker {

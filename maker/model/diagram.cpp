@@ -1,6 +1,7 @@
 #include "maker/model/diagram.h"
 
 #include "maker/model/layout.h"
+#include "maker/model/letter_counts.h"
 #include "maker/model/limits.h"
 #include "maker/model/text_util.h"
 #include "puzzle/record.h"
@@ -80,14 +81,42 @@ std::optional<Diagram> FromRows(const PuzzleSource &source, Diagnostics &diagnos
   return diagram;
 }
 
+// Beside a diagram, the quotation is the text it was laid out from: its
+// letters must be the diagram's, in reading order, whatever its words'
+// breaks and punctuation.
+void CheckQuotationText(const PuzzleSource &source, const Diagram &diagram,
+                        Diagnostics &diagnostics) {
+  std::string quotation;
+  for (const SourceLine &line : source.quotation) quotation += line.text + " ";
+  const std::string written = LetterSpelling(quotation);
+  const std::string drawn = DiagramLetters(diagram);
+  if (written == drawn) return;
+  std::size_t at = 0;
+  while (at < written.size() && at < drawn.size() && written[at] == drawn[at]) ++at;
+  const auto letter = [](const std::string &letters, std::size_t i) {
+    return i < letters.size() ? std::string(1, letters[i]) : std::string("nothing");
+  };
+  Error(diagnostics, source.quotationLine,
+        "the quotation's letters are not the diagram's: letter " + std::to_string(at + 1) + " is " +
+            letter(written, at) + " in the quotation but " + letter(drawn, at) + " in the diagram");
+}
+
 }  // namespace
 
+std::string DiagramLetters(const Diagram &diagram) {
+  std::string letters;
+  for (const std::string &row : diagram.rows)
+    for (const char cell : row)
+      if (IsLetter(cell)) letters += cell;
+  return letters;
+}
+
 std::optional<Diagram> BuildDiagram(const PuzzleSource &source, Diagnostics &diagnostics) {
-  if (source.quotationLine != 0 && source.diagramLine != 0) {
-    Error(diagnostics, source.diagramLine, "give either a Quotation or a Diagram, not both");
-    return std::nullopt;
+  if (source.diagramLine != 0) {
+    std::optional<Diagram> diagram = FromRows(source, diagnostics);
+    if (diagram && source.quotationLine != 0) CheckQuotationText(source, *diagram, diagnostics);
+    return diagram;
   }
-  if (source.diagramLine != 0) return FromRows(source, diagnostics);
   if (source.quotationLine != 0) return FromQuotation(source, diagnostics);
   Error(diagnostics, 1, "the text has no 'Quotation:'");
   return std::nullopt;

@@ -24,6 +24,12 @@ struct Diagram {
 
 inline bool IsPunctuationCell(char cell) { return cell == '-' || cell == '\''; }
 
+// The letters of the diagram in reading order, punctuation and black squares left out.
+std::string DiagramLetters(const Diagram &diagram);
+
+// The written rows when the text has them, checked against the quotation
+// when it has that too (the text as its author wrote it, which a dump keeps
+// beside the diagram); else the quotation laid out.
 std::optional<Diagram> BuildDiagram(const PuzzleSource &source, Diagnostics &diagnostics);
 
 }  // namespace maker

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "maker/model/answer_words.h"
+#include "maker/model/compiler.h"
 #include "maker/model/diagram.h"
 #include "maker/model/text_util.h"
-#include "maker/record/compiler.h"
 
 namespace maker {
 namespace {
@@ -46,6 +47,22 @@ std::string Section(const char *header, const std::string &text) {
   return section;
 }
 
+// The quotation as written, beside the diagram that keeps the record's
+// layout. A line that would read as a header or a comment joins the line
+// before it: its break only parts words, like a space, and so does a tab.
+std::string QuotationSection(std::string quotation) {
+  for (char &c : quotation)
+    if (c == '\t') c = ' ';
+  std::string lines;
+  for (const std::string &line : NonBlankLines(quotation)) {
+    const auto colon = line.find(':');
+    const bool header = line[0] == '#' || (colon != std::string::npos &&
+                                           IsHeaderKey(ToLower(Trim(line.substr(0, colon)))));
+    lines += (lines.empty() ? "" : header ? " " : "\n") + line;
+  }
+  return Section("Quotation:", lines);
+}
+
 std::string Setting(const char *header, const std::string &text) {
   return text.empty() ? std::string() : std::string(header) + " " + Utf8Line(Trim(text)) + "\n";
 }
@@ -63,7 +80,7 @@ std::string WordLine(const TPuzzleRecord &record, int word, const std::string &c
     answer += CellOf(record.SolutionAt(square.col, square.row));
     squares += ' ' + std::to_string(square.col) + ',' + std::to_string(square.row);
   }
-  return answer + " = " + clue + " @" + squares + "\n";
+  return SpacedAnswer(answer, clue) + " = " + clue + " @" + squares + "\n";
 }
 
 }  // namespace
@@ -92,6 +109,17 @@ std::string AuthorOf(const TPuzzleRecord &record, const PuzzleDetails &details) 
   return details.author.empty() ? Windows1252ToUtf8(record.AuthorText()) : details.author;
 }
 
+std::string QuotationOf(const TPuzzleRecord &record, const PuzzleDetails &details) {
+  if (!details.quotation.empty()) return details.quotation;
+  std::string quotation;
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      quotation += record.IsBlack(col, row) ? ' ' : static_cast<char>(record.SolutionAt(col, row));
+  std::string words;
+  for (const std::string &word : SplitWords(quotation)) words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
 std::vector<Square> WordSquares(const TPuzzleRecord &record, int word) {
   std::vector<Square> squares;
   for (int position = 1; position <= MaxWordLength; ++position) {
@@ -108,11 +136,13 @@ std::string DumpPuzzleText(const TPuzzleRecord &record, const PuzzleDetails &det
       "# Written by vorlix-make dump. The diagram and the squares after each '@'\n"
       "# keep the record exactly; without the squares the maker assigns the letters anew.\n";
   text += Setting("Title:", details.title);
+  text += Setting("Byline:", details.byline);
   text += Setting("Copyright:", details.copyright);
   text += "Columns: " + std::to_string(record.Cols) + "\n";
   text += "Author: " + TextLine(record.AuthorText()) + "\n";
   text += Section("Notes:", details.notes);
   text += Section("Completion:", details.completion);
+  text += QuotationSection(details.quotation);
   text += "Diagram:\n";
   for (int row = 1; row <= record.Rows; ++row) text += DiagramRow(record, row) + "\n";
   text += "Words:\n";

@@ -23,14 +23,20 @@ std::vector<std::string> CluesOf(const TPuzzleRecord &record, const PuzzleDetail
 // have it.
 std::string AuthorOf(const TPuzzleRecord &record, const PuzzleDetails &details);
 
+// The quotation as its author wrote it when the details have it; else the
+// diagram's words parted by spaces, which runs a word that ends a row into
+// the next, as nothing in a diagram tells them apart.
+std::string QuotationOf(const TPuzzleRecord &record, const PuzzleDetails &details);
+
 // The squares of a word's letters, in letter order.
 std::vector<Square> WordSquares(const TPuzzleRecord &record, int word);
 
 // The record must be valid. The text writes out the diagram row by row and the
 // square of every letter, so that it compiles back to the same record. The
-// details give the title, copyright, notes and completion message, and the
-// clues whole when there is one for each word (a clue longer than the record
-// holds then compiles with --shorten-clues).
+// details give the title, byline, copyright, notes, completion message and
+// the quotation as written (beside the diagram), and the clues whole when
+// there is one for each word (a clue longer than the record holds then
+// compiles with --shorten-clues).
 std::string DumpPuzzleText(const TPuzzleRecord &record, const PuzzleDetails &details = {});
 
 // False for records whose bytes say more than a text can: letters already in

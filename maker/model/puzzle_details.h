@@ -16,11 +16,16 @@ struct PuzzleDetails {
   std::string notes;               // lines part paragraphs
   std::string completion;          // shown when the puzzle is solved
   std::vector<std::string> clues;  // in word order, whole, of any length
+  std::string byline;              // who made the puzzle, as its source credits them
+  // The quotation as its author wrote it, words, punctuation and line breaks;
+  // the diagram is laid out from it. Empty where the source has only a
+  // diagram, which cannot tell a word that ends a row from one running on.
+  std::string quotation;
 
   // True when something here is more than a record of these clues says.
   bool HasMoreThanRecord(const std::vector<std::string> &recordClues) const {
     return !title.empty() || !copyright.empty() || !notes.empty() || !completion.empty() ||
-           (!clues.empty() && clues != recordClues);
+           !byline.empty() || !quotation.empty() || (!clues.empty() && clues != recordClues);
   }
 };
 

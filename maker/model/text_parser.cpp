@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "maker/model/answer_words.h"
 #include "maker/model/field_checks.h"
 #include "maker/model/text_util.h"
 #include "puzzle/record.h"
@@ -36,16 +37,21 @@ struct Header {
   std::string value;
 };
 
-bool IsKnownKey(const std::string &key) {
+}  // namespace
+
+bool IsHeaderKey(const std::string &key) {
   return key == "columns" || key == "author" || key == "quotation" || key == "diagram" ||
-         key == "words" || key == "title" || key == "copyright" || key == "notes" ||
-         key == "completion";
+         key == "words" || key == "title" || key == "byline" || key == "copyright" ||
+         key == "notes" || key == "completion";
 }
+
+namespace {
 
 // One line a setting, the lines of a section: a setting ends the section
 // before it.
 bool IsSetting(const std::string &key) {
-  return key == "columns" || key == "author" || key == "title" || key == "copyright";
+  return key == "columns" || key == "author" || key == "title" || key == "byline" ||
+         key == "copyright";
 }
 
 // The lines of a text section, each line a line of the text.
@@ -61,7 +67,7 @@ std::optional<Header> ReadHeader(const std::string &line) {
   if (colon == std::string::npos) return std::nullopt;
   Header header{ToLower(Trim(std::string_view(line).substr(0, colon))),
                 Trim(std::string_view(line).substr(colon + 1))};
-  if (!IsKnownKey(header.key)) return std::nullopt;
+  if (!IsHeaderKey(header.key)) return std::nullopt;
   return header;
 }
 
@@ -119,6 +125,8 @@ class Parser {
     if (header.key == "author") return Author(number, header.value);
     if (header.key == "title")
       return Text(number, header.value, source_.titleLine, "Title", source_.details.title);
+    if (header.key == "byline")
+      return Text(number, header.value, source_.bylineLine, "Byline", source_.details.byline);
     if (header.key == "copyright")
       return Text(number, header.value, source_.copyrightLine, "Copyright",
                   source_.details.copyright);
@@ -196,7 +204,8 @@ class Parser {
     if (equals == std::string::npos) return Error(number, "expected 'WORD = clue'");
     SourceWord word;
     word.line = number;
-    word.answer = ToUpper(Trim(std::string_view(line).substr(0, equals)));
+    const WrittenAnswer answer = ReadWrittenAnswer(std::string_view(line).substr(0, equals));
+    word.answer = answer.letters;
     std::string_view clue = std::string_view(line).substr(equals + 1);
     const auto at = clue.rfind('@');
     // A digit after the '@' shows that squares were meant, so a typo in
@@ -208,7 +217,7 @@ class Parser {
         clue = clue.substr(0, at);
       }
     }
-    word.clue = Trim(clue);
+    word.clue = ClueWithEnumeration(Trim(clue), answer.wordLengths);
     word.wholeClue = word.clue;
     CheckWord(word, source_.words.size(), diagnostics_);
     if (!word.clue.empty())
@@ -240,6 +249,7 @@ class Parser {
     CheckCharacters({number, {}}, *DecodeUtf8(text), TextKind::Quotation, "the quotation",
                     diagnostics_);
     source_.quotation.push_back({number, text});
+    AddLine(source_.details.quotation, text);
   }
 
   void Error(int number, std::string message) {

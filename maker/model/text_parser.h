@@ -22,9 +22,10 @@ struct SourceLine {
 
 struct SourceWord {
   int line = 0;
-  std::string answer;           // upper-case letters
+  std::string answer;           // upper-case letters, the words of a phrase run together
   std::string clue;             // Windows-1252, as the record holds it
-  std::string wholeClue;        // UTF-8, as the source wrote it, of any length
+  std::string wholeClue;        // UTF-8, as the source wrote it, of any length; it ends in
+                                // the word lengths of an answer of several words
   std::vector<Square> squares;  // written squares of the letters; empty: assign them
   std::string item;             // a file from another tool names the word by its clue
   std::vector<int> numbers;     // that file's own numbers of the squares, when it has them
@@ -45,6 +46,7 @@ struct PuzzleSource {
   std::vector<SourceWord> words;
   int lastLine = 1;   // where the words of a text without any would go
   int titleLine = 0;  // 0 when absent, as for the lines of the texts below
+  int bylineLine = 0;
   int copyrightLine = 0;
   int notesLine = 0;
   int completionLine = 0;
@@ -60,6 +62,10 @@ struct PuzzleSource {
 // named in the notes instead of refused.
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
                              bool shortenClues = false);
+
+// Whether a word, in lower case, followed by a colon begins a setting or a
+// section ("title", "words").
+bool IsHeaderKey(const std::string &key);
 
 // The lines of the text as the parser reads them, numbered from 1 by their
 // place, in UTF-8 whatever the text's own encoding.

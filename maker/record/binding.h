@@ -5,16 +5,35 @@
 #include <optional>
 #include <string>
 
+#include "maker/model/puzzle_details.h"
 #include "puzzle/record.h"
 
 namespace maker {
 
 std::string RecordBytes(const TPuzzleRecord &record);
 
+// Why a file cannot be the player, or nothing: the player is a Windows
+// program ("MZ", then the PE header it points to, an executable image and
+// not a library), and holds every section its headers promise, so a file cut
+// short is refused before it is bound.
+std::optional<std::string> PlayerFault(const std::string &player);
+
 // The player, zero padding when the player is smaller than
 // MinPlayerFileSize - PuzzleRecordSize, then the record: the result is never
 // smaller than MinPlayerFileSize, which the player needs to accept its file.
-std::string BindPuzzle(const std::string &player, const TPuzzleRecord &record);
+// Details that say more than the record go just before it, where the
+// player, which reads only its file's last PuzzleRecordSize bytes, never
+// looks: the maker and the studio take them back from there.
+std::string BindPuzzle(const std::string &player, const TPuzzleRecord &record,
+                       const PuzzleDetails &details = {});
+
+// What the details say that the Windows window does not show, as a list
+// ("the title, the byline and the completion message"); empty for nothing.
+std::string UnshownInWindow(const TPuzzleRecord &record, const PuzzleDetails &details);
+
+// The details a program carries before its record; nothing of them when it
+// carries none.
+PuzzleDetails DetailsOfProgram(const std::string &program);
 
 // The last PuzzleRecordSize bytes; nothing for files the player would refuse.
 std::optional<TPuzzleRecord> ExtractRecord(const std::string &program);

@@ -29,7 +29,7 @@ TPuzzleRecord LoadRecord(const std::string &bytes) {
   return *record;
 }
 
-// A record file or a puzzle program gives its record, a page its details too;
+// A record file gives its record, a puzzle program and a page their details too;
 // anything else must be a puzzle source: a zip archive, or text, which holds
 // no zero bytes.
 LoadedPuzzle LoadPuzzle(const std::string &bytes, const ImportOptions &options) {
@@ -39,7 +39,7 @@ LoadedPuzzle LoadPuzzle(const std::string &bytes, const ImportOptions &options) 
     if (options.columns != 0)
       throw ImportError("a record keeps its diagram; --columns is for files of other tools");
     loaded.record = LoadRecord(bytes);
-    loaded.details = DetailsOfPage(bytes);
+    loaded.details = IsPage(bytes) ? DetailsOfPage(bytes) : DetailsOfProgram(input);
     return loaded;
   }
   if (DetectFormat(input) == SourceFormat::Text && input.find('\0') != std::string::npos)

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "maker/formats/json_input.h"
 #include "maker/model/dump.h"
 #include "maker/model/text_util.h"
 #include "maker/record/binding.h"
+#include "maker/record/details_json.h"
 
 namespace maker {
 
@@ -79,49 +79,12 @@ std::optional<std::pair<std::size_t, std::size_t>> RecordElement(const std::stri
   return Element(page, RecordOpening);
 }
 
-void SetText(Json &object, const char *key, const std::string &text) {
-  if (!text.empty()) object[key] = text;
-}
-
-std::string TextOf(const Json &object, const char *key) {
-  const auto found = object.find(key);
-  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }  // namespace
 
-std::string DetailsJson(const PuzzleDetails &details) {
-  Json object = Json::object();
-  SetText(object, "title", details.title);
-  SetText(object, "author", details.author);
-  SetText(object, "copyright", details.copyright);
-  SetText(object, "notes", details.notes);
-  SetText(object, "completion", details.completion);
-  if (!details.clues.empty()) object["clues"] = details.clues;
-  const std::string json = object.dump(-1, ' ', false, Json::error_handler_t::replace);
-  std::string escaped;
-  for (const char c : json) escaped += c == '<' ? std::string("\\u003c") : std::string(1, c);
-  return escaped;
-}
-
 PuzzleDetails DetailsOfPage(const std::string &page) {
-  PuzzleDetails details;
   const auto element = Element(page, DetailsOpening);
-  if (!element) return details;
-  const Json object = Json::parse(page.substr(element->first, element->second), nullptr, false);
-  if (!object.is_object()) return details;
-  details.title = TextOf(object, "title");
-  details.author = TextOf(object, "author");
-  details.copyright = TextOf(object, "copyright");
-  details.notes = TextOf(object, "notes");
-  details.completion = TextOf(object, "completion");
-  const auto clues = object.find("clues");
-  if (clues == object.end() || !clues->is_array()) return details;
-  for (const Json &clue : *clues) {
-    if (!clue.is_string()) return details.clues.clear(), details;
-    details.clues.push_back(clue.get<std::string>());
-  }
-  return details;
+  if (!element) return {};
+  return DetailsOfJson(page.substr(element->first, element->second));
 }
 
 std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record,

@@ -21,10 +21,6 @@ const std::string &PageTemplate();
 std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzzleRecord &record,
                                     const PuzzleDetails &details = {});
 
-// The JSON object the page reads its details from, every key left out that
-// has nothing to say; no "<" in it, so it cannot end the element it is in.
-std::string DetailsJson(const PuzzleDetails &details);
-
 // The details a page carries: nothing of them when its puzzle element is
 // empty, missing or no JSON object.
 PuzzleDetails DetailsOfPage(const std::string &page);

@@ -53,6 +53,8 @@ inline void ExpectSameDetails(const maker::PuzzleDetails &actual,
   EXPECT_EQ(actual.notes, expected.notes) << what;
   EXPECT_EQ(actual.completion, expected.completion) << what;
   EXPECT_EQ(actual.clues, expected.clues) << what;
+  EXPECT_EQ(actual.byline, expected.byline) << what;
+  EXPECT_EQ(actual.quotation, expected.quotation) << what;
 }
 
 }  // namespace maker_test

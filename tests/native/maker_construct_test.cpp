@@ -14,10 +14,10 @@
 #include "maker/construct/construct_search.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
+#include "maker/model/compiler.h"
 #include "maker/model/letter_counts.h"
 #include "maker/model/text_util.h"
 #include "maker/record/binding.h"
-#include "maker/record/compiler.h"
 
 namespace {
 

@@ -10,8 +10,11 @@
 
 #include "acrostic_fixture.h"
 #include "maker/formats/puzzle_file.h"
+#include "maker/model/answer_text.h"
+#include "maker/model/answer_words.h"
 #include "maker/model/dump.h"
 #include "maker/record/binding.h"
+#include "maker/record/puzzle_input.h"
 #include "maker/record/web_page.h"
 #include "maker_fixture.h"
 
@@ -33,28 +36,38 @@ bool SameBytes(const TPuzzleRecord &a, const TPuzzleRecord &b) {
 
 TEST(MakerDetails, EachReaderKeepsWhatItsFileSays) {
   const std::vector<std::string> edClues{"Short names", "Cul-de-sac"};
+  const std::string byline = "Vorlix tests";
   const struct {
     const char *file;
     PuzzleDetails details;
   } cases[] = {
-      {"ed.apz", {"Ed's Acrostic", "Ed", "Public domain", "", "Well done!", edClues}},
+      {"ed.apz",
+       {"Ed's Acrostic", "Ed", "Public domain", "", "Well done!", edClues, byline,
+        "Ed's dead-end."}},
+      // The solution typeset as the puzzle prints it is the quotation as written.
       {"ed-crosswordnexus.apz",
        {"Ed's Acrostic",
         "Ed",
         "© 2026 Vorlix tests. Public domain.",
         "",
         "Ed\n\n“Ed’s — dead-end!” [...]",
-        {"Short names (3)", "Cul-de-sac (4-3)"}}},
-      // kotwords' completion message of a file without one: source, quote.
+        {"Short names (3)", "Cul-de-sac (4-3)"},
+        byline,
+        "\"Ed’s — dead-end!\""}},
+      // kotwords' completion message of a file without one: source, quote;
+      // its <quote> is the quotation as written, where the solution is in
+      // capitals.
       {"ed-kotwords.apz",
-       {"Ed's Acrostic", "Ed", "Public domain", "A dead end", "Ed\n\nEd's dead-end.", edClues}},
-      {"ed.jpz", {"Ed's Acrostic", "ED", "", "", "", edClues}},
-      // kotwords begins the completion message with the source.
+       {"Ed's Acrostic", "Ed", "Public domain", "A dead end", "Ed\n\nEd's dead-end.", edClues,
+        byline, "Ed's dead-end."}},
+      {"ed.jpz", {"Ed's Acrostic", "ED", "", "", "", edClues, byline, ""}},
+      // kotwords begins the completion message with the source and the quotation.
       {"ed-kotwords.jpz",
-       {"Ed's Acrostic", "Ed", "Public domain", "A dead end", "Ed's dead-end.", edClues}},
+       {"Ed's Acrostic", "Ed", "Public domain", "A dead end", "", edClues, byline,
+        "Ed's dead-end."}},
       // A title that is the author-title text is not a title of its own.
-      {"ed-forkyz.ipuz", {"", "Ed", "Public domain", "", "Ed's dead-end.", edClues}},
-      {"ed.json", {"", "Ed", "2023 Vorlix tests", "", "", edClues}},
+      {"ed-forkyz.ipuz", {"", "Ed", "Public domain", "", "", edClues, byline, "Ed's dead-end."}},
+      {"ed.json", {"", "Ed", "2023 Vorlix tests", "", "", edClues, "", "ED'S DEAD-END."}},
   };
   for (const auto &c : cases)
     ExpectSameDetails(CompileWhole(Fixture(c.file)).details, c.details, c.file);
@@ -78,12 +91,48 @@ TEST(MakerDetails, ThePuzzleTextCarriesThemWithoutChangingTheRecord) {
                      "© 2026 Vorlix tests",
                      "A first line\nand a second",
                      "Well done → on to the next!",
-                     {"Short names", "Cul-de-sac"}},
+                     {"Short names", "Cul-de-sac"},
+                     "",
+                     "Ed's dead-end."},
                     "text");
   maker::Diagnostics diagnostics;
   maker::ParsePuzzleText("Title: A\nTitle: B\n" + kFixture, diagnostics);
   ASSERT_FALSE(diagnostics.empty());
   EXPECT_EQ(diagnostics[0].message, "Title is given twice (first on line 1)");
+}
+
+// A phrase is written with single spaces; its clue ends in its word lengths
+// as published acrostics print them, and the record holds its letters.
+TEST(MakerDetails, APhraseKeepsItsWordLengths) {
+  const std::string text =
+      kFixture.substr(0, kFixture.find("  DEADEND")) + "  DEAD END = A closed street\n";
+  const maker::CompileResult result = maker::CompilePuzzleText(text);
+  ASSERT_TRUE(result.record);
+  EXPECT_EQ(result.record->ClueText(2), "A closed street (4, 3)");
+  EXPECT_EQ(result.details.clues[1], "A closed street (4, 3)");
+  const std::string dump = maker::DumpPuzzleText(*result.record, result.details);
+  EXPECT_NE(dump.find("\nDEAD END = A closed street (4, 3) @"), std::string::npos) << dump;
+  const maker::CompileResult again = maker::CompilePuzzleText(dump);
+  ASSERT_TRUE(again.record) << dump;
+  EXPECT_TRUE(SameBytes(*again.record, *result.record));
+  EXPECT_EQ(again.details.clues, result.details.clues);
+  const struct {
+    const char *written;
+    const char *letters;
+    std::vector<int> lengths;
+  } answers[] = {{"hot water bottle", "HOTWATERBOTTLE", {3, 5, 6}},
+                 {"HOT  WATER", "HOT  WATER", {}},
+                 {"ACT-OF GOD", "ACT-OF GOD", {}},
+                 {"EYELETS", "EYELETS", {}}};
+  for (const auto &answer : answers) {
+    const maker::WrittenAnswer read = maker::ReadWrittenAnswer(answer.written);
+    EXPECT_EQ(read.letters, answer.letters) << answer.written;
+    EXPECT_EQ(read.wordLengths, answer.lengths) << answer.written;
+  }
+  // A clue's own lengths count once they add up to the answer's letters.
+  EXPECT_EQ(maker::WordLengthsOfClue("Warmer (3,5, 6)", 14), (std::vector<int>{3, 5, 6}));
+  EXPECT_TRUE(maker::WordLengthsOfClue("Warmer (3, 5, 6)", 13).empty());
+  EXPECT_TRUE(maker::WordLengthsOfClue("Cul-de-sac (3-2-3)", 8).empty());
 }
 
 // Every reader gives the details back trimmed, and a title that repeats the
@@ -133,6 +182,25 @@ TEST(MakerDetails, LongCluesStayWholeBesideTheShortenedRecord) {
       << refused.diagnostics[0].message;
 }
 
+// One verdict: a text that is ready counts its letters, makes its page and
+// files; only a record asks for its clues to be cut, naming how.
+TEST(MakerDetails, ClueLengthsStandOnlyInTheWayOfTheRecord) {
+  const std::string text =
+      kFixture.substr(0, kFixture.find("  DEADEND")) + "  DEADEND = " + std::string(95, 'x') + "\n";
+  const maker::CompileResult verdict = maker::JudgePuzzleText(text);
+  EXPECT_TRUE(verdict.Ready());
+  ASSERT_EQ(verdict.notes.size(), 1u);
+  EXPECT_EQ(verdict.notes[0].line, 8);
+  const maker::AnswerDraft draft = maker::ReadAnswerDraft(text);
+  EXPECT_TRUE(draft.problems.empty());
+  bool complete = false;
+  maker::LetterTally(draft, complete);
+  EXPECT_TRUE(complete);
+  const maker::CompileResult strict = maker::CompilePuzzleText(text);
+  ASSERT_EQ(strict.diagnostics.size(), 1u);
+  EXPECT_NE(strict.diagnostics[0].message.find("--shorten-clues"), std::string::npos);
+}
+
 // dump of another tool's file: a text that says all the file said and
 // compiles to the record the file compiles to.
 TEST(MakerDetails, DumpWritesEverythingAndCompilesToTheSameRecord) {
@@ -169,13 +237,40 @@ TEST(MakerDetails, ThePageHoldsThemBesideItsRecord) {
   const std::string json = page->substr(begin, page->find("</script>", begin) - begin);
   EXPECT_EQ(json.find('<'), std::string::npos) << json;
   EXPECT_NE(json.find("\\u003cb>no\\u003c/b>"), std::string::npos) << json;
-  EXPECT_EQ(json.rfind("{\"title\":\"Ed's Acrostic\",\"author\":\"Ed\",", 0), 0u) << json;
+  EXPECT_EQ(
+      json.rfind("{\"title\":\"Ed's Acrostic\",\"byline\":\"Vorlix tests\",\"author\":\"Ed\",", 0),
+      0u)
+      << json;
 }
 
-TEST(MakerDetails, APageOfAPlainTextLeavesTheElementEmpty) {
+// The player reads only its file's last 11519 bytes: the details go before
+// them, and the record, the file's size and what the player does stay as
+// they were without them.
+TEST(MakerDetails, AProgramKeepsThemBeforeItsRecordWhereThePlayerNeverLooks) {
+  const maker::CompileResult result = CompileWhole(WithLongClue(Fixture("ed.apz")));
+  const std::string record = maker::RecordBytes(*result.record);
+  for (const std::string &player : {std::string("MZ player"), "MZ" + std::string(700000, 'x')}) {
+    const std::string program = maker::BindPuzzle(player, *result.record, result.details);
+    const std::string bare = maker::BindPuzzle(player, *result.record);
+    const std::string what = std::to_string(player.size()) + " bytes of player";
+    EXPECT_EQ(program.compare(0, player.size(), player), 0) << what;
+    EXPECT_EQ(program.substr(program.size() - PuzzleRecordSize), record) << what;
+    EXPECT_EQ(program.size() == bare.size(), player.size() < 600000) << what;
+    EXPECT_TRUE(SameBytes(maker::LoadRecord(program), *result.record)) << what;
+    const maker::LoadedPuzzle loaded = maker::LoadPuzzle(program, {});
+    ASSERT_TRUE(loaded.record) << what;
+    ExpectSameDetails(loaded.details, result.details, what);
+    ExpectSameDetails(maker::DetailsOfProgram(bare), {}, what);
+  }
+  EXPECT_EQ(maker::UnshownInWindow(*result.record, result.details),
+            "the title, the byline, the copyright, the completion message, the quotation's "
+            "punctuation and line breaks and the clues whole");
+}
+
+// A text always says more than its record: its quotation as written.
+TEST(MakerDetails, APageOfARecordAloneLeavesTheElementEmpty) {
   const TPuzzleRecord record = CompileOrDie(kFixture);
-  const maker::CompileResult result = maker::CompilePuzzleText(kFixture);
-  const auto page = maker::MakePage(kTemplate, record, result.details);
+  const auto page = maker::MakePage(kTemplate, record, {});
   ASSERT_TRUE(page);
   EXPECT_NE(page->find("id=\"vorlix-puzzle\"></script>"), std::string::npos);
   ExpectSameDetails(maker::DetailsOfPage(*page), {}, "plain page");

@@ -36,6 +36,7 @@ const Writer kWriters[] = {
 // A text with every detail, a long clue and the characters XML must escape.
 const std::string kRichText =
     "Title: Ed's <Acrostic> & \"more\"\n"
+    "Byline: Kate & <Alex>\n"
     "Copyright: © 2026 Vorlix tests\n"
     "Columns: 5\n"
     "Author: Ed\n"
@@ -43,11 +44,12 @@ const std::string kRichText =
     "\n"
     "  Second paragraph.\n"
     "Completion: Well <done>!\n"
-    "Quotation: Ed's dead-end.\n"
+    "Quotation: \"Ed's\n"
+    "  dead-end.\"\n"
     "Words:\n"
     "  EDS = Short names & nicknames\n"
-    "  DEADEND = A street closed at one end, where those who enter must turn back the way they "
-    "came (3-2-3)\n";
+    "  DEAD END = A street closed at one end, where those who enter must turn back the way they "
+    "came\n";
 
 std::vector<std::pair<std::string, std::string>> Sources() {
   std::vector<std::pair<std::string, std::string>> sources;
@@ -105,7 +107,12 @@ TEST(MakerExport, ApzFollowsItsReaders) {
   // ED'S. / DEAD- / END.. with the last row's black squares left to trimming.
   EXPECT_EQ(root.Child("solution")->text, "ED'S DEAD-END  ");
   EXPECT_EQ(root.Child("source")->text, "Ed");
+  EXPECT_EQ(metadata.Child("creator")->text, "Kate & <Alex>");
+  EXPECT_EQ(root.Child("quote")->text, "\"Ed's\ndead-end.\"");
+  // A phrase's letters run together, as the solver makes a square of each
+  // character; its clue gives the word lengths.
   EXPECT_EQ(ElementLines(root, "answers"), (std::vector<std::string>{"EDS", "DEADEND"}));
+  EXPECT_EQ(source.details.clues[1].substr(source.details.clues[1].size() - 6), "(4, 3)");
   EXPECT_EQ(ElementLines(root, "clues"), source.details.clues);
   const std::vector<std::string> gridKey = ElementLines(root, "gridkey");
   ASSERT_EQ(gridKey.size(), 2u);
@@ -140,7 +147,9 @@ TEST(MakerExport, JpzFollowsKotwordsLayout) {
   const maker::CompileResult source = CompileWhole(kRichText);
   const XmlElement root = maker::ParseXml(maker::ExportJpz(*source.record, source.details));
   EXPECT_EQ(root.name, "crossword-compiler-applet");
-  EXPECT_EQ(root.Find("completion")->text, "Ed\n\nWell <done>!");
+  // kotwords' completion message: the source, the quotation, then the message.
+  EXPECT_EQ(root.Find("completion")->text, "Ed\n\n\"Ed's\ndead-end.\"\n\nWell <done>!");
+  EXPECT_EQ(root.Find("creator")->text, "Kate & <Alex>");
   const XmlElement &puzzle = *root.Child("rectangular-puzzle");
   EXPECT_EQ(puzzle.Find("title")->text, "Ed's <Acrostic> & \"more\"");
   const XmlElement &acrostic = *puzzle.Child("acrostic");

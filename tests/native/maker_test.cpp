@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "maker/model/compiler.h"
 #include "maker/model/layout.h"
 #include "maker/model/text_util.h"
-#include "maker/record/compiler.h"
 #include "maker_fixture.h"
 
 namespace {
@@ -302,8 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "the quotation holds the control character U+000B"},
         ErrorCase{"AuthorAccentedLetter", "Columns: 5\nAuthor: Édouard\n" + kEdQuote + kWords, 2,
                   "the author-title text holds the letter 'É' (U+00C9), not one of A to Z"},
-        ErrorCase{"QuotationAndDiagram", kSettings + "Diagram:\nED\n" + kWords, 4,
-                  "either a Quotation or a Diagram"}),
+        ErrorCase{"QuotationBesideAnotherDiagram",
+                  kSettings + "Diagram:\nED'S.\nDEAD-\nENX..\n" + kWords, 3,
+                  "letter 10 is D in the quotation but X in the diagram"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MakerChecks, ReportEveryProblemInLineOrder) {

@@ -136,7 +136,7 @@ class WebPageCommand : public testing::Test {
 
 TEST_F(WebPageCommand, PageAndProgramConvertIntoEachOther) {
   Write(Path("puzzle.txt"), kFixture);
-  Write(Path("player.exe"), "MZ player");
+  Write(Path("player.exe"), maker_test::SmallWindowsProgram());
   if (Run("html " + Path("puzzle.txt") + " " + Path("puzzle.html")) != 0 &&
       errors_.find("built without") != std::string::npos)
     GTEST_SKIP() << "this vorlix-make carries no page template";
@@ -161,7 +161,7 @@ TEST_F(WebPageCommand, ShowsLongCluesWholeWhereOnlyTheRecordShortensThem) {
         "<solution>Ed's dead-end.</solution><source>Ed</source>"
         "<answers>EDS\nDEADEND</answers><clues>Short names\n" +
             longClue + "</clues></puzzle>");
-  Write(Path("player.exe"), "MZ player");
+  Write(Path("player.exe"), maker_test::SmallWindowsProgram());
   if (Run("html " + Path("long.apz") + " " + Path("long.html")) != 0 &&
       errors_.find("built without") != std::string::npos)
     GTEST_SKIP() << "this vorlix-make carries no page template";

@@ -19,9 +19,16 @@ const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-studio-'));
 const downloads = path.join(folder, 'downloads');
 fs.mkdirSync(downloads);
 
-// Any program that begins with "MZ" and is as long as a player stands for one.
+// Any Windows program as long as a player stands for one: "MZ", the PE
+// header of an executable image with no sections, and filler.
 const playerPath = path.join(folder, 'player.exe');
-fs.writeFileSync(playerPath, Buffer.concat([Buffer.from('MZ'), Buffer.alloc(700000 - 2, 7)]));
+const player = Buffer.alloc(700000, 7);
+player.fill(0, 0, 0x40 + 24);
+player.write('MZ', 0, 'latin1');
+player.writeUInt32LE(0x40, 0x3c);
+player.write('PE\0\0', 0x40, 'latin1');
+player.writeUInt16LE(0x0002, 0x40 + 22);
+fs.writeFileSync(playerPath, player);
 const make = (...args) => execFileSync(maker, args, { encoding: 'latin1' });
 make('studio', path.join(folder, 'studio.html'), '--player', playerPath);
 make('studio', path.join(folder, 'bare.html'));

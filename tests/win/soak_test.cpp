@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "maker/record/compiler.h"
+#include "maker/model/compiler.h"
 #include "puzzle/progress.h"
 #include "tests/win/commands_fixture.h"
 #include "toolkit/canvas.h"

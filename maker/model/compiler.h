@@ -16,12 +16,22 @@ struct CompileResult {
   Diagnostics diagnostics;              // every problem found, in line order
   Diagnostics notes;                    // what was changed at the author's request
   PuzzleDetails details;                // with the record: its texts whole
+
+  // Ready to be made into a page and the files of other tools.
+  bool Ready() const { return record.has_value(); }
 };
 
 // A record that comes out passes ValidateRecord and has an all-zero Entry.
 // With shortenClues, clues too long for the record are cut to fit (see
 // RecordClue) rather than refused.
 CompileResult CompilePuzzleText(const std::string &text, bool shortenClues = false);
+
+// The one verdict on a puzzle text for every front end: ready when nothing
+// but the Windows record's 80 characters a clue stands in its way. The
+// record's clues are cut to fit, and the notes name each one cut: `compile`
+// and `bind` refuse those clues unless given --shorten-clues, while `letters`,
+// `html` and `export` take the text as it is.
+CompileResult JudgePuzzleText(const std::string &text);
 
 // The checks across the parts and the record, for every kind of source: the
 // fields have been checked one by one, the diagram built (nothing when it

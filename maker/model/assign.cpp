@@ -1,4 +1,4 @@
-#include "maker/record/assign.h"
+#include "maker/model/assign.h"
 
 #include <array>
 #include <cstdint>

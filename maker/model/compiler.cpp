@@ -1,13 +1,13 @@
-#include "maker/record/compiler.h"
+#include "maker/model/compiler.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 
+#include "maker/model/assign.h"
 #include "maker/model/checks.h"
 #include "maker/model/field_checks.h"
 #include "maker/model/text_util.h"
-#include "maker/record/assign.h"
 #include "puzzle/validate.h"
 
 namespace maker {
@@ -70,6 +70,7 @@ PuzzleDetails CheckedDetails(const PuzzleSource &source, Diagnostics &diagnostic
     int line;
     const char *what;
   } fields[] = {{&details.title, source.titleLine, "the title"},
+                {&details.byline, source.bylineLine, "the byline"},
                 {&details.copyright, source.copyrightLine, "the copyright"},
                 {&details.notes, source.notesLine, "the notes"},
                 {&details.completion, source.completionLine, "the completion message"}};
@@ -82,6 +83,7 @@ PuzzleDetails CheckedDetails(const PuzzleSource &source, Diagnostics &diagnostic
       CheckCharacters({field.line, {}}, *characters, TextKind::Detail, field.what, diagnostics);
   }
   details.author = Trim(details.author);
+  details.quotation = Trim(details.quotation);
   if (details.title == details.author) details.title.clear();
   for (const SourceWord &word : source.words) details.clues.push_back(word.wholeClue);
   return details;
@@ -123,5 +125,7 @@ CompileResult CompilePuzzleText(const std::string &text, bool shortenClues) {
   const std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
   return CompileSource(source, diagram, std::move(diagnostics));
 }
+
+CompileResult JudgePuzzleText(const std::string &text) { return CompilePuzzleText(text, true); }
 
 }  // namespace maker
