@@ -139,24 +139,39 @@ Json FindAnswers(const Json &request) {
 // WordNet, from the packed text the page hands the ideas' worker once.
 std::optional<maker::Lexicon> lexicon;
 
-// The senses of an answer's lemmas, each with the clue it suggests.
+// The senses of an answer's lemmas, each lemma's together, each sense with
+// the clue it suggests: its gloss, begun with a capital.
 Json Ideas(const std::string &answer) {
   if (!lexicon) return {{"error", "this studio carries no dictionary"}};
   Json entries = Json::array();
-  for (const maker::ClueIdeas &idea : maker::ClueIdeasFor(*lexicon, answer)) {
-    Json senses = Json::array();
-    for (const maker::Sense &sense : idea.senses)
-      senses.push_back({{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
-                        {"gloss", sense.gloss},
-                        {"synonyms", sense.synonyms},
-                        {"clue", maker::ClueOfSense(sense)}});
-    const std::string heading =
-        idea.inflected
-            ? idea.lemma + " (" + maker::ToUpper(maker::Trim(answer)) + " is a form of it)"
-            : idea.lemma;
-    entries.push_back({{"heading", heading}, {"senses", senses}});
+  const std::string word = maker::ToUpper(maker::Trim(answer));
+  for (const maker::Sense &sense : maker::ClueIdeas(*lexicon, answer)) {
+    if (entries.empty() || entries.back()["lemma"] != sense.lemma) {
+      const bool inflected = maker::LowerLetters(sense.lemma) != maker::LowerLetters(answer);
+      entries.push_back(
+          {{"lemma", sense.lemma},
+           {"heading", inflected ? sense.lemma + " (" + word + " is a form of it)" : sense.lemma},
+           {"senses", Json::array()}});
+    }
+    std::string clue = sense.gloss;
+    if (!clue.empty()) clue[0] = maker::ToUpper(clue[0]);
+    entries.back()["senses"].push_back({{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
+                                        {"gloss", sense.gloss},
+                                        {"synonyms", sense.synonyms},
+                                        {"clue", clue}});
   }
   return {{"entries", entries}};
+}
+
+// Per row, whether its clue names its answer or the answer's lemma.
+Json GiveAways(const Json &rows) {
+  if (!lexicon) return {{"error", "this studio carries no dictionary"}};
+  Json given = Json::array();
+  if (rows.is_array())
+    for (const Json &row : rows)
+      given.push_back(row.is_object() && maker::GivesAnswerAway(*lexicon, row.value("clue", ""),
+                                                                row.value("answer", "")));
+  return {{"giveAways", given}};
 }
 
 Json Answer(const Json &request) {
@@ -175,6 +190,7 @@ Json Answer(const Json &request) {
     return {{"ok", true}};
   }
   if (op == "ideas") return Ideas(request.value("word", ""));
+  if (op == "giveAways") return GiveAways(request["rows"]);
   if (op == "words") {
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};

@@ -37,12 +37,30 @@ function warmIdeas() {
   else setTimeout(start, 0);
 }
 
-function askIdeas(word) {
+function askIdeasWorker(request) {
   ideasWorker ??= startIdeasWorker();
   const number = ++ideasNumber;
   return new Promise((resolve) => {
     ideasAsked.set(number, resolve);
-    ideasWorker.postMessage({ number, request: { op: 'ideas', word } });
+    ideasWorker.postMessage({ number, request });
+  });
+}
+const askIdeas = (word) => askIdeasWorker({ op: 'ideas', word });
+
+// A clue that names its answer, or the answer's lemma, is marked beside it;
+// the ideas' worker, which holds the dictionary, tells which. The answer to
+// an earlier draft than the last asked about is not shown.
+let giveAwaysAsked = 0;
+async function markGiveAways(written) {
+  if (!carriesLexicon) return;
+  const rows = written.rows.map(({ answer, clue }) => ({ answer, clue }));
+  const asked = ++giveAwaysAsked;
+  const answer = rows.some((row) => row.answer.trim() && row.clue.trim())
+    ? await askIdeasWorker({ op: 'giveAways', rows }) : { giveAways: [] };
+  if (asked !== giveAwaysAsked || answer.error) return;
+  document.querySelectorAll('#answers .giveaway').forEach((mark, index) => {
+    const text = answer.giveAways[index] ? 'gives the answer away' : '';
+    if (mark.textContent !== text) mark.textContent = text;
   });
 }
 

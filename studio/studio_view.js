@@ -77,8 +77,9 @@ function answerRow(index) {
   clue.dataset.part = 'clue';
   const counter = element('span', { className: 'counter' });
   const marks = element('span', { className: 'marks', id: `row-marks-${index}` });
+  const giveAway = element('span', { className: 'marks giveaway', id: `row-giveaway-${index}` });
   answer.setAttribute('aria-describedby', marks.id);
-  clue.setAttribute('aria-describedby', `${marks.id} row-counter-${index}`);
+  clue.setAttribute('aria-describedby', `${giveAway.id} ${marks.id} row-counter-${index}`);
   counter.id = `row-counter-${index}`;
   const label = element('th', { scope: 'row' });
   const ideas = element('button', { type: 'button', className: 'ideas-button', textContent: 'Clue ideas' });
@@ -88,7 +89,7 @@ function answerRow(index) {
   const list = element('div', { className: 'ideas', id: `row-ideas-${index}`, hidden: true });
   return element('tr', {}, [label, element('td', { className: 'answer-cell' }, [answer, ideas]),
     element('td', { className: 'clue-cell' }, [clue, counter, list]),
-    element('td', { className: 'squares' }), element('td', {}, [marks])]);
+    element('td', { className: 'squares' }), element('td', {}, [giveAway, marks])]);
 }
 
 // Rows are made once per count of initials, so typing in one keeps its focus.
@@ -119,7 +120,7 @@ function showRows(analysis, draft) {
     counter.classList.toggle('long', length > 80);
     line.cells[3].textContent = row.squares.join(' ');
     const marks = [...row.marks, ...problemsAt(analysis, 'answer', index)];
-    line.querySelector('.marks').textContent = marks.join('; ');
+    line.querySelector(`#row-marks-${index}`).textContent = marks.join('; ');
     line.classList.toggle('wrong', marks.length > 0 && !!written.answer);
     answer.setAttribute('aria-invalid', marks.length > 0 && !!written.answer);
   });

@@ -18,6 +18,8 @@
 #include "maker/formats/ipuz_export.h"
 #include "maker/formats/puzzle_file.h"
 #include "maker/formats/xml_export.h"
+#include "maker/lexicon/clue_ideas.h"
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/answer_text.h"
 #include "maker/model/compiler.h"
 #include "maker/model/dump.h"
@@ -273,6 +275,19 @@ int Letters(const Args &args) {
   return complete ? 0 : 1;
 }
 
+// Every argument a word or a phrase ("hot water bottle"); it exits 1 when
+// WordNet knows no sense of one of them.
+int ClueIdeas(const Args &args) {
+  const maker::Lexicon &lexicon = maker::DefaultLexicon();
+  bool everyOne = true;
+  for (const std::string &answer : args) {
+    std::cout << maker::ClueIdeasText(lexicon, answer);
+    everyOne = everyOne && !maker::ClueIdeas(lexicon, answer).empty();
+  }
+  FinishOutput();
+  return everyOne ? 0 : 1;
+}
+
 struct Command {
   const char *name;
   const char *operands;
@@ -304,6 +319,11 @@ const Command kCommands[] = {
      "counts the letters the answers use and leave; exits 0 when all are used exactly once, 1 "
      "when some are left or overdrawn, 2 for an error",
      false, 2},
+    {"clue-ideas", "WORD...", ClueIdeas,
+     "lists WordNet's senses of each answer and of its lemma (EYELETS: eyelet), with their "
+     "glosses, parts of speech and synonyms; a phrase is one argument in quotes; exits 1 when "
+     "WordNet knows none of one of them, 2 for an error",
+     false, 2},
 };
 
 // What a command's line of the usage leaves out.
@@ -322,6 +342,9 @@ std::size_t OperandCount(const Command &command) {
   for (std::string operand; operands >> operand;) ++count;
   return count;
 }
+
+// "WORD...": one operand or more.
+bool TakesMore(const Command &command) { return std::strstr(command.operands, "...") != nullptr; }
 
 void PrintCommand(std::ostream &out, const Command &command) {
   out << "  vorlix-make " << command.name << ' ' << command.operands << '\n';
@@ -384,7 +407,9 @@ int main(int argc, char **argv) {
   if (args.empty()) return Usage();
   const Command *command = FindCommand(args[0]);
   if (!command) return Usage("no command '" + args[0] + "'");
-  if (args.size() - 1 != OperandCount(*command))
+  if (TakesMore(*command) && args.size() - 1 < OperandCount(*command))
+    return Usage(args[0] + " takes one word or more");
+  if (!TakesMore(*command) && args.size() - 1 != OperandCount(*command))
     return Usage(args[0] + " takes " + std::to_string(OperandCount(*command)) + " files");
   if (options.forConstruct && command->run != Construct)
     return Usage("--words, --min-score, --min-length, --use, --avoid and --seed are for construct");

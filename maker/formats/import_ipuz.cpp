@@ -8,6 +8,7 @@
 
 #include "maker/formats/import.h"
 #include "maker/formats/json_input.h"
+#include "maker/model/answer_words.h"
 #include "maker/model/layout.h"
 #include "maker/model/text_util.h"
 
@@ -118,6 +119,15 @@ IpuzClue ReadClue(const Json &entry, std::size_t index) {
   if (clue.label.empty()) clue.label = ClueLetter(index);
   clue.quote = clue.label == "[QUOTE]";
   clue.clue = TextField(entry, "clue", "clue " + clue.label).value_or("");
+  // iPuz gives a clue's word lengths apart; acrostics print them after the clue.
+  const auto enumeration = entry.find("enumeration");
+  if (enumeration != entry.end() &&
+      (enumeration->is_string() || enumeration->is_number_integer())) {
+    const std::string text =
+        Trim(enumeration->is_string() ? enumeration->get<std::string>() : enumeration->dump());
+    if (!text.empty() && !clue.clue.empty() && Trim(clue.clue).back() != ')')
+      clue.clue = Trim(clue.clue) + " (" + text + ")";
+  }
   clue.answer = TextField(entry, "answer", "the answer of clue " + clue.label);
   clue.cells = Cells(entry, clue.label);
   return clue;
@@ -159,9 +169,10 @@ std::optional<std::string> Misfit(const std::vector<IpuzClue> &clues, const Ipuz
         return name + " is no letter square";
       if (!clue.quote && !used.insert({cell.first - base, cell.second - base}).second)
         return name + " serves another answer too";
-      if (clue.answer && i < clue.answer->size() && ToUpper((*clue.answer)[i]) != (*square)[0])
-        return name + " holds " + *square + ", not the " + (*clue.answer)[i] + " of " +
-               *clue.answer;
+      // A phrase's words may be parted by spaces: its letters take the cells.
+      const std::string letters = clue.answer ? ReadWrittenAnswer(*clue.answer).letters : "";
+      if (i < letters.size() && letters[i] != (*square)[0])
+        return name + " holds " + *square + ", not the " + letters[i] + " of " + *clue.answer;
     }
   return std::nullopt;
 }

@@ -100,8 +100,11 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes) {
     word.answer = AnswerAt(letters, word.letters);
     imported.words.push_back(std::move(word));
   }
-  if (const auto quote = TextField(puzzle, "quote", "the attribution ('quote')"))
-    imported.author = AuthorSpelledIn(PlainTextOfHtml(*quote), imported.words);
+  // kotwords shows the quotation with its attribution once the puzzle is solved.
+  if (const auto quote = TextField(puzzle, "quote", "the attribution ('quote')")) {
+    imported.details.completion = PlainTextOfHtml(*quote);
+    imported.author = AuthorSpelledIn(imported.details.completion, imported.words);
+  }
   for (auto [key, text] :
        {std::pair{"title", &imported.details.title}, std::pair{"author", &imported.details.byline},
         std::pair{"copyright", &imported.details.copyright}})

@@ -1,8 +1,5 @@
-// Ideas for an answer's clue from WordNet, for the author to choose from and
-// make their own: the senses of each lemma the answer is a form of (itself,
-// when it is one), for a word and a phrase alike.
-//   ClueIdeasFor(lexicon, "EYELETS")   // eyelet: its senses, the answer a form of it
-//   ClueIdeasFor(lexicon, "DEIFIED")   // deify: by WordNet's exception list
+// Help with writing clues: what WordNet says an answer means, and whether a
+// clue gives its answer away.
 #pragma once
 
 #include <string>
@@ -13,17 +10,22 @@
 
 namespace maker {
 
-struct ClueIdeas {
-  std::string lemma;          // as WordNet spells it: "eyelet", "hot-water bottle"
-  bool inflected = false;     // the answer is a form of the lemma, not the lemma itself
-  std::vector<Sense> senses;  // nouns first, each part of speech's commonest first
-};
+// The senses of the answer's lemmas, the answer itself first when it is one
+// (EYELETS gives eyelet's, DEIFIED deify's, HOT WATER BOTTLE its own), in
+// the lexicon's order: nouns first, each part of speech's commonest first.
+// The answer may be written in any case, a phrase's words run together or
+// parted by spaces or hyphens.
+std::vector<Sense> ClueIdeas(const Lexicon &lexicon, std::string_view answer);
 
-// The lemmas WordNet has senses for; a sense unfit for a family newspaper
-// is no idea for a clue, and is left out. Empty for a word WordNet lacks.
-std::vector<ClueIdeas> ClueIdeasFor(const Lexicon &lexicon, std::string_view answer);
+// Whether the clue names its answer: the answer or one of its lemmas as a
+// word of the clue, or as words of it in a row for a phrase ("a hot water
+// bottle"), or a word of the clue whose lemma is the answer's ("uncoiled"
+// for UNCOILS). Letters only count, in any case.
+bool GivesAnswerAway(const Lexicon &lexicon, std::string_view clue, std::string_view answer);
 
-// A sense as a clue to start from: its gloss, begun with a capital.
-std::string ClueOfSense(const Sense &sense);
+// The ideas as the command line lists them: the answer, then per sense its
+// lemma, part of speech, gloss and synonyms, one a line; a line saying so
+// when WordNet has none.
+std::string ClueIdeasText(const Lexicon &lexicon, std::string_view answer);
 
 }  // namespace maker

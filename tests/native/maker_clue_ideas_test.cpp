@@ -1,5 +1,5 @@
-// Clue ideas from WordNet: the senses of the lemmas an answer is a form of,
-// for words and phrases, without the senses a family newspaper leaves out.
+// Clue ideas: what WordNet says an answer means, through its lemma, and the
+// mark on a clue that names its own answer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,39 +9,58 @@
 
 namespace {
 
-TEST(ClueIdeas, ComeFromTheLemmasOfWordsAndPhrases) {
-  struct Case {
-    const char *answer, *lemma;
-    bool inflected;
-    const char *gloss;  // the start of one of its senses' glosses
+const maker::Lexicon &Lexicon() { return maker::DefaultLexicon(); }
+
+TEST(ClueIdeas, ComeFromTheAnswersLemma) {
+  const struct {
+    const char *answer;
+    const char *lemma;
+    maker::PartOfSpeech pos;
+    const char *glossPart;
+  } cases[] = {
+      {"EYELETS", "eyelet", maker::PartOfSpeech::Noun, "small hole"},
+      {"UNCOILS", "uncoil", maker::PartOfSpeech::Verb, "unwind"},
+      {"DEIFIED", "deify", maker::PartOfSpeech::Verb, "god"},
+      {"eyelet", "eyelet", maker::PartOfSpeech::Noun, "small hole"},
+      // A phrase, however its words are parted.
+      {"HOT WATER BOTTLE", "hot-water bottle", maker::PartOfSpeech::Noun, "hot water"},
+      {"HOTWATERBOTTLE", "hot-water bottle", maker::PartOfSpeech::Noun, "hot water"},
   };
-  for (const Case &c :
-       {Case{"UNCOIL", "uncoil", false, "unwind or untwist"},
-        Case{"UNCOILS", "uncoil", true, "unwind"}, Case{"EYELETS", "eyelet", true, "a small hole"},
-        Case{"DEIFIED", "deify", true, "consider as a god"},
-        Case{"HOT WATER BOTTLE", "hot-water bottle", false, "a stoppered receptacle"}}) {
-    SCOPED_TRACE(c.answer);
-    const std::vector<maker::ClueIdeas> ideas =
-        maker::ClueIdeasFor(maker::DefaultLexicon(), c.answer);
-    ASSERT_FALSE(ideas.empty());
-    EXPECT_EQ(ideas[0].lemma, c.lemma);
-    EXPECT_EQ(ideas[0].inflected, c.inflected);
-    bool found = false;
-    for (const maker::Sense &sense : ideas[0].senses) found |= sense.gloss.rfind(c.gloss, 0) == 0;
-    EXPECT_TRUE(found);
+  for (const auto &c : cases) {
+    const std::vector<maker::Sense> ideas = maker::ClueIdeas(Lexicon(), c.answer);
+    ASSERT_FALSE(ideas.empty()) << c.answer;
+    EXPECT_EQ(ideas[0].lemma, c.lemma) << c.answer;
+    EXPECT_EQ(ideas[0].pos, c.pos) << c.answer;
+    EXPECT_NE(ideas[0].gloss.find(c.glossPart), std::string::npos) << c.answer;
   }
-  EXPECT_TRUE(maker::ClueIdeasFor(maker::DefaultLexicon(), "XQZV").empty());
+  EXPECT_TRUE(maker::ClueIdeas(Lexicon(), "XQZV").empty());
+  EXPECT_EQ(maker::ClueIdeasText(Lexicon(), "xqzv"), "XQZV: WordNet has no sense of it\n");
+  const std::string text = maker::ClueIdeasText(Lexicon(), "eyelets");
+  EXPECT_EQ(text.rfind("EYELETS\n  eyelet, noun: ", 0), 0u) << text;
+  EXPECT_NE(text.find("    synonyms: "), std::string::npos) << text;
 }
 
-TEST(ClueIdeas, LeaveOutSensesUnfitForAFamilyNewspaperAndStartWithACapital) {
-  const maker::Lexicon small = maker::Lexicon::Read(
-      "vorlix-lexicon 1\nsynsets 2\nn-cat,true cat|a feline mammal\nvxcat:2|vomit\n"
-      "lemmas 1\ncat\t7\tn8v2\nexceptions 0\n");
-  const std::vector<maker::ClueIdeas> ideas = maker::ClueIdeasFor(small, "cats");
-  ASSERT_EQ(ideas.size(), 1u);
-  ASSERT_EQ(ideas[0].senses.size(), 1u);
-  EXPECT_EQ(ideas[0].senses[0].synonyms, std::vector<std::string>{"true cat"});
-  EXPECT_EQ(maker::ClueOfSense(ideas[0].senses[0]), "A feline mammal");
+TEST(ClueIdeas, AClueNamingItsAnswerGivesItAway) {
+  const struct {
+    const char *clue;
+    const char *answer;
+    bool givesAway;
+  } cases[] = {
+      {"Holes for laces, each an eyelet", "EYELETS", true},
+      {"Small holes for laces", "EYELETS", false},
+      {"Eyelets, say", "EYELETS", true},
+      {"Unwinds, as a rope uncoiled", "UNCOILS", true},
+      {"Made a god of", "DEIFIED", false},
+      {"What they deify", "DEIFIED", true},
+      {"A hot water bottle warms it", "HOT WATER BOTTLE", true},
+      {"Hot-water bottle", "HOTWATERBOTTLE", true},
+      {"Hot bath water", "HOT WATER BOTTLE", false},
+      // Part of a longer word is no giveaway.
+      {"Poets' coils", "UNCOILS", false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(maker::GivesAnswerAway(Lexicon(), c.clue, c.answer), c.givesAway)
+        << c.clue << " / " << c.answer;
 }
 
 }  // namespace

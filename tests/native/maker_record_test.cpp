@@ -374,6 +374,7 @@ TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
   maker::PuzzleDetails details;
   details.copyright = "2023 Vorlix tests";
   details.quotation = "ED'S DEAD-END.";
+  details.completion = "Ed’s dead-end. — Ed";
   EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record), details));
   ASSERT_EQ(Run("compile " + Acrostic("ed.json") + " " + Path("json.rec") + " --columns 5"), 0)
       << errors_;

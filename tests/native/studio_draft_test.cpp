@@ -83,10 +83,12 @@ TEST(StudioDraft, ItsPuzzleTextOpensAsTheSameDraft) {
   studio::Draft draft = EdDraft();
   draft.rows[0].answer = "EDS";
   draft.rows[1].clue = "";  // a draft the author has not finished opens too
+  draft.completion = "Well done!";
   const studio::Draft opened = studio::OpenFile(studio::PuzzleText(draft));
   EXPECT_EQ(studio::JsonOfDraft(opened), studio::JsonOfDraft(draft));
   EXPECT_EQ(studio::JsonOfDraft(studio::DraftOfJson(studio::JsonOfDraft(draft))),
             studio::JsonOfDraft(draft));
+  EXPECT_EQ(studio::DraftOfJson(studio::JsonOfDraft(draft)).completion, "Well done!");
 }
 
 TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {

@@ -304,6 +304,15 @@ describe('clue ideas', () => {
     assert.equal(await page.$eval('#row-ideas-1', (list) => list.hidden), true);
     await page.keyboard.type(', say');
     assert.match(await valueOf('#answers input.clue[data-row="1"]'), /, say$/);
+    // A clue naming its answer, or the answer's lemma, is marked.
+    const clues = await page.$$('#answers input.clue');
+    await clues[0].type('Uncoiled, as a rope');
+    await clues[2].type('A hot water bottle');
+    await page.waitForFunction(() => document.getElementById('row-giveaway-2').textContent !== '');
+    assert.deepEqual(await page.$$eval('#answers .giveaway', (marks) => marks.map((mark) => mark.textContent)),
+      ['gives the answer away', '', 'gives the answer away']);
+    await paste('#answers input.clue[data-row="1"]', 'An eyelet');
+    await page.waitForFunction(() => document.getElementById('row-giveaway-1').textContent !== '');
     // Escape closes a list, the focus back on its button.
     await (await named('Clue ideas for UNCOIL', 'button')).click();
     await page.waitForSelector('#row-ideas-0 button.idea');
