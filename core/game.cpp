@@ -204,7 +204,15 @@ TRedraw TGame::ReleaseAuthorStrip(int word) {
   return redraw;
 }
 
+// On a page the strip shows the diagram cursor's word: a release on it takes
+// the keys into that word.
 TRedraw TGame::ReleaseAnswerStrip(int position) {
+  if (flow_ == TEntryFlow::Page && gridCursor_ && ShownWord() != 0) {
+    const int word = ShownWord();
+    TRedraw redraw = ReleaseAuthorStrip(word);
+    if (position >= 1 && position <= WordLength(word)) answerPos_ = position;
+    return redraw;
+  }
   const std::vector<THighlighted> before = Highlights();
   answerPos_ = position >= 1 && position <= MaxWordLength ? position : NoAnswerPos;
   TRedraw redraw;

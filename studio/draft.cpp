@@ -319,8 +319,10 @@ Json Analyze(const Draft &draft) {
 Draft OpenFile(const std::string &bytes) {
   if (bytes.empty()) throw maker::ImportError("the file is empty");
   const bool recordOrPage =
-      maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) || bytes.size() == PuzzleRecordSize;
-  if (!recordOrPage && maker::DetectFormat(bytes) == maker::SourceFormat::Text) {
+      maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) || maker::IsRecordFile(bytes);
+  const maker::Recognised recognised = maker::Recognise(bytes);
+  if (!recordOrPage && recognised.format == maker::SourceFormat::Text) {
+    if (!recognised.misfit.empty()) throw maker::ImportError(recognised.misfit);
     if (bytes.find('\0') != std::string::npos)
       throw maker::ImportError("neither a puzzle text, a record nor a puzzle program");
     return FromText(bytes);

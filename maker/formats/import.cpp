@@ -121,6 +121,8 @@ std::string FirstLetters(const std::vector<ImportedWord> &words) {
 
 }  // namespace
 
+ImportError::ImportError(const std::string &message) : std::runtime_error(Excerpt(message, 300)) {}
+
 std::optional<std::string> AuthorSpelledIn(const std::string &text,
                                            const std::vector<ImportedWord> &words) {
   const std::string firsts = FirstLetters(words);
@@ -185,9 +187,19 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   if (source.diagramLine != 0 || source.quotationLine != 0)
     diagram = BuildDiagram(source, diagnostics);
   if (diagram) {
+    DropBlackEdgeRows(*diagram, source.words);
     TakeQuotationText(*diagram, source.details);
     const std::vector<Square> letters = LetterSquares(*diagram);
     for (SourceWord &word : source.words) PlaceLetters(letters, word, diagnostics);
+  }
+  // The quotation as the file writes it, where it is not the one laid out
+  // and checked above.
+  const std::string &written = source.details.quotation;
+  if (!written.empty() && (source.quotation.empty() || written != source.quotation[0].text)) {
+    if (const auto characters = DecodeUtf8(written))
+      CheckCharacters({}, *characters, TextKind::Detail, "the quotation", diagnostics);
+    else
+      diagnostics.push_back({0, "the quotation is not UTF-8"});
   }
   return CompileSource(source, diagram, std::move(diagnostics));
 }

@@ -11,6 +11,7 @@
 #include "maker/model/answer_words.h"
 #include "maker/model/layout.h"
 #include "maker/model/text_util.h"
+#include "puzzle/record.h"
 
 namespace maker {
 namespace {
@@ -80,7 +81,7 @@ std::string Label(const Json &clue) {
   for (const char *key : {"label", "number"}) {
     const auto found = clue.find(key);
     if (found == clue.end()) continue;
-    if (found->is_string()) return found->get<std::string>();
+    if (found->is_string()) return Excerpt(found->get<std::string>());
     if (found->is_number_integer()) return std::to_string(found->get<long long>());
   }
   return {};
@@ -110,7 +111,7 @@ IpuzClue ReadClue(const Json &entry, std::size_t index) {
     return clue;
   }
   if (entry.is_array() && entry.size() == 2 && entry[1].is_string()) {
-    clue.label = entry[0].is_string() ? entry[0].get<std::string>() : ClueLetter(index);
+    clue.label = entry[0].is_string() ? Excerpt(entry[0].get<std::string>()) : ClueLetter(index);
     clue.clue = entry[1].get<std::string>();
     return clue;
   }
@@ -137,14 +138,21 @@ std::vector<IpuzClue> ReadClues(const Json &puzzle) {
   const auto sets = puzzle.find("clues");
   if (sets == puzzle.end() || !sets->is_object()) throw ImportError("the iPuz file has no clues");
   std::vector<IpuzClue> clues;
+  std::size_t answers = 0;
   for (const auto &[name, list] : sets->items()) {
-    if (!list.is_array()) throw ImportError("the clue list '" + name + "' is no list");
+    if (!list.is_array()) throw ImportError("the clue list '" + Excerpt(name) + "' is no list");
     // "Direction:Label": the name after the colon is the one shown.
     const bool quotation = name.substr(name.find(':') + 1) == "Quote";
     for (const Json &entry : list) {
       IpuzClue clue = ReadClue(entry, clues.size());
       clue.quote = clue.quote || quotation;
-      if (clue.label != "[ATTRIBUTION]") clues.push_back(std::move(clue));
+      if (clue.label == "[ATTRIBUTION]") continue;
+      // The quotation's own entries, Forkyz's one or a few, count too.
+      if ((!clue.quote && ++answers > static_cast<std::size_t>(MaxWords)) ||
+          clues.size() == 2 * static_cast<std::size_t>(MaxWords))
+        throw ImportError("the iPuz file has more clues than an acrostic's " +
+                          std::to_string(MaxWords) + " answers");
+      clues.push_back(std::move(clue));
     }
   }
   return clues;

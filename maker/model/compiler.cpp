@@ -61,26 +61,43 @@ TPuzzleRecord BuildRecord(const PuzzleSource &source, const Diagram &diagram) {
   return record;
 }
 
-// The details as every reader gives them back: trimmed, and no title that
-// only repeats the author-title text.
+// A text of lines as a puzzle text writes it: blanks at either end of each
+// line carry nothing, as they do in the text.
+std::string TrimmedLines(const std::string &text) {
+  const std::string whole = Trim(text);
+  std::string trimmed;
+  bool first = true;
+  for (const std::string_view line : Lines(whole)) {
+    if (!first) trimmed += '\n';
+    trimmed += Trim(line);
+    first = false;
+  }
+  return trimmed;
+}
+
+// The details as every reader gives them back: trimmed, the lines of the
+// notes and the completion message too, and no title that only repeats the
+// author-title text.
 PuzzleDetails CheckedDetails(const PuzzleSource &source, Diagnostics &diagnostics) {
   PuzzleDetails details = source.details;
   const struct {
     std::string *text;
     int line;
     const char *what;
-  } fields[] = {{&details.title, source.titleLine, "the title"},
-                {&details.byline, source.bylineLine, "the byline"},
-                {&details.copyright, source.copyrightLine, "the copyright"},
-                {&details.notes, source.notesLine, "the notes"},
-                {&details.completion, source.completionLine, "the completion message"}};
+    TextKind kind;
+  } fields[] = {{&details.title, source.titleLine, "the title", TextKind::DetailLine},
+                {&details.byline, source.bylineLine, "the byline", TextKind::DetailLine},
+                {&details.copyright, source.copyrightLine, "the copyright", TextKind::DetailLine},
+                {&details.notes, source.notesLine, "the notes", TextKind::Detail},
+                {&details.completion, source.completionLine, "the completion message",
+                 TextKind::Detail}};
   for (const auto &field : fields) {
-    *field.text = Trim(*field.text);
+    *field.text = field.kind == TextKind::Detail ? TrimmedLines(*field.text) : Trim(*field.text);
     const auto characters = DecodeUtf8(*field.text);
     if (!characters)
       diagnostics.push_back({field.line, std::string(field.what) + " is not UTF-8"});
     else
-      CheckCharacters({field.line, {}}, *characters, TextKind::Detail, field.what, diagnostics);
+      CheckCharacters({field.line, {}}, *characters, field.kind, field.what, diagnostics);
   }
   details.author = Trim(details.author);
   details.quotation = Trim(details.quotation);
@@ -120,9 +137,10 @@ CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diag
 
 CompileResult CompilePuzzleText(const std::string &text, bool shortenClues) {
   Diagnostics diagnostics;
-  const PuzzleSource source = ParsePuzzleText(text, diagnostics, shortenClues);
+  PuzzleSource source = ParsePuzzleText(text, diagnostics, shortenClues);
   CheckPresence(source, diagnostics);
-  const std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
+  std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
+  if (diagram) DropBlackEdgeRows(*diagram, source.words);
   return CompileSource(source, diagram, std::move(diagnostics));
 }
 

@@ -28,22 +28,23 @@ std::string TextLine(const std::string &text) {
   return EncodeUtf8(characters);
 }
 
-// The same for a text already in UTF-8.
+// The same for a text already in UTF-8, whose tabs the details may keep.
 std::string Utf8Line(const std::string &text) {
   std::u32string characters = DecodeUtf8(text).value_or(U"?");
   for (char32_t &c : characters)
-    if (IsControl(c)) c = U'?';
+    if (IsControl(c) && c != U'\t') c = U'?';
   return EncodeUtf8(characters);
 }
 
-// A text of several lines as a section: the header, then its lines indented.
+// A text of several lines as a section: the header, then its lines indented,
+// each escaped where it would read as a setting, a heading or a comment.
 std::string Section(const char *header, const std::string &text) {
   if (text.empty()) return {};
   std::string section = std::string(header) + "\n";
-  // A blank line parts paragraphs; an indented one, whatever it says, is no header.
+  // A blank line parts paragraphs.
   const std::string trimmed = Trim(text);
   for (const std::string_view line : Lines(trimmed))
-    section += Trim(line).empty() ? "\n" : "  " + Utf8Line(Trim(line)) + "\n";
+    section += Trim(line).empty() ? "\n" : "  " + SectionLine(Utf8Line(std::string(line))) + "\n";
   return section;
 }
 

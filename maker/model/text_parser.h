@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maker/model/diagnostic.h"
@@ -62,6 +63,11 @@ struct PuzzleSource {
 // named in the notes instead of refused.
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
                              bool shortenClues = false);
+
+// A line of the quotation, the notes or the completion message as a text
+// writes it so that it reads back as itself: after a backslash when it would
+// read as a setting, a heading or a comment, or begins with a backslash.
+std::string SectionLine(std::string_view line);
 
 // Whether a word, in lower case, followed by a colon begins a setting or a
 // section ("title", "words").

@@ -8,6 +8,8 @@
 #include "maker/model/dump.h"
 #include "maker/record/details_json.h"
 
+#include "maker/formats/unzip.h"
+
 namespace maker {
 namespace {
 
@@ -128,8 +130,13 @@ std::optional<TPuzzleRecord> ExtractRecord(const std::string &program) {
   return RecordAt(program, program.size() - PuzzleRecordSize);
 }
 
+bool IsRecordFile(const std::string &bytes) {
+  return bytes.size() == PuzzleRecordSize && !IsZip(bytes) &&
+         bytes.find('\0') != std::string::npos;
+}
+
 std::optional<TPuzzleRecord> RecordOfFile(const std::string &bytes) {
-  if (bytes.size() == PuzzleRecordSize) return RecordAt(bytes, 0);
+  if (IsRecordFile(bytes)) return RecordAt(bytes, 0);
   return ExtractRecord(bytes);
 }
 

@@ -38,6 +38,11 @@ PuzzleDetails DetailsOfProgram(const std::string &program);
 // The last PuzzleRecordSize bytes; nothing for files the player would refuse.
 std::optional<TPuzzleRecord> ExtractRecord(const std::string &program);
 
+// A record file: a record's size, and a zero byte, which every record holds
+// (its unused squares and texts) and no puzzle source does; a zip archive
+// aside. A puzzle text that happens to be as long is read as the text it is.
+bool IsRecordFile(const std::string &bytes);
+
 // A record file holds exactly one record; a puzzle program carries one at its
 // end; anything else holds none.
 std::optional<TPuzzleRecord> RecordOfFile(const std::string &bytes);

@@ -115,6 +115,12 @@ TEST(PageFlow, AChosenWordTakesTheKeysOnItsFirstEmptySquare) {
   game = PageGame("....D/.#S.A/.###.");
   game.ReleaseAuthorStrip(2);
   EXPECT_EQ(3, game.AnswerPos());
+  // The strip shows the diagram cursor's word: a release on it takes the keys there.
+  game.PressDiagram({4, 2});
+  game.ReleaseAnswerStrip(2);
+  EXPECT_FALSE(game.GridCursor());
+  EXPECT_EQ(2, game.CurrentWord());
+  EXPECT_EQ(2, game.AnswerPos());
   // Tab keeps its meaning: the next word, on its first letter.
   game.SelectNextWord();
   EXPECT_EQ(3, game.CurrentWord());

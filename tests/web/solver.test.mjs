@@ -351,12 +351,15 @@ describe('dark mode', () => {
         document.body.append(probe);
         const read = (name) => { probe.style.color = `var(--${name})`; return getComputedStyle(probe).color; };
         const names = ['paint-face', 'paint-line', 'paint-letter', 'paint-highlight', 'paint-reveal', 'paint-cross', 'paint-mark',
+          'paint-word', 'paint-pencil',
           'page', 'text', 'list', 'rule', 'selected', 'selected-text', 'heading'];
         return Object.fromEntries(names.map((name) => [name, read(name)]));
       });
       const pairs = [
         ['paint-letter', 'paint-face', 4.5], ['paint-letter', 'paint-highlight', 4.5], ['paint-mark', 'paint-face', 4.5],
         ['paint-mark', 'paint-highlight', 4.5], ['paint-reveal', 'paint-face', 4.5], ['text', 'page', 4.5], ['text', 'list', 4.5],
+        ['paint-letter', 'paint-word', 4.5], ['paint-mark', 'paint-word', 4.5], ['paint-pencil', 'paint-face', 4.5],
+        ['paint-pencil', 'paint-word', 4.5], ['paint-cross', 'paint-word', 3],
         ['selected-text', 'selected', 4.5], ['paint-line', 'paint-face', 3], ['paint-cross', 'paint-face', 3], ['rule', 'page', 3],
       ];
       for (const [fore, back, least] of pairs)
