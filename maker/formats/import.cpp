@@ -94,22 +94,6 @@ void PlaceLetters(const std::vector<Square> &letters, SourceWord &word, Diagnost
   }
 }
 
-// The quotation as written is the file's when its letters are the
-// diagram's (a completion message may quote it cut short). Where the file
-// has none, a completion message that begins with the quotation, as
-// kotwords begins one with the source and the quotation, gives it.
-void TakeQuotationText(const Diagram &diagram, PuzzleDetails &details) {
-  const std::string letters = DiagramLetters(diagram);
-  if (!details.quotation.empty() && LetterSpelling(details.quotation) != letters)
-    details.quotation.clear();
-  if (!details.quotation.empty()) return;
-  const std::size_t end = details.completion.find("\n\n");
-  const std::string first = Trim(details.completion.substr(0, end));
-  if (first.empty() || LetterSpelling(first) != letters) return;
-  details.quotation = first;
-  details.completion = end == std::string::npos ? "" : Trim(details.completion.substr(end));
-}
-
 std::string FirstLetters(const std::vector<ImportedWord> &words) {
   std::string letters;
   for (const ImportedWord &word : words) {
@@ -188,7 +172,6 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
     diagram = BuildDiagram(source, diagnostics);
   if (diagram) {
     DropBlackEdgeRows(*diagram, source.words);
-    TakeQuotationText(*diagram, source.details);
     const std::vector<Square> letters = LetterSquares(*diagram);
     for (SourceWord &word : source.words) PlaceLetters(letters, word, diagnostics);
   }

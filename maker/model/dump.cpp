@@ -50,18 +50,22 @@ std::string Section(const char *header, const std::string &text) {
 
 // The quotation as written, beside the diagram that keeps the record's
 // layout. A line that would read as a header or a comment joins the line
-// before it: its break only parts words, like a space, and so does a tab.
+// before it, or the header's own line when it comes first: a line break only
+// parts words, like a space, and so does a tab.
 std::string QuotationSection(std::string quotation) {
   for (char &c : quotation)
     if (c == '\t') c = ' ';
-  std::string lines;
+  std::string section;
   for (const std::string &line : NonBlankLines(quotation)) {
     const auto colon = line.find(':');
     const bool header = line[0] == '#' || (colon != std::string::npos &&
                                            IsHeaderKey(ToLower(Trim(line.substr(0, colon)))));
-    lines += (lines.empty() ? "" : header ? " " : "\n") + line;
+    if (section.empty())
+      section = header ? "Quotation: " + Utf8Line(line) : "Quotation:\n  " + Utf8Line(line);
+    else
+      section += (header ? " " : "\n  ") + Utf8Line(line);
   }
-  return Section("Quotation:", lines);
+  return section.empty() ? section : section + "\n";
 }
 
 std::string Setting(const char *header, const std::string &text) {

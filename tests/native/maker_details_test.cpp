@@ -107,6 +107,22 @@ TEST(MakerDetails, ThePuzzleTextCarriesThemWithoutChangingTheRecord) {
   EXPECT_EQ(diagnostics[0].message, "Title is given twice (first on line 1)");
 }
 
+// Lines of a quotation that a text would read as headers or comments stay
+// quotation in the dump, and the dump compiles to the same record.
+TEST(MakerDetails, TheDumpKeepsTheQuotationAsWritten) {
+  const maker::CompileResult result = CompileWhole(Fixture("ed.apz"));
+  for (const char *quotation : {"# Ed's\ndead-end.", "Ed's\n# dead-end.", "Ed's\ndead-end."}) {
+    maker::PuzzleDetails details = result.details;
+    details.quotation = quotation;
+    const std::string dump = maker::DumpPuzzleText(*result.record, details);
+    const maker::CompileResult again = maker::CompilePuzzleText(dump);
+    ASSERT_TRUE(again.record) << dump;
+    EXPECT_TRUE(SameBytes(*again.record, *result.record)) << dump;
+    EXPECT_EQ(maker::LetterSpelling(again.details.quotation), "EDSDEADEND") << dump;
+    EXPECT_EQ(again.details.completion, result.details.completion) << dump;
+  }
+}
+
 // A phrase is written with single spaces; its clue ends in its word lengths
 // as published acrostics print them, and the record holds its letters.
 TEST(MakerDetails, APhraseKeepsItsWordLengths) {
