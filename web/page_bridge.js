@@ -9,8 +9,9 @@ const Messages = {
   incomplete: 'Puzzle has not been completed !',
   errors: 'There are errors in the solution !',
 };
-// Arial's ascent and cell height per em: the letters sit where Windows puts them.
-const FontAscent = 0.905, FontCell = 1.117;
+// Arial's ascent and cell height per em: the letters sit where Windows puts
+// them. Its digits and capitals stand this high.
+const FontAscent = 0.905, FontCell = 1.117, FontCapHeight = 0.716;
 const CelebrationBatches = 120, CelebrationPauseMs = 10, CrossPauseMs = 5;
 const LargestCell = 44, SmallestCell = 24, ScrollBarRoom = 17;
 const LargestProgressFile = 64 * 1024;

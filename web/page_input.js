@@ -3,11 +3,11 @@
 
 // ---- Messages, help and the commands
 
-function showMessage(text) {
+function showMessage(text, title = messageTitle()) {
   const dialog = $('message');
   // A newer message replaces one still open.
   if (dialog.open) dialog.close();
-  $('message-title').textContent = pageTitle();
+  $('message-title').textContent = title;
   $('message-text').textContent = text;
   dialog.showModal();
   return new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
@@ -28,6 +28,7 @@ const PageHelp = [
   'TAP a square to highlight entry and open the keyboard',
   'LONG PRESS on diagram to locate letter in acrostic',
   'TAP a CLUE: the bar at the top shows it with its answer',
+  'TAB to the CLUES, then ARROW keys, HOME and END go through them; ENTER types into the clue',
   'SWIPE a diagram wider than the screen to see the rest',
   'TYPE on: the cursor runs through the quotation, and from a word to the next clue to fill',
   'BACKSPACE takes away the letter, or the one before',
@@ -38,7 +39,7 @@ const PageHelp = [
   'CTRL+Z undoes, CTRL+Y redoes; UNDO and REDO on a phone',
   'F1 opens and closes this Help',
   'F2 or the TIMER pauses and shows the timer',
-  'ESC leaves the puzzle, so that TAB reaches the buttons',
+  'ESC leaves the puzzle for the CLUES; TAB goes on to the buttons',
   'TOOLS opens the tools on a small screen',
   'PRINT gives a paper copy; PRINT SOLUTION adds the solution',
   'SAVE LETTERS and LOAD LETTERS move letters to and from Windows',
@@ -70,7 +71,7 @@ async function greet() {
   runTimer();
   store();
   await celebrate();
-  await showMessage(completionText());
+  await showMessage(completionText(), withByline(messageTitle()));
 }
 
 async function checkAnswers() {
@@ -151,6 +152,8 @@ function onKeyDown(event) {
     if (letter === 'z') act(event.shiftKey ? game._vx_redo() : game._vx_undo());
     else if (letter === 'y') act(game._vx_redo());
     else return;
+  } else if (event.target === $('clues')) {
+    return;  // the list's own keys
   } else if (onButton && (key === 'Enter' || key === ' ' || key === 'Tab')) {
     return;
   } else if (key === 'Tab') {
@@ -158,7 +161,7 @@ function onKeyDown(event) {
     act(game._vx_next_word(event.shiftKey ? 1 : 0));
   } else if (key === 'Escape') {
     if (!puzzleHasKeyboard()) return;
-    $('help-button').focus();
+    $('clues').focus();
   } else if (key in Directions) {
     act(game._vx_move(Directions[key]));
   } else if (key === 'Delete') {

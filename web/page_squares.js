@@ -61,31 +61,70 @@ function announce(changed) {
   $('announce').textContent = names.join('; ');
 }
 
-// ---- Clue list
+// ---- Clue list: one list box, a single stop for Tab, whose option is the
+// game's selected clue
 
 function fillClues() {
   const list = $('clues');
   list.replaceChildren();
   puzzle.clueWords.forEach((word, line) => {
     const item = clueItem(word);
+    item.id = `clue-${line}`;
+    item.setAttribute('role', 'option');
+    item.setAttribute('aria-selected', 'false');
     // The keys go into the clue's word at once; on a phone the tap, being a
     // click, may open the keyboard.
-    item.addEventListener('click', () => {
-      act(game._vx_choose_clue_line(line));
-      focusPuzzle();
-    });
+    item.addEventListener('click', () => takeClue(line));
     list.append(item);
   });
+  list.addEventListener('keydown', onClueListKey);
 }
 function showSelectedClue() {
   showBarClue();
-  const selected = game._vx_selected_clue_line();
-  [...$('clues').children].forEach((item, line) => {
+  const selected = game._vx_selected_clue_line(), list = $('clues');
+  [...list.children].forEach((item, line) => {
     item.classList.toggle('selected', line === selected);
-    if (line === selected) item.setAttribute('aria-current', 'true');
-    else item.removeAttribute('aria-current');
     item.setAttribute('aria-selected', String(line === selected));
   });
+  if (selected >= 0) list.setAttribute('aria-activedescendant', `clue-${selected}`);
+  else list.removeAttribute('aria-activedescendant');
+}
+
+// A clue pressed, tapped or entered from the list takes the keys into its
+// word.
+function takeClue(line) {
+  act(game._vx_choose_clue_line(line));
+  focusPuzzle();
+}
+
+// The arrows, Home and End go through the clues, each chosen as it is
+// reached; a letter goes to the next clue of that letter.
+function onClueListKey(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  const count = puzzle.clueWords.length, current = game._vx_selected_clue_line();
+  const key = event.key;
+  let line;
+  if (key === 'ArrowDown') line = current + 1;
+  else if (key === 'ArrowUp') line = current < 0 ? 0 : current - 1;
+  else if (key === 'Home') line = 0;
+  else if (key === 'End') line = count - 1;
+  else if (key === 'Enter' || key === ' ') line = Math.max(current, 0);
+  else if (/^[a-z]$/i.test(key)) line = nextClueOfLetter(key.toUpperCase(), current);
+  else return;
+  event.preventDefault();
+  if (count === 0 || line < 0) return;
+  line = Math.min(line, count - 1);
+  if (key === 'Enter' || key === ' ') { takeClue(line); return; }
+  act(game._vx_choose_clue_line(line));
+  $('clues').children[line].scrollIntoView({ block: 'nearest' });
+}
+function nextClueOfLetter(letter, current) {
+  const count = puzzle.clueWords.length;
+  for (let step = 1; step <= count; ++step) {
+    const line = (current + step + count) % count;
+    if (puzzle.clueLetters[puzzle.clueWords[line]].startsWith(letter)) return line;
+  }
+  return -1;
 }
 
 // ---- What an action changed, brought up to date
@@ -153,7 +192,10 @@ function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
   context.font = `bold ${em}px Arial, "Liberation Sans", Helvetica, sans-serif`;
   context.textBaseline = 'alphabetic';
   grid.style.setProperty('--cell', `${cellSize}px`);
-  canvases[id] = { element, context, ascent: Math.round(em * FontAscent) };
+  const ascent = Math.round(em * FontAscent);
+  // Where a typed letter's ink begins: the corner marks stay above it.
+  const letterInkTop = cellSize - fontHeight + ascent - FontCapHeight * em;
+  canvases[id] = { element, context, ascent, letterInkTop };
 }
 
 function layOut() {

@@ -17,6 +17,7 @@
 #include "puzzle/validate.h"
 #include "resources/help_text.h"
 #include "view/celebration.h"
+#include "view/corner_marks.h"
 #include "view/layout.h"
 #include "view/notation.h"
 #include "view/painter.h"
@@ -168,6 +169,20 @@ EMSCRIPTEN_KEEPALIVE int vx_set_cell_size(int cellSize) {
   return fontHeight;
 }
 
+// Where a square's number and clue letter go, from their ink per pixel of
+// type and how far down the typed letter leaves room, in 64ths of a pixel:
+// [size, number left, number baseline, letter left, letter baseline].
+EMSCRIPTEN_KEEPALIVE const int *vx_corner_marks(double numberWidth, double letterWidth,
+                                                double inkHeight, double freeHeight) {
+  static int place[5];
+  const TCornerMarks marks =
+      FitCornerMarks(metrics.CellSize, freeHeight, {numberWidth, letterWidth, inkHeight});
+  const double values[] = {marks.Size, marks.NumberLeft, marks.NumberBaseline, marks.LetterLeft,
+                           marks.LetterBaseline};
+  for (int i = 0; i < 5; ++i) place[i] = static_cast<int>(values[i] * 64);
+  return place;
+}
+
 EMSCRIPTEN_KEEPALIVE int vx_clue_line_count() { return game.ClueLineCount(); }
 EMSCRIPTEN_KEEPALIVE int vx_clue_word(int line) {
   const std::vector<int> words = game.ClueWords();
@@ -177,11 +192,14 @@ EMSCRIPTEN_KEEPALIVE int vx_selected_clue_line() { return game.ShownClueLine(); 
 
 // The help text, one line each, headings led by '#'. A browser tab cannot be
 // closed from inside, so the page has no Close button and no line for it.
+// Show Solution shows only while it is held, which nothing on a page says.
 EMSCRIPTEN_KEEPALIVE const char *vx_help() {
   std::string lines;
   for (const THelpLine &line : HelpLines()) {
     if (line.Text.rfind("CLOSE", 0) == 0) continue;
-    lines += (line.Heading ? "#" : "") + line.Text + "\n";
+    const bool held = line.Text.rfind("SHOW SOLUTION", 0) == 0;
+    lines += (line.Heading ? "#" : "") + line.Text +
+             (held ? " while HELD down (a LONG PRESS on touch)" : "") + "\n";
   }
   return Text(lines);
 }

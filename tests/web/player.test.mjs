@@ -273,8 +273,8 @@ describe('the page', () => {
     for (const grid of ['Diagram', 'Author and title', 'Answer']) assert.ok(named('grid', grid), grid);
     for (const tool of ['Help', 'Check Answers', 'Fill Letter', 'Fill Word', 'Show Solution'])
       assert.ok(named('button', tool), tool);
-    assert.ok(named('list', 'Clues'));
-    assert.ok(nodes.filter((n) => n.role?.value === 'listitem').length >= 1);
+    assert.ok(named('listbox', 'Clues'));
+    assert.ok(nodes.filter((n) => n.role?.value === 'option').length >= 1);
     const [col, row] = firstOpen;
     const cell = nodes.find((n) => n.role?.value === 'gridcell' && n.name?.value.endsWith(`row ${row}, column ${col}, empty`));
     assert.ok(cell);

@@ -93,7 +93,7 @@ describe('notation', () => {
 describe('heading', () => {
   const words = (() => { let word = 0; while (sample.puzzle.squareOf(1, word + 1)) ++word; return word; })();
   const details = {
-    title: 'Ransom <Where>', author: 'A. Author, A Book', copyright: '\u00a9 2024 Someone', notes: 'Solve it.',
+    title: 'Ransom <Where>', byline: 'A. Maker', author: 'A. Author, A Book', copyright: '\u00a9 2024 Someone', notes: 'Solve it.',
     completion: 'Well done!',
     clues: Array.from({ length: words }, (_, i) => `Whole clue ${i + 1}, `.repeat(i === 0 ? 12 : 1).trim()),
   };
@@ -101,7 +101,7 @@ describe('heading', () => {
   test('the puzzle\'s details show at the top, in the clues and in the bar', async () => {
     const page = await fresh(pageFile('Details.html', withDetails(html, details)));
     const heading = await page.$$eval('#heading > *', (parts) => parts.map((part) => (part.hidden ? null : part.textContent)));
-    assert.deepEqual(heading, [details.title, details.author, details.copyright, details.notes]);
+    assert.deepEqual(heading, [details.title, 'by A. Maker', details.author, details.copyright, details.notes]);
     assert.equal(await page.$eval('#clues li .clue-text', (text) => text.textContent), details.clues[0]);
     await page.click('#clues li:first-child');
     assert.equal(await page.$eval('#selected-clue', (bar) => bar.textContent), `A${details.clues[0]}`);
