@@ -453,7 +453,7 @@ describe('a phone and the played puzzle', () => {
     await frame.waitForSelector('html[data-ready]');
     await frame.$eval('#check-button', (button) => button.click());
     await frame.waitForSelector('#message[open]');
-    assert.equal(await frame.$eval('#message-title', (title) => title.textContent), "ED'S ACROSTIC");
+    assert.equal(await frame.$eval('#message-title', (title) => title.textContent), "Ed's Acrostic");
     await frame.$eval('#message button', (button) => button.click());
     await frame.$eval('#help-button', (button) => button.click());
     assert.ok(await frame.$eval('#help-title', (title) => {
