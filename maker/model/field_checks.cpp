@@ -44,8 +44,8 @@ void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind
     const bool allowed = (kind == TextKind::Quotation && base == '\t') ||
                          (detail && base == '\t') || (kind == TextKind::Detail && base == '\n');
     if (std::any_of(character.begin(), character.end(), IsNoncharacter)) {
-      diagnostics.push_back(At(place, what + " holds " + name +
-                                          ", which is no character (no file can carry it)"));
+      diagnostics.push_back(
+          At(place, what + " holds " + name + ", which is no character (no file can carry it)"));
     } else if (base == '\n' && kind == TextKind::DetailLine) {
       diagnostics.push_back(At(place, what + " holds a line break; it is one line"));
     } else if (IsControl(base) && !allowed) {
@@ -106,7 +106,8 @@ void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &dia
   if (wordsBefore == MaxWords) error("more than 30 words");
   if (word.answer.empty()) error(word.line ? "a word line needs a word before '='" : "no answer");
   if (!AllLetters(word.answer))
-    error("the word '" + word.answer + "' may hold only the letters A to Z");
+    error("the word '" + word.answer +
+          "' may hold only the letters A to Z (a phrase's words parted by single spaces)");
   if (word.answer.size() > MaxWordLength)
     error("the word " + word.answer + " has " + std::to_string(word.answer.size()) +
           " letters; at most 31 fit");
