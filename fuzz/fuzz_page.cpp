@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "maker/formats/import.h"
 #include "maker/record/web_page.h"
 
 namespace {
@@ -22,7 +24,13 @@ const std::string kTemplate =
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char *>(data), size);
-  const auto record = maker::RecordBytesOfPage(bytes);
+  std::optional<std::string> record;
+  try {
+    record = maker::RecordBytesOfPage(bytes);
+  } catch (const maker::ImportError &) {
+    // A page whose record the browser would not play is refused by name.
+    return 0;
+  }
   Require(!record || maker::IsPage(bytes));
   if (!record || record->size() != PuzzleRecordSize) return 0;
   TPuzzleRecord parsed;

@@ -65,13 +65,20 @@ function fillHelp() {
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The greeting of a solved diagram, whether Check Answers found it or the
-// last letter typed made it.
-async function greet() {
-  timer.solved = true;
-  runTimer();
-  store();
-  await celebrate();
-  await showMessage(completionText(), withByline(messageTitle()));
+// last letter typed made it; Check Answers pressed while it is under way
+// waits for it rather than greeting twice.
+let greeting = null;
+function greet() {
+  if (!greeting) {
+    greeting = (async () => {
+      timer.solved = true;
+      runTimer();
+      store();
+      await celebrate();
+      await showMessage(completionText(), withByline(messageTitle()));
+    })().finally(() => { greeting = null; });
+  }
+  return greeting;
 }
 
 async function checkAnswers() {
