@@ -46,7 +46,7 @@ std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &di
           "the quotation needs " + std::to_string(layout.diagram.RowCount()) + " rows of " +
               std::to_string(cols) + " columns; at most 21 fit: " + std::to_string(beyond) +
               (beyond == 1 ? " letter" : " letters") + " too many (row 22 holds '" +
-              words[i].cells + "')");
+              Excerpt(words[i].cells) + "')");
     return std::nullopt;
   }
   return std::move(layout.diagram);
