@@ -1,6 +1,7 @@
 // The browser player's figures, each beside its goal, as rows for
 // scripts/bench.sh: cold starts to the first full paint and the browser's
-// memory against an empty page opened the same way in the same run, a key to
+// memory against an empty page opened the same way in the same run, each
+// start of the page paired with one of the empty page's, a key to
 // the next painted frame, a print to PDF, and the page's size.
 //   node bench/page_bench.mjs build/native/Sample.html
 import fs from 'node:fs';
@@ -8,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { writeEmptyPage, withPage, median, row } from './browser_bench.mjs';
 
-const ColdStarts = 10, Keys = 40;
+const ColdStarts = 7, Keys = 40;
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-bench-'));
 const pagePath = path.join(folder, 'Sample.html');
 fs.copyFileSync(process.argv[2], pagePath);
@@ -100,14 +101,18 @@ try {
     empty.push(await coldStart(emptyPath));
     page.push(await coldStart(pagePath));
   }
+  // Each start against the empty page's just before it: the machine's load,
+  // shared with others, drifts less within a pair than across the run.
+  const extra = (key) => median(page.map((r, i) => r[key] - empty[i][key]));
+  const signed = (value, digits) => `${value < 0 ? '' : '+'}${value.toFixed(digits)}`;
   const paint = median(page.map((r) => r.paint)), emptyPaint = median(empty.map((r) => r.paint));
-  row('Web page: cold start to first full paint (median of 10)',
-    `${paint.toFixed(0)} ms (empty page ${emptyPaint.toFixed(0)} ms, +${(paint - emptyPaint).toFixed(0)})`,
-    '+100 ms or less', paint - emptyPaint <= 100);
+  row(`Web page: cold start to first full paint (median of ${ColdStarts} pairs)`,
+    `${paint.toFixed(0)} ms (empty page ${emptyPaint.toFixed(0)} ms, ${signed(extra('paint'), 0)})`,
+    '+50 ms or less', extra('paint') <= 50);
   const pss = median(page.map((r) => r.pss)), emptyPss = median(empty.map((r) => r.pss));
   row('Web page: PSS of all browser processes',
-    `${pss.toFixed(0)} MiB (empty page ${emptyPss.toFixed(0)} MiB, +${(pss - emptyPss).toFixed(1)})`,
-    '+30 MiB or less', pss - emptyPss <= 30);
+    `${pss.toFixed(0)} MiB (empty page ${emptyPss.toFixed(0)} MiB, ${signed(extra('pss'), 1)})`,
+    '+25 MiB or less', extra('pss') <= 25);
   // A browser that fails here costs this figure, not the table.
   const frames = await keyToFrame().catch((error) => error);
   if (frames instanceof Error) {

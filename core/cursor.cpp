@@ -58,10 +58,11 @@ TRedraw TGame::MoveAnswerCursor(TDirection direction) {
   int position = answerPos_ + step;
   if (!AnswerCursorSet()) position = step < 0 ? length : 1;
   if (position < 1 || position > length) return {};
+  const std::vector<THighlighted> before = Highlights();
   answerPos_ = position;
   TRedraw redraw;
   redraw.AnswerStrip = true;
-  return redraw;
+  return flow_ == TEntryFlow::Page ? WithHighlightChanges(before, redraw) : redraw;
 }
 
 int TGame::WordLength(int word) const {

@@ -30,14 +30,20 @@ char UpperCase(char key) {
 TRedraw TGame::TypeChar(char key) {
   const char upper = UpperCase(key);
   if (!AcceptedKeys().test(static_cast<unsigned char>(upper))) return {};
-  return AsOneStep(TypeKey(upper));
+  typingInPencil_ = pencil_;
+  TRedraw redraw = TypeKey(upper);
+  typingInPencil_ = false;
+  if (autocheck_)
+    for (const TLetterChange &change : typing_.Changes) Judge(change.Square);
+  return AsOneStep(redraw);
 }
 
 TRedraw TGame::PressDelete() { return AsOneStep(TypeKey(Space)); }
 
 TRedraw TGame::TypeKey(char key) {
-  if (gridCursor_) return TypeInGrid(key);
-  if (AnswerCursorSet()) return TypeInAnswer(key);
+  const bool flowing = flow_ == TEntryFlow::Page;
+  if (gridCursor_) return flowing ? TypeInGridFlowing(key) : TypeInGrid(key);
+  if (AnswerCursorSet()) return flowing ? TypeInAnswerFlowing(key) : TypeInAnswer(key);
   return {};
 }
 
@@ -45,8 +51,19 @@ bool TGame::AnswerCursorSet() const { return answerPos_ >= 1 && answerPos_ <= Ma
 
 TRedraw TGame::FillLetter() { return AsHint(TypeKey(Plus)); }
 
+// On a page the cursor never runs out, so the word is the shown one, filled
+// whole; the cursor stays where it is.
 TRedraw TGame::FillWord() {
   TRedraw redraw;
+  if (flow_ == TEntryFlow::Page) {
+    const int word = ShownWord();
+    for (const TSquare &square : WordSquares(word))
+      SetEntry(square, record_.SolutionAt(square.Col, square.Row));
+    if (word == 0) return redraw;
+    redraw.Window = true;
+    redraw.Add(RefreshClueLine(word));
+    return AsHint(redraw);
+  }
   if (currentWord_ == 0) {
     do redraw.Add(TypeKey(Plus));
     while (gridCursor_);
@@ -120,6 +137,103 @@ TRedraw TGame::TypeInAnswer(char key) {
   redraw.Window = true;
   if (word != 0) redraw.Add(RefreshClueLine(word));
   return redraw;
+}
+
+// The page's way: on through the quotation's letter squares, over black
+// squares, punctuation and row ends; the last square keeps the cursor.
+// Backspace takes away the letter under the cursor, or, on an empty square,
+// steps back and takes away the one before.
+TRedraw TGame::TypeInGridFlowing(char key) {
+  const std::vector<THighlighted> before = Highlights();
+  TSquare changed = *gridCursor_;
+  if (key == Backspace) {
+    const std::uint8_t entry = record_.EntryAt(changed.Col, changed.Row);
+    if (entry == 0 || record_.IsPunctuation(changed.Col, changed.Row))
+      if (const std::optional<TSquare> back = NextLetterSquare(changed, -1)) gridCursor_ = *back;
+    changed = *gridCursor_;
+    if (!record_.IsPunctuation(changed.Col, changed.Row)) SetEntry(changed, 0);
+  } else {
+    if (key == Plus)
+      SetEntry(changed, record_.SolutionAt(changed.Col, changed.Row));
+    else if (key != Enter)
+      SetEntry(changed, key == Space ? 0 : static_cast<std::uint8_t>(key));
+    if (const std::optional<TSquare> next = NextLetterSquare(changed, 1)) gridCursor_ = *next;
+  }
+  TRedraw redraw = WithHighlightChanges(before, {});
+  redraw.Squares.push_back(changed);
+  // The strips show the cursor's word, which may have changed with it.
+  redraw.AuthorStrip = redraw.AnswerStrip = true;
+  const int wordKey = record_.CellWordAt(changed.Col, changed.Row);
+  if (wordKey != 0) redraw.Add(RefreshClueLine(WordOfKey(wordKey)));
+  return redraw;
+}
+
+std::optional<TSquare> TGame::NextLetterSquare(TSquare from, int step) const {
+  const int cols = record_.Cols, count = cols * record_.Rows;
+  for (int index = (from.Row - 1) * cols + from.Col - 1 + step; index >= 0 && index < count;
+       index += step) {
+    const TSquare square{index % cols + 1, index / cols + 1};
+    if (Open(square) && !record_.IsPunctuation(square.Col, square.Row)) return square;
+  }
+  return std::nullopt;
+}
+
+// Through the word's letters, then on to the next clue with an empty square,
+// on its first one; with none left the cursor stays on the last letter.
+// Backspace takes letters away as in the diagram, not past the first.
+TRedraw TGame::TypeInAnswerFlowing(char key) {
+  const int word = currentWord_, position = answerPos_;
+  int col = 0, row = 0;
+  GetWordCell(record_, WordKey(position, word), col, row);
+  TRedraw redraw;
+  redraw.Window = true;
+  if (col == 0) {
+    answerPos_ = NoAnswerPos;
+    return redraw;
+  }
+  if (key == Backspace) {
+    if (record_.EntryAt(col, row) == 0 && position > 1) {
+      answerPos_ = position - 1;
+      GetWordCell(record_, WordKey(answerPos_, word), col, row);
+    }
+    SetEntry({col, row}, 0);
+  } else {
+    if (key == Plus)
+      SetEntry({col, row}, record_.SolutionAt(col, row));
+    else if (key != Enter)
+      SetEntry({col, row}, key == Space ? 0 : static_cast<std::uint8_t>(key));
+    if (position < MaxWordLength && record_.WordCellOf(WordKey(position + 1, word)) != 0)
+      answerPos_ = position + 1;
+    else
+      SelectNextWordWithEmptySquare();
+  }
+  redraw.Add(RefreshClueLine(word));
+  if (currentWord_ != word) redraw.Add(RefreshClueLine(currentWord_));
+  return redraw;
+}
+
+int TGame::FirstEmptyPosition(int word) const {
+  const int length = WordLength(word);
+  for (int position = 1; position <= length; ++position) {
+    int col = 0, row = 0;
+    GetWordCell(record_, WordKey(position, word), col, row);
+    if (record_.EntryAt(col, row) == 0) return position;
+  }
+  return 0;
+}
+
+// The clue lines after the current word's, round to the current word itself.
+bool TGame::SelectNextWordWithEmptySquare() {
+  for (int step = 1; step <= clueLineCount_; ++step) {
+    const int line = (currentWord_ - 1 + step + clueLineCount_) % clueLineCount_;
+    const int position = FirstEmptyPosition(line + 1);
+    if (position == 0) continue;
+    currentWord_ = line + 1;
+    SelectLine(line);
+    answerPos_ = position;
+    return true;
+  }
+  return false;
 }
 
 // Rebuilding a line takes its selection with it; the line of the changed word

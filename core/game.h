@@ -34,6 +34,21 @@ struct TRevealedLetter {
 // Where an arrow key moves a cursor.
 enum class TDirection { Left, Right, Up, Down };
 
+// How typing moves the cursor on. Window: as the Windows player does, along
+// the highlighted run to its black square, and in an answer to its last
+// letter. Page: as acrostic pages do, through every letter square of the
+// quotation to the last one, and from an answer's last letter on to the next
+// clue with an empty square.
+enum class TEntryFlow { Window, Page };
+
+// How a diagram square stands out: the cursor (the Windows player's whole
+// highlighted run), or, on a page, a square of the cursor's word.
+enum class THighlight { None, Cursor, Word };
+
+// What a change of letters made of the diagram, told once: every letter
+// right, or every square filled while some are wrong.
+enum class TSolveNotice { None, Solved, FullButWrong };
+
 struct TReveal {
   std::vector<TRevealedLetter> Diagram;
   std::vector<TRevealedLetter> AuthorStrip;
@@ -53,6 +68,9 @@ class TGame {
   // Counts the words and lines the clue list shows; nothing selected.
   void Start();
 
+  TEntryFlow EntryFlow() const { return flow_; }
+  void SetEntryFlow(TEntryFlow flow) { flow_ = flow; }
+
   int WordCount() const { return wordCount_; }
   const std::optional<TSquare> &GridCursor() const { return gridCursor_; }
   // 1..word count; 0 when no word is selected.
@@ -71,6 +89,20 @@ class TGame {
   // the first black square; empty without a cursor.
   std::vector<TSquare> CursorRun() const;
   bool InCursorRun(TSquare square) const;
+  // The word the clue bar and the answer strip show, and the position in it
+  // that the cursor is on: the selected word; on a page with the diagram
+  // cursor set, the word of the cursor's square (0 on punctuation).
+  int ShownWord() const;
+  int ShownPosition() const;
+  // The clue line of the shown word; -1 for none.
+  int ShownClueLine() const;
+  THighlight HighlightOf(TSquare square) const;
+  struct THighlighted {
+    TSquare Square;
+    THighlight Kind = THighlight::None;
+  };
+  // Every square that does not show the plain face: the cursor's first.
+  std::vector<THighlighted> Highlights() const;
 
   // Selection. Squares and positions are 1-based and may lie outside.
   TRedraw PressDiagram(TSquare square);
@@ -82,7 +114,10 @@ class TGame {
   TRedraw ClearSelection();
 
   // Letter entry: a typed character (any case; others are ignored), the
-  // Delete key, and the plus key pressed once or to the end of the word.
+  // Delete key, and the plus key pressed once or to the end of the word. On
+  // a page the cursor moves on as its entry flow says, Backspace takes away
+  // the letter at the cursor (or, on an empty square, the one before it),
+  // and Fill Word fills the shown word whole.
   TRedraw TypeChar(char key);
   TRedraw PressDelete();
   TRedraw FillLetter();
@@ -107,6 +142,36 @@ class TGame {
   TRedraw Undo();
   TRedraw Redo();
 
+  // Checks at any time: the letter under the cursor, every letter of the
+  // shown word, or, with autocheck on, each letter as it is typed. A wrong
+  // letter is marked until it changes; every letter judged counts as
+  // checked. Empty squares and punctuation are not judged.
+  TRedraw CheckLetter();
+  TRedraw CheckWord();
+  // Switched on, every letter already there is judged as well.
+  TRedraw SetAutocheck(bool on);
+  bool Autocheck() const { return autocheck_; }
+  bool MarkedWrong(TSquare square) const;
+  // The squares judged by a check, each once, leaving out those a hint gave away.
+  int CheckedCount() const;
+
+  // Letters typed while the pencil is on are kept as pencil letters until a
+  // letter typed in pen, or a hint, replaces them.
+  void SetPencil(bool on) { pencil_ = on; }
+  bool Pencil() const { return pencil_; }
+  bool InPencil(TSquare square) const;
+  // A hint gave the square's letter away.
+  bool Revealed(TSquare square) const;
+
+  // The checks' and the pencil's marks, one character a square row by row,
+  // to be kept beside the letters and given back; marks of another size or
+  // with other characters are ignored.
+  std::string SquareMarks() const;
+  void SetSquareMarks(std::string_view marks);
+
+  // Told once after the change of letters that brought it, then None.
+  TSolveNotice TakeSolveNotice();
+
   TCheckResult Check() const;
   // The open squares whose letter is not the solution's, empty ones too.
   std::vector<TSquare> WrongSquares() const;
@@ -129,7 +194,9 @@ class TGame {
   struct TLetterChange {
     TSquare Square;
     std::uint8_t Before = 0, After = 0;
+    bool PencilBefore = false, PencilAfter = false;
   };
+  enum TMark : std::uint8_t { Checked = 1, Wrong = 2, InPencilMark = 4 };
   struct TStep {
     std::vector<TLetterChange> Changes;
     // The word whose answer strip took the keys; 0: the diagram cursor did.
@@ -138,6 +205,23 @@ class TGame {
 
   TRedraw TypeKey(char key);
   void SetEntry(TSquare square, std::uint8_t entry);
+  std::uint8_t *MarksOf(TSquare square);
+  std::uint8_t MarksAt(TSquare square) const;
+  void SetPencilMark(TSquare square, bool on);
+  bool Judge(TSquare square);
+  TRedraw JudgeAll(const std::vector<TSquare> &squares);
+  std::vector<TSquare> WordSquares(int word) const;
+  TCheckResult::Outcome SolveState() const;
+  void NoteSolveState();
+  // Page flow.
+  std::optional<TSquare> NextLetterSquare(TSquare from, int step) const;
+  TRedraw TypeInGridFlowing(char key);
+  TRedraw TypeInAnswerFlowing(char key);
+  std::optional<TSquare> KeySquare() const;
+  TRedraw WithHighlightChanges(const std::vector<THighlighted> &before, TRedraw redraw) const;
+  int FirstEmptyPosition(int word) const;
+  int StartPosition(int word) const;
+  bool SelectNextWordWithEmptySquare();
   TRedraw AsOneStep(const TRedraw &redraw);
   TRedraw Replay(std::vector<TStep> &from, std::vector<TStep> &to, bool backwards);
   TRedraw ReturnTo(const TStep &step);
@@ -164,6 +248,14 @@ class TGame {
   int answerPos_ = NoAnswerPos;
   int selectedClueLine_ = -1;
   std::vector<TStep> done_, undone_;
-  std::vector<bool> revealed_;  // by square, row by row; empty until a hint
+  std::vector<bool> revealed_;       // by square, row by row; empty until a hint
+  std::vector<std::uint8_t> marks_;  // TMark by square, row by row; empty until a mark
   TStep typing_;
+  TEntryFlow flow_ = TEntryFlow::Window;
+  bool autocheck_ = false;
+  bool pencil_ = false;
+  // Set while a typed key enters letters, so that they go in pencil.
+  bool typingInPencil_ = false;
+  TCheckResult::Outcome solveState_ = TCheckResult::Outcome::Incomplete;
+  TSolveNotice notice_ = TSolveNotice::None;
 };

@@ -2,15 +2,19 @@
 // call is gathered into one step.
 #include "core/game.h"
 
-// Punctuation is entered by the diagram itself, so it is never part of a step.
+// Punctuation is entered by the diagram itself, so it is never part of a
+// step. The same letter in pen over one in pencil is a change too.
 void TGame::SetEntry(TSquare square, std::uint8_t entry) {
   std::uint8_t &current = record_.EntryAt(square.Col, square.Row);
-  if (current == entry) return;
+  const bool pencilBefore = InPencil(square), pencilAfter = typingInPencil_ && entry != 0;
+  if (current == entry && pencilBefore == pencilAfter) return;
   if (!record_.IsPunctuation(square.Col, square.Row)) {
     if (typing_.Changes.empty()) typing_.Word = gridCursor_ ? 0 : currentWord_;
-    typing_.Changes.push_back({square, current, entry});
+    typing_.Changes.push_back({square, current, entry, pencilBefore, pencilAfter});
   }
+  if (current != entry && MarkedWrong(square)) *MarksOf(square) &= ~Wrong;
   current = entry;
+  SetPencilMark(square, pencilAfter);
 }
 
 TRedraw TGame::AsOneStep(const TRedraw &redraw) {
@@ -19,6 +23,7 @@ TRedraw TGame::AsOneStep(const TRedraw &redraw) {
     done_.push_back(std::move(typing_));
     undone_.clear();
     result.Letters = true;
+    NoteSolveState();
   }
   typing_ = {};
   return result;
@@ -33,12 +38,19 @@ TRedraw TGame::Replay(std::vector<TStep> &from, std::vector<TStep> &to, bool bac
   TStep step = std::move(from.back());
   from.pop_back();
   // Undone, the changes go back last first: a square changed twice ends as it began.
+  const auto put = [this](TSquare square, std::uint8_t entry, bool pencil) {
+    std::uint8_t &current = record_.EntryAt(square.Col, square.Row);
+    if (current != entry && MarkedWrong(square)) *MarksOf(square) &= ~Wrong;
+    current = entry;
+    SetPencilMark(square, pencil);
+  };
   if (backwards)
     for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change)
-      record_.EntryAt(change->Square.Col, change->Square.Row) = change->Before;
+      put(change->Square, change->Before, change->PencilBefore);
   else
     for (const TLetterChange &change : step.Changes)
-      record_.EntryAt(change.Square.Col, change.Square.Row) = change.After;
+      put(change.Square, change.After, change.PencilAfter);
+  NoteSolveState();
   TRedraw redraw = ReturnTo(step);
   redraw.Letters = true;
   to.push_back(std::move(step));

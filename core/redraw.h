@@ -10,6 +10,7 @@ struct TSquare {
   int Col = 0;
   int Row = 0;
   bool operator==(const TSquare &other) const { return Col == other.Col && Row == other.Row; }
+  bool operator!=(const TSquare &other) const { return !(*this == other); }
 };
 
 struct TRedraw {

@@ -1,7 +1,7 @@
 // Any bytes as a puzzle source of any format; one the maker takes must come
 // back from each format it writes (iPuz, APZ, JPZ) as the same record and the
-// same details: title, author-title text, copyright, notes, completion
-// message and whole clues.
+// same details: title, byline, author-title text, copyright, notes,
+// completion message, quotation as written and whole clues.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +31,8 @@ std::optional<maker::CompileResult> Compile(const std::string &bytes) {
 
 bool SameDetails(const maker::PuzzleDetails &a, const maker::PuzzleDetails &b) {
   return a.title == b.title && a.author == b.author && a.copyright == b.copyright &&
-         a.notes == b.notes && a.completion == b.completion && a.clues == b.clues;
+         a.notes == b.notes && a.completion == b.completion && a.clues == b.clues &&
+         a.byline == b.byline && a.quotation == b.quotation;
 }
 
 }  // namespace

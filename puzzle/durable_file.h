@@ -14,6 +14,15 @@ std::FILE *OpenToRead(const std::string &path);
 // Opened for writing, created or emptied; where the system can, nobody else
 // opens the file until it is whole and closed.
 std::FILE *OpenToWrite(const std::string &path);
+// Created for writing, only where no file of that name exists yet (errno is
+// EEXIST then), with the permissions new files get; where the system can,
+// nobody else opens it until it is closed.
+std::FILE *CreateNewFile(const std::string &path);
+
+// Whether the file is marked read-only (on Windows, its attribute; elsewhere,
+// no write permission for its owner, or none for us): a replacement must not
+// go past that, even where the folder would let it.
+bool IsReadOnly(const std::string &path);
 
 // Sends what was written to the disk itself, not just to the system's cache:
 // a replacement that reaches the disk before the data would leave the name

@@ -3,12 +3,33 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Other programs are not kept out here: POSIX has no sharing modes to ask for.
 std::FILE *OpenToRead(const std::string &path) { return std::fopen(path.c_str(), "rb"); }
 
 std::FILE *OpenToWrite(const std::string &path) { return std::fopen(path.c_str(), "wb"); }
+
+std::FILE *CreateNewFile(const std::string &path) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) return nullptr;
+  std::FILE *file = fdopen(descriptor, "wb");
+  if (!file) {
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+  }
+  return file;
+}
+
+// The owner's bit counts on its own, since the super-user may write anything.
+bool IsReadOnly(const std::string &path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return false;
+  if ((status.st_mode & S_IWUSR) == 0) return true;
+  return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
 
 bool FlushToDisk(std::FILE *file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
 

@@ -20,7 +20,8 @@ echo "== building (log: $log)"
 {
   # The maker is timed as it ships: optimised, without sanitizers.
   cmake --preset bench
-  cmake --build build/bench-native -j2 --target vorlix-bench-maker
+  cmake --build build/bench-native -j2 --target vorlix-bench-maker vorlix-bench-construct \
+    vorlix-bench-hostile vorlix-make
   cmake --preset mingw32
   cmake --build build/mingw32 -j2 --target vorlix-player
   # Configured as the run and test commands do, so no build here undoes theirs.
@@ -49,9 +50,12 @@ sample="$root/samples/sample.txt"
 # never copied into it; without it, its rows say so.
 spread="${VORLIX_SPREAD_WORDLIST:-$root/../shared/wordlists/spreadthewordlist.dict}"
 
-echo "== measuring (about four minutes)"
+echo "== measuring (about ten minutes)"
 build/bench-native/bench/vorlix-bench-maker build/mingw32/app/VorlixPlayer.exe \
   ${sample:+"$sample" "$spread"} >>"$rows" 2>>"$log"
+build/bench-native/bench/vorlix-bench-hostile build/bench-native/maker/vorlix-make >>"$rows" 2>>"$log"
+# Quotations the search was never tuned on, each on two cores' worth of seeds.
+build/bench-native/bench/vorlix-bench-construct bench/quotations "$spread" >>"$rows" 2>>"$log"
 bin="$root/build/mingw64/bench"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-startup.exe" "$1/vorlix-bench-minimal.exe" \

@@ -41,6 +41,10 @@ echo "== Windows build and tests under Wine"
 cmake --preset mingw64 -DVORLIX_HOST_MAKER="$root/build/native/maker/vorlix-make" \
   -DVORLIX_PAGE_TEMPLATE="$page_template" >/dev/null
 cmake --build build/mingw64 -j2
+# The tests' prefixes are made here, outside the tests' time limits; each
+# waits for the 32-bit set-up, if it still runs.
+scripts/wine-prefix.sh >/dev/null
+scripts/wine-prefix.sh 144 >/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" \
   ctest --test-dir build/mingw64 --output-on-failure
 

@@ -21,6 +21,11 @@ mkdir -p "$VORLIX_CACHE"
 exec 9>"$VORLIX_CACHE/setup.lock"
 flock 9
 [ -f "$VORLIX_WINE32_ROOT/.vorlix-ready" ] && exit 0
+# No prefix of the x86_64 tests is made meanwhile (scripts/wine-prefix.sh).
+wine_lock=/tmp/vorlix-wine-setup.lock
+[ -e "$wine_lock" ] || : >>"$wine_lock"
+exec 8<"$wine_lock"
+flock 8
 
 scratch="$VORLIX_WINE32_ROOT.partial"
 started=$(date +%s)
@@ -66,12 +71,17 @@ echo "   Wine installed after $(($(date +%s) - started)) s"
 
 "$here/wine32-enter.sh" --root "$scratch" sh -ec '
   mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 || true
+  wineboot -i >/var/log/vorlix-wineboot.log 2>&1
+  wineserver -w
+  # Whole only with the system DLLs of both kinds of program.
+  for dlls in system32 syswow64; do
+    test -f "$WINEPREFIX/drive_c/windows/$dlls/kernel32.dll"
+  done
   # Without a window manager, managed windows wait two seconds for one each
   # time they are hidden; our windows draw their own frames instead.
   wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wineserver -w
-'
+' || { echo "   the 32-bit Wine prefix was not made whole (see $scratch/var/log/vorlix-wineboot.log)"; exit 1; }
 touch "$scratch/.vorlix-ready"
 rm -rf --one-file-system "$VORLIX_WINE32_ROOT"
 mv "$scratch" "$VORLIX_WINE32_ROOT"

@@ -16,6 +16,22 @@ size_t SquareIndex(const TPuzzleRecord &record, int col, int row) {
   return static_cast<size_t>((row - 1) * record.Cols + col - 1);
 }
 
+TColor FaceOf(THighlight highlight) {
+  switch (highlight) {
+    case THighlight::Cursor:
+      return HighlightColour;
+    case THighlight::Word:
+      return WordHighlightColour;
+    case THighlight::None:
+      break;
+  }
+  return BackColour;
+}
+
+TColor LetterColourOf(const TGame &game, TSquare square) {
+  return game.InPencil(square) ? PencilColour : LetterColour;
+}
+
 }  // namespace
 
 int TPainter::LetterLeft(int squareLeft, const std::string &letter) {
@@ -32,20 +48,21 @@ void TPainter::SquareLetter(TSquare square, std::uint8_t letter, TColor colour) 
          colour);
 }
 
-void TPainter::Fill(TSquare square, TColor fill, std::uint8_t letter) {
+void TPainter::Fill(TSquare square, TColor fill, std::uint8_t letter, TColor letterColour) {
   const int s = metrics_.CellSize, x = (square.Col - 1) * s, y = (square.Row - 1) * s;
   surface_.FramedRectangle(x, y, x + s + 1, y + s + 1, LineColour, fill);
-  if (letter != 0 && letter != ' ') Letter(x, y, letter, LetterColour);
+  if (letter != 0 && letter != ' ') Letter(x, y, letter, letterColour);
 }
 
 void TPainter::Square(const TGame &game, TSquare square) {
   const TPuzzleRecord &record = game.Record();
   if (record.IsBlack(square.Col, square.Row)) {
-    Fill(square, LineColour, 0);
+    Fill(square, LineColour, 0, LetterColour);
     return;
   }
-  const TColor fill = game.InCursorRun(square) ? HighlightColour : BackColour;
-  Fill(square, fill, record.EntryAt(square.Col, square.Row));
+  Fill(square, FaceOf(game.HighlightOf(square)), record.EntryAt(square.Col, square.Row),
+       LetterColourOf(game, square));
+  if (game.MarkedWrong(square)) Cross(square);
 }
 
 // Every square on its face, then the highlighted run over them: the pixels
@@ -73,32 +90,45 @@ void TPainter::Diagram(const TGame &game) {
       surface_.FilledRectangle((first - 1) * s, y, col * s + 1, y + s + 1, LineColour);
     }
   }
-  const std::vector<TSquare> run = game.CursorRun();
-  std::vector<bool> inRun(static_cast<size_t>(record.Cols * record.Rows), false);
-  for (const TSquare &square : run) inRun[SquareIndex(record, square.Col, square.Row)] = true;
-  for (int row = 1; row <= record.Rows; ++row) RowLetters(record, row, inRun, false);
-  for (const TSquare &square : run) {
-    const int x = (square.Col - 1) * s, y = (square.Row - 1) * s;
-    surface_.FilledRectangle(x + 1, y + 1, x + s, y + s, HighlightColour);
+  const std::vector<TGame::THighlighted> highlighted = game.Highlights();
+  std::vector<THighlight> highlights(static_cast<size_t>(record.Cols * record.Rows),
+                                     THighlight::None);
+  for (const TGame::THighlighted &square : highlighted)
+    highlights[SquareIndex(record, square.Square.Col, square.Square.Row)] = square.Kind;
+  for (int row = 1; row <= record.Rows; ++row) {
+    RowLetters(game, row, highlights, false, false);
+    RowLetters(game, row, highlights, false, true);
   }
-  if (run.empty()) return;
-  for (int row = 1; row <= record.Rows; ++row) RowLetters(record, row, inRun, true);
+  for (const TGame::THighlighted &square : highlighted) {
+    const int x = (square.Square.Col - 1) * s, y = (square.Square.Row - 1) * s;
+    surface_.FilledRectangle(x + 1, y + 1, x + s, y + s, FaceOf(square.Kind));
+  }
+  if (!highlighted.empty())
+    for (int row = 1; row <= record.Rows; ++row) {
+      RowLetters(game, row, highlights, true, false);
+      RowLetters(game, row, highlights, true, true);
+    }
+  for (int row = 1; row <= record.Rows; ++row)
+    for (int col = 1; col <= record.Cols; ++col)
+      if (game.MarkedWrong({col, row})) Cross({col, row});
 }
 
-void TPainter::RowLetters(const TPuzzleRecord &record, int row, const std::vector<bool> &inRun,
-                          bool ofTheRun) {
+void TPainter::RowLetters(const TGame &game, int row, const std::vector<THighlight> &highlights,
+                          bool highlighted, bool pencil) {
+  const TPuzzleRecord &record = game.Record();
   std::string letters;
   std::vector<int> lefts;
   for (int col = 1; col <= record.Cols; ++col) {
     const std::uint8_t letter = record.EntryAt(col, row);
     if (record.IsBlack(col, row) || letter == 0 || letter == ' ') continue;
-    if (inRun[SquareIndex(record, col, row)] != ofTheRun) continue;
+    if ((highlights[SquareIndex(record, col, row)] != THighlight::None) != highlighted) continue;
+    if (game.InPencil({col, row}) != pencil) continue;
     letters += static_cast<char>(letter);
     lefts.push_back(LetterLeft((col - 1) * metrics_.CellSize, letters.substr(letters.size() - 1)));
   }
   if (!letters.empty())
     surface_.ClearTextAt(lefts, (row - 1) * metrics_.CellSize + metrics_.TextTop, letters,
-                         LetterColour);
+                         pencil ? PencilColour : LetterColour);
 }
 
 void TPainter::AuthorStrip(const TGame &game) {
@@ -106,7 +136,7 @@ void TPainter::AuthorStrip(const TGame &game) {
   const int s = metrics_.CellSize;
   for (int word = 1; word <= game.WordCount(); ++word) {
     const int x = (word - 1) * s;
-    const bool selected = game.CurrentWord() != 0 && game.CurrentWord() == word;
+    const bool selected = game.ShownWord() != 0 && game.ShownWord() == word;
     surface_.FramedRectangle(x, 0, x + s + 1, s + 1, LineColour,
                              selected ? HighlightColour : BackColour);
     const int key = WordKey(1, word);
@@ -114,26 +144,30 @@ void TPainter::AuthorStrip(const TGame &game) {
     int col = 0, row = 0;
     GetWordCell(record, key, col, row);
     const std::uint8_t letter = record.EntryAt(col, row);
-    if (letter != 0 && letter != NoFirstLetter) Letter(x, 0, letter, LetterColour);
+    if (letter != 0 && letter != NoFirstLetter)
+      Letter(x, 0, letter, LetterColourOf(game, {col, row}));
   }
 }
 
 void TPainter::AnswerStrip(const TGame &game) {
   const TPuzzleRecord &record = game.Record();
   const int s = metrics_.CellSize;
+  const int word = game.ShownWord(), at = game.ShownPosition();
+  // On a page the word's squares are marked as in the diagram, the cursor's
+  // the strongest; the Windows player marks those still to fill.
+  const bool onPage = game.EntryFlow() == TEntryFlow::Page;
   for (int position = 1; position <= MaxWordLength; ++position) {
     const int x = (position - 1) * s;
-    const int key = WordKey(position, game.CurrentWord());
+    const int key = WordKey(position, word);
     const bool hasLetter = record.WordCellOf(key) != 0;
-    const TColor fill = !hasLetter                    ? EmptyPositionColour
-                        : position < game.AnswerPos() ? BackColour
-                                                      : HighlightColour;
+    TColor fill = !hasLetter ? EmptyPositionColour : position < at ? BackColour : HighlightColour;
+    if (onPage && hasLetter) fill = position == at ? HighlightColour : WordHighlightColour;
     surface_.FramedRectangle(x, 0, x + s + 1, s + 1, LineColour, fill);
     if (!hasLetter) continue;
     int col = 0, row = 0;
     GetWordCell(record, key, col, row);
     const std::uint8_t letter = record.EntryAt(col, row);
-    if (letter != 0) Letter(x, 0, letter, LetterColour);
+    if (letter != 0) Letter(x, 0, letter, LetterColourOf(game, {col, row}));
   }
 }
 

@@ -22,6 +22,10 @@ constexpr TColor BackColour = clWhite;
 constexpr TColor LetterColour = clNavy;
 constexpr TColor HighlightColour = clYellow;
 constexpr TColor RevealColour = clGray;
+// On a page: the squares of the cursor's word, lighter than the cursor, and
+// letters in pencil, lighter than those in pen.
+constexpr TColor WordHighlightColour = RGBColor(255, 255, 176);
+constexpr TColor PencilColour = RGBColor(112, 128, 176);
 
 class TPainter {
  public:
@@ -42,11 +46,12 @@ class TPainter {
   void RevealedLetters(const std::vector<TRevealedLetter> &letters);
 
  private:
-  void Fill(TSquare square, TColor fill, std::uint8_t letter);
+  void Fill(TSquare square, TColor fill, std::uint8_t letter, TColor letterColour);
   int LetterLeft(int squareLeft, const std::string &letter);
-  // The letters of one diagram row, in the highlighted run or outside it.
-  void RowLetters(const TPuzzleRecord &record, int row, const std::vector<bool> &inRun,
-                  bool ofTheRun);
+  // The letters of one diagram row, on highlighted squares or the others,
+  // in pencil or in pen.
+  void RowLetters(const TGame &game, int row, const std::vector<THighlight> &highlights,
+                  bool highlighted, bool pencil);
   TSurface &surface_;
   TSquareMetrics metrics_;
 };

@@ -58,3 +58,19 @@ std::string NotatedSquareName(const TPuzzleRecord &record, const TSquareNotation
   if (!notation.ClueLetter.empty()) name += "clue " + notation.ClueLetter + ", ";
   return name + DiagramSquareSpeech(record, square).Name;
 }
+
+std::string SquareMarkWords(const TGame &game, TSquare square) {
+  std::string words;
+  if (game.InPencil(square)) words += ", pencil";
+  if (game.MarkedWrong(square)) words += ", wrong";
+  if (game.Revealed(square)) words += ", revealed";
+  return words;
+}
+
+std::string AuthorStripSquareName(const TGame &game, int word) {
+  std::string name = StripSquareSpeech(game.Record(), word, word, 1).Name;
+  int col = 0, row = 0;
+  GetWordCell(game.Record(), WordKey(1, word), col, row);
+  if (col != 0) name += SquareMarkWords(game, {col, row});
+  return "clue " + ClueLetterOf(word) + ", " + name;
+}

@@ -20,3 +20,11 @@ TSquareSpeech StripSquareSpeech(const TPuzzleRecord &record, int column, int wor
 // row 3, column 7, letter K"; squares without a number keep the plain name.
 std::string NotatedSquareName(const TPuzzleRecord &record, const TSquareNotation &notation,
                               TSquare square);
+
+// What the game's marks add to a square's name: ", pencil", ", wrong",
+// ", revealed" (a hint gave its letter away), each when it holds.
+std::string SquareMarkWords(const TGame &game, TSquare square);
+
+// An author-title strip square's name, led by its clue's letter:
+// "clue A, column 1, letter T".
+std::string AuthorStripSquareName(const TGame &game, int word);

@@ -15,5 +15,21 @@ file(READ ${MODULE_JS} module)
 # named and placed over its square for screen readers. No rule of the puzzle
 # lives in it.
 join_scripts(script ${SOURCE_DIR} ${script_parts})
-inline_parts(page PAGE_CSS css MODULE_JS module PAGE_JS script VORLIX_VERSION VERSION)
+# The compiled game's base64 goes into an element of its own, which the page
+# decodes with the browser's own decoder: the module's decoder, a script
+# loop, takes some 3 ms of the start.
+set(wasm_prefix "wasmBinaryFile=\"data:application/octet-stream;base64,")
+string(FIND "${module}" "${wasm_prefix}" wasm_at)
+if(wasm_at EQUAL -1)
+  message(FATAL_ERROR "${MODULE_JS} holds no inlined WebAssembly")
+endif()
+string(LENGTH "${wasm_prefix}" prefix_length)
+math(EXPR wasm_begin "${wasm_at} + ${prefix_length}")
+string(SUBSTRING "${module}" ${wasm_begin} -1 wasm_rest)
+string(FIND "${wasm_rest}" "\"" wasm_length)
+string(SUBSTRING "${wasm_rest}" 0 ${wasm_length} wasm)
+string(SUBSTRING "${wasm_rest}" ${wasm_length} -1 module_rest)
+string(SUBSTRING "${module}" 0 ${wasm_begin} module_start)
+set(module "${module_start}${module_rest}")
+inline_parts(page PAGE_CSS css MODULE_JS module MODULE_WASM wasm PAGE_JS script VORLIX_VERSION VERSION)
 file(WRITE ${OUTPUT} "${page}")

@@ -10,11 +10,12 @@ function pinBars() {
   }
 }
 
-// The page keeps room for the bars under and over them.
+// The page keeps room for the bars under and over them. Both are measured
+// before either is set: a measure after a change lays the page out again.
 function makeRoomForBars() {
-  const main = $('player').style;
-  main.setProperty('--bar-height', `${$('bar').offsetHeight}px`);
-  main.setProperty('--tools-height', `${$('tools').offsetHeight}px`);
+  const main = $('player').style, bar = $('bar').offsetHeight, tools = $('tools').offsetHeight;
+  main.setProperty('--bar-height', `${bar}px`);
+  main.setProperty('--tools-height', `${tools}px`);
 }
 
 function showBarClue() {
@@ -42,8 +43,8 @@ function wireBars() {
   bars.observe($('bar'));
   bars.observe($('tools'));
   $('menu-button').addEventListener('click', () => toggleMenu());
-  // A tool used from the menu closes it; Show Solution closes it when let go.
-  for (const button of $('tool-list').querySelectorAll('button:not(#reveal-button)'))
+  // A tool used closes the menu; Show Solution closes it when let go.
+  for (const button of $('tools').querySelectorAll('button:not(#reveal-button):not(#menu-button)'))
     button.addEventListener('click', () => toggleMenu(false));
   $('reveal-button').addEventListener('pointerup', () => toggleMenu(false));
   // A tap anywhere else puts the menu away.

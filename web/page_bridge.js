@@ -3,14 +3,15 @@
 
 const $ = (id) => document.getElementById(id);
 const CanvasIds = { diagram: 0, author: 1, answer: 2 };
-const RedrawFlags = { author: 1, answer: 2, window: 4, clueLine: 8 };
+const RedrawFlags = { author: 1, answer: 2, window: 4, clueLine: 8, solved: 16, fullButWrong: 32 };
 const Directions = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
 const Messages = {
   incomplete: 'Puzzle has not been completed !',
   errors: 'There are errors in the solution !',
 };
-// Arial's ascent and cell height per em: the letters sit where Windows puts them.
-const FontAscent = 0.905, FontCell = 1.117;
+// Arial's ascent and cell height per em: the letters sit where Windows puts
+// them. Its digits and capitals stand this high.
+const FontAscent = 0.905, FontCell = 1.117, FontCapHeight = 0.716;
 const CelebrationBatches = 120, CelebrationPauseMs = 10, CrossPauseMs = 5;
 const LargestCell = 44, SmallestCell = 24, ScrollBarRoom = 17;
 const LargestProgressFile = 64 * 1024;
@@ -25,6 +26,7 @@ let storedText = null;
 let storageKey = '';
 let storageBlocked = false;
 let revealing = false;
+let autocheckRestored = false;
 let printing = false;  // the canvases are drawn for paper, finer than for the screen
 const PrintPixelRatio = 3;
 
@@ -56,7 +58,7 @@ function readRedraw(pointer) {
 // and forced colour schemes (--paint-*); a colour the style does not name
 // (the celebration's) is drawn as it is. Each is resolved once per scheme.
 const PaintNames = new Map([[0x000000, 'line'], [0xffffff, 'face'], [0x800000, 'letter'], [0x00ffff, 'highlight'],
-  [0x808080, 'reveal'], [0xc0c0c0, 'empty'], [0x0000ff, 'cross']]);
+  [0x808080, 'reveal'], [0xc0c0c0, 'empty'], [0x0000ff, 'cross'], [0xb0ffff, 'word'], [0xb08070, 'pencil']]);
 let paints = null;
 function palette() {
   if (paints) return paints;

@@ -3,9 +3,11 @@
 
 // ---- Messages, help and the commands
 
-function showMessage(text) {
+function showMessage(text, title = messageTitle()) {
   const dialog = $('message');
-  $('message-title').textContent = pageTitle();
+  // A newer message replaces one still open.
+  if (dialog.open) dialog.close();
+  $('message-title').textContent = title;
   $('message-text').textContent = text;
   dialog.showModal();
   return new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
@@ -26,12 +28,18 @@ const PageHelp = [
   'TAP a square to highlight entry and open the keyboard',
   'LONG PRESS on diagram to locate letter in acrostic',
   'TAP a CLUE: the bar at the top shows it with its answer',
+  'TAB to the CLUES, then ARROW keys, HOME and END go through them; ENTER types into the clue',
   'SWIPE a diagram wider than the screen to see the rest',
+  'TYPE on: the cursor runs through the quotation, and from a word to the next clue to fill',
+  'BACKSPACE takes away the letter, or the one before',
+  'CHECK LETTER and CHECK WORD cross out wrong letters at the cursor',
+  'AUTOCHECK checks each letter as it is typed',
+  'PENCIL enters letters lighter, to be replaced in pen',
   'ARROW keys move; TAB and SHIFT+TAB choose the next word',
   'CTRL+Z undoes, CTRL+Y redoes; UNDO and REDO on a phone',
   'F1 opens and closes this Help',
   'F2 or the TIMER pauses and shows the timer',
-  'ESC leaves the puzzle, so that TAB reaches the buttons',
+  'ESC leaves the puzzle for the CLUES; TAB goes on to the buttons',
   'TOOLS opens the tools on a small screen',
   'PRINT gives a paper copy; PRINT SOLUTION adds the solution',
   'SAVE LETTERS and LOAD LETTERS move letters to and from Windows',
@@ -56,16 +64,29 @@ function fillHelp() {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// The greeting of a solved diagram, whether Check Answers found it or the
+// last letter typed made it; Check Answers pressed while it is under way
+// waits for it rather than greeting twice.
+let greeting = null;
+function greet() {
+  if (!greeting) {
+    greeting = (async () => {
+      timer.solved = true;
+      runTimer();
+      store();
+      await celebrate();
+      await showMessage(completionText(), withByline(messageTitle()));
+    })().finally(() => { greeting = null; });
+  }
+  return greeting;
+}
+
 async function checkAnswers() {
   const outcome = game._vx_check();
   if (outcome === 0) {
     await showMessage(Messages.incomplete);
   } else if (outcome === 2) {
-    timer.solved = true;
-    runTimer();
-    store();
-    await celebrate();
-    await showMessage(completionText());
+    await greet();
   } else {
     await showMessage(Messages.errors);
     await pause(CrossPauseMs);
@@ -88,6 +109,8 @@ function startReveal() {
   revealing = true;
   game._vx_mark_reveal();
   store();
+  // What it shows is given away, and named so.
+  nameAll();
   $('reveal-button').classList.add('held');
   game._vx_paint_reveal();
 }
@@ -96,6 +119,22 @@ function endReveal() {
   revealing = false;
   $('reveal-button').classList.remove('held');
   paintAll();
+}
+
+// The toggles: the game keeps them, the buttons show them.
+function showToggles() {
+  $('autocheck').setAttribute('aria-pressed', String(game._vx_autocheck() === 1));
+  $('pencil').setAttribute('aria-pressed', String(game._vx_pencil() === 1));
+}
+function setAutocheck(on) {
+  const redraw = game._vx_set_autocheck(on ? 1 : 0);
+  showToggles();
+  act(redraw);
+}
+function setPencil(on) {
+  game._vx_set_pencil(on ? 1 : 0);
+  showToggles();
+  store();
 }
 
 // ---- Input
@@ -120,6 +159,8 @@ function onKeyDown(event) {
     if (letter === 'z') act(event.shiftKey ? game._vx_redo() : game._vx_undo());
     else if (letter === 'y') act(game._vx_redo());
     else return;
+  } else if (event.target === $('clues')) {
+    return;  // the list's own keys
   } else if (onButton && (key === 'Enter' || key === ' ' || key === 'Tab')) {
     return;
   } else if (key === 'Tab') {
@@ -127,7 +168,7 @@ function onKeyDown(event) {
     act(game._vx_next_word(event.shiftKey ? 1 : 0));
   } else if (key === 'Escape') {
     if (!puzzleHasKeyboard()) return;
-    $('help-button').focus();
+    $('clues').focus();
   } else if (key in Directions) {
     act(game._vx_move(Directions[key]));
   } else if (key === 'Delete') {
@@ -213,6 +254,10 @@ function wireTools() {
   $('check-button').addEventListener('click', checkAnswers);
   $('letter-button').addEventListener('click', () => act(game._vx_fill_letter()));
   $('word-button').addEventListener('click', () => act(game._vx_fill_word()));
+  $('check-letter').addEventListener('click', () => act(game._vx_check_letter()));
+  $('check-word').addEventListener('click', () => act(game._vx_check_word()));
+  $('autocheck').addEventListener('click', () => setAutocheck(!game._vx_autocheck()));
+  $('pencil').addEventListener('click', () => setPencil(!game._vx_pencil()));
   const reveal = $('reveal-button');
   reveal.addEventListener('pointerdown', (event) => {
     reveal.setPointerCapture(event.pointerId);

@@ -27,20 +27,55 @@ function notationCanvas(grid) {
   }
   const ratio = under.width / parseFloat(under.style.width);
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.font = `${Math.max(6, Math.round(cellSize * 0.3))}px Arial, "Liberation Sans", Helvetica, sans-serif`;
-  context.textBaseline = 'top';
+  context.textBaseline = 'alphabetic';
   context.fillStyle = palette().mark;
   return context;
 }
 
-// Marks: [col, row, number or '', clue letter or ''].
-function drawMarks(grid, marks) {
+const MarkFont = 'Arial, "Liberation Sans", Helvetica, sans-serif';
+const setMarkSize = (context, size) => { context.font = `${size}px ${MarkFont}`; };
+
+// Each pair of marks' place in its square, as the view sets it, kept for
+// the square size it was found for. Arial's digits are all of one width, so
+// a number's length stands for it.
+const markPlaces = { cellSize: 0, byText: new Map() };
+const markKey = (number, letter) => `${number.length} ${letter}`;
+function placeMarks(context, marks, letterInkTop) {
+  if (markPlaces.cellSize !== cellSize) Object.assign(markPlaces, { cellSize, byText: new Map() });
+  const missing = new Map();
+  for (const [, , number, letter] of marks) {
+    const key = markKey(number, letter);
+    if (!markPlaces.byText.has(key)) missing.set(key, [number, letter]);
+  }
+  if (missing.size === 0) return;
+  // Advance widths scale with the type: measured at one large size.
+  setMarkSize(context, 100);
+  const width = (text) => (text ? context.measureText(text).width / 100 : 0);
+  for (const [key, [number, letter]] of missing) {
+    const pointer = game._vx_corner_marks(width(number), width(letter), FontCapHeight, letterInkTop);
+    const [size, numberLeft, numberBaseline, letterLeft, letterBaseline] = Array.from(game.HEAP32.subarray(pointer >> 2, (pointer >> 2) + 5), (v) => v / 64);
+    markPlaces.byText.set(key, { size, numberLeft, numberBaseline, letterLeft, letterBaseline });
+  }
+}
+
+// Marks: [col, row, number or '', clue letter or '']. Drawn a type size at
+// a time: setting the type costs more than the text.
+function drawMarks(grid, marks, letterInkTop) {
   const context = notationCanvas(grid);
-  const inset = Math.max(1, Math.round(cellSize * 0.06)) + 1;
-  for (const [col, row, number, letter] of marks) {
-    const left = (col - 1) * cellSize, top = (row - 1) * cellSize;
-    if (number) context.fillText(number, left + inset, top + inset);
-    if (letter) context.fillText(letter, left + cellSize - inset - context.measureText(letter).width, top + inset);
+  placeMarks(context, marks, letterInkTop);
+  const bySize = new Map();
+  for (const mark of marks) {
+    const place = markPlaces.byText.get(markKey(mark[2], mark[3]));
+    if (!bySize.has(place.size)) bySize.set(place.size, []);
+    bySize.get(place.size).push([mark, place]);
+  }
+  for (const [size, sized] of bySize) {
+    setMarkSize(context, size);
+    for (const [[col, row, number, letter], place] of sized) {
+      const left = (col - 1) * cellSize, top = (row - 1) * cellSize;
+      if (number) context.fillText(number, left + place.numberLeft, top + place.numberBaseline);
+      if (letter) context.fillText(letter, left + place.letterLeft, top + place.letterBaseline);
+    }
   }
 }
 
@@ -72,13 +107,15 @@ function blanksOf(word) {
 }
 
 function drawNotation() {
-  drawMarks($('diagram'), diagramMarks());
-  drawMarks($('author'), Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]));
+  drawMarks($('diagram'), diagramMarks(), canvases[CanvasIds.diagram].letterInkTop);
+  drawMarks($('author'), Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]),
+    canvases[CanvasIds.author].letterInkTop);
   drawAnswerNotation();
 }
 function drawAnswerNotation() {
   const word = game._vx_current_word();
-  drawMarks($('answer'), word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : []);
+  drawMarks($('answer'), word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : [],
+    canvases[CanvasIds.answer].letterInkTop);
 }
 
 // ---- The clue list: the clue's letter, its text, then its numbered blanks

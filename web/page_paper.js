@@ -24,15 +24,32 @@ function wireColours() {
   });
 }
 
-// The solution's own page follows the puzzle's, when asked for.
+// The solution's own page follows the puzzle's, when asked for. Its squares
+// are drawn as a picture: a printer left to its default prints no
+// backgrounds, and black squares drawn as backgrounds would come out white.
+const SolutionSquarePixels = 60;
 function fillSolution() {
   const lines = textOf(game._vx_solution()).split('\n');
-  const grid = $('solution-grid');
+  const grid = $('solution-grid'), s = SolutionSquarePixels;
   grid.style.setProperty('--cols', puzzle.cols);
-  let markup = '';
-  for (const line of lines.slice(0, puzzle.rows))
-    for (const ch of line) markup += ch === '#' ? '<span class="black"><\/span>' : `<span>${escapeHtml(ch)}<\/span>`;
-  grid.innerHTML = markup;
+  grid.style.setProperty('--rows', puzzle.rows);
+  grid.width = puzzle.cols * s + 2;
+  grid.height = puzzle.rows * s + 2;
+  const context = grid.getContext('2d');
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, grid.width, grid.height);
+  context.fillStyle = '#000';
+  context.font = `bold ${Math.round(s * 0.59)}px Arial, "Liberation Sans", Helvetica, sans-serif`;
+  context.textAlign = 'center';
+  context.textBaseline = 'middle';
+  lines.slice(0, puzzle.rows).forEach((line, row) => {
+    [...line].forEach((ch, col) => {
+      if (ch === '#') context.fillRect(col * s, row * s, s + 2, s + 2);
+      else context.fillText(ch, col * s + 1 + s / 2, row * s + 1 + s / 2 + s * 0.04);
+    });
+  });
+  for (let col = 0; col <= puzzle.cols; ++col) context.fillRect(col * s, 0, 2, grid.height);
+  for (let row = 0; row <= puzzle.rows; ++row) context.fillRect(0, row * s, grid.width, 2);
   $('solution').querySelector('h2').textContent = `${$('puzzle-title').textContent}: solution`;
   $('solution-answers').replaceChildren(...lines.slice(puzzle.rows, puzzle.rows + puzzle.words).map((answer, i) => {
     const item = document.createElement('li');

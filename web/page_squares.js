@@ -50,7 +50,8 @@ function placeKeys() {
   const hadFocus = document.activeElement === keys;
   if (keys.parentElement !== home) home.append(keys);
   rename(keys, home === $('player') ? 'Puzzle' : home.getAttribute('aria-label'));
-  if (hadFocus) keys.focus({ preventScroll: home === $('player') });
+  // The pinned bar is always in view: scrolling to it would only move the page.
+  if (hadFocus) keys.focus({ preventScroll: home === $('player') || $('bar').contains(home) });
 }
 
 function announce(changed) {
@@ -60,25 +61,73 @@ function announce(changed) {
   $('announce').textContent = names.join('; ');
 }
 
-// ---- Clue list
+// ---- Clue list: one list box, a single stop for Tab, whose option is the
+// game's selected clue
 
 function fillClues() {
   const list = $('clues');
   list.replaceChildren();
   puzzle.clueWords.forEach((word, line) => {
     const item = clueItem(word);
-    item.addEventListener('click', () => { act(game._vx_choose_clue_line(line)); });
+    item.id = `clue-${line}`;
+    item.setAttribute('role', 'option');
+    item.setAttribute('aria-selected', 'false');
+    // The keys go into the clue's word at once; on a phone the tap, being a
+    // click, may open the keyboard.
+    item.addEventListener('click', () => takeClue(line));
     list.append(item);
   });
+  list.addEventListener('keydown', onClueListKey);
 }
 function showSelectedClue() {
   showBarClue();
-  const selected = game._vx_selected_clue_line();
-  [...$('clues').children].forEach((item, line) => {
+  const selected = game._vx_selected_clue_line(), list = $('clues');
+  // Only what changed is written: screen readers hear of every change.
+  [...list.children].forEach((item, line) => {
+    const chosen = String(line === selected);
+    if (item.getAttribute('aria-selected') === chosen) return;
     item.classList.toggle('selected', line === selected);
-    if (line === selected) item.setAttribute('aria-current', 'true');
-    else item.removeAttribute('aria-current');
+    item.setAttribute('aria-selected', chosen);
   });
+  if (selected >= 0) list.setAttribute('aria-activedescendant', `clue-${selected}`);
+  else list.removeAttribute('aria-activedescendant');
+}
+
+// A clue pressed, tapped or entered from the list takes the keys into its
+// word.
+function takeClue(line) {
+  act(game._vx_choose_clue_line(line));
+  focusPuzzle();
+}
+
+// The arrows, Home and End go through the clues, each chosen as it is
+// reached; a letter goes to the next clue of that letter.
+function onClueListKey(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  const count = puzzle.clueWords.length, current = game._vx_selected_clue_line();
+  const key = event.key;
+  let line;
+  if (key === 'ArrowDown') line = current + 1;
+  else if (key === 'ArrowUp') line = current < 0 ? 0 : current - 1;
+  else if (key === 'Home') line = 0;
+  else if (key === 'End') line = count - 1;
+  else if (key === 'Enter' || key === ' ') line = Math.max(current, 0);
+  else if (/^[a-z]$/i.test(key)) line = nextClueOfLetter(key.toUpperCase(), current);
+  else return;
+  event.preventDefault();
+  if (count === 0 || line < 0) return;
+  line = Math.min(line, count - 1);
+  if (key === 'Enter' || key === ' ') { takeClue(line); return; }
+  act(game._vx_choose_clue_line(line));
+  $('clues').children[line].scrollIntoView({ block: 'nearest' });
+}
+function nextClueOfLetter(letter, current) {
+  const count = puzzle.clueWords.length;
+  for (let step = 1; step <= count; ++step) {
+    const line = (current + step + count) % count;
+    if (puzzle.clueLetters[puzzle.clueWords[line]].startsWith(letter)) return line;
+  }
+  return -1;
 }
 
 // ---- What an action changed, brought up to date
@@ -95,7 +144,9 @@ function act(pointer) {
   const now = latin1(bytesAt(game._vx_progress_text()));
   const changed = changedSquares(letters, now);
   letters = now;
+  // Squares drawn again may have changed their marks, not only their letters.
   for (const [col, row] of changed) nameDiagramSquare(col, row);
+  for (const [col, row] of redraw.squares) nameDiagramSquare(col, row);
   if (changed.length || redraw.flags & (RedrawFlags.author | RedrawFlags.answer | RedrawFlags.window))
     nameStrips();
   // A changed letter's blank stands in the line of its square's word.
@@ -114,6 +165,8 @@ function act(pointer) {
   placeKeys();
   announce(changed);
   store();
+  if (redraw.flags & RedrawFlags.solved) greet();
+  else if (redraw.flags & RedrawFlags.fullButWrong) showMessage(Messages.errors);
 }
 
 // ---- Painting and sizing
@@ -142,7 +195,10 @@ function sizeCanvas(id, grid, squaresWide, squaresHigh, fontHeight) {
   context.font = `bold ${em}px Arial, "Liberation Sans", Helvetica, sans-serif`;
   context.textBaseline = 'alphabetic';
   grid.style.setProperty('--cell', `${cellSize}px`);
-  canvases[id] = { element, context, ascent: Math.round(em * FontAscent) };
+  const ascent = Math.round(em * FontAscent);
+  // Where a typed letter's ink begins: the corner marks stay above it.
+  const letterInkTop = cellSize - fontHeight + ascent - FontCapHeight * em;
+  canvases[id] = { element, context, ascent, letterInkTop };
 }
 
 function layOut() {

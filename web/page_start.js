@@ -11,16 +11,22 @@ function fail(message) {
   document.body.replaceChildren(paragraph);
 }
 
-function recordBytes() {
+// The bytes of one of the page's elements of base64: the browser's own
+// decoder where it has one, a tenth of the time of a loop's.
+function bytesOf(id) {
+  const text = $(id).textContent.replace(/\s+/g, '');
   try {
-    return Uint8Array.from(atob($('vorlix-record').textContent.replace(/\s+/g, '')), (ch) => ch.charCodeAt(0));
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const binary = atob(text), bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
   } catch {
     return new Uint8Array(0);
   }
 }
 
 function loadPuzzle(name) {
-  putInput(recordBytes());
+  putInput(bytesOf('vorlix-record'));
   const nameBytes = new TextEncoder().encode(`${name}\0`);
   const pointer = game._malloc(nameBytes.length);
   game.HEAPU8.set(nameBytes, pointer);
@@ -31,21 +37,21 @@ function loadPuzzle(name) {
 
 async function start() {
   performance.mark('vorlix-start');
-  game = await createVorlix({ page: drawing });
+  game = await createVorlix({ page: drawing, wasmBinary: bytesOf('vorlix-module') });
   performance.mark('vorlix-module');
   const fault = loadPuzzle(pageName() || 'index.html');
   if (fault) { fail(fault); return; }
   const author = textOf(game._vx_author()).trim();
-  document.title = `${pageTitle()}  by ${author}`;
   puzzle = {
     cols: game._vx_cols(), rows: game._vx_rows(), words: game._vx_word_count(),
     clueWords: Array.from({ length: game._vx_clue_line_count() }, (_, line) => game._vx_clue_word(line)),
   };
   details = readDetails(puzzle.words);
+  nameTab(author);
   fillHeading(author);
   puzzle.clueLetters = Array.from({ length: puzzle.words + 1 }, (_, word) => textOf(game._vx_clue_letter(word)));
   puzzle.across = Math.max(puzzle.cols, puzzle.words, game._vx_longest_word(), 1);
-  storageKey = `vorlix-letters-${textOf(game._vx_progress_key())}`;
+  storageKey = `vorlix-letters-${playedInFrame ? 'played-' : ''}${textOf(game._vx_progress_key())}`;
   restore();
   makeGrid($('diagram'), puzzle.rows, puzzle.cols, (col, row) => `d${col}-${row}`);
   makeGrid($('author'), 1, puzzle.words, (col) => `a${col}`);
@@ -58,6 +64,8 @@ async function start() {
   nameAll();
   fillClues();
   showSelectedClue();
+  if (autocheckRestored) game._vx_set_autocheck(1);
+  showToggles();
   placeKeys();
   store();
   wireSquares();

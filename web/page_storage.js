@@ -25,6 +25,10 @@ function restore() {
     game._vx_apply_progress(putInput(bytes));
     putInput(new TextEncoder().encode(saved.revealed));
     game._vx_set_revealed_marks(saved.revealed.length);
+    game._vx_set_square_marks(putInput(new TextEncoder().encode(saved.marks)));
+    // Switched on once the canvases are there: it draws what it judges.
+    autocheckRestored = saved.autocheck;
+    game._vx_set_pencil(saved.pencil ? 1 : 0);
     Object.assign(timer, { spentMs: saved.spentMs, paused: saved.paused, solved: saved.solved });
     storedText = stored;
     return;
@@ -36,17 +40,22 @@ function restore() {
 // the time spent, the squares hints gave away and the timer's state. Letters
 // kept alone, as earlier pages kept them, still count.
 function savedOf(stored) {
-  if (!stored.startsWith('{')) return { letters: stored, spentMs: 0, revealed: '', paused: false, solved: false };
+  if (!stored.startsWith('{')) return { letters: stored, spentMs: 0, revealed: '', marks: '', paused: false, solved: false };
   let saved;
   try { saved = JSON.parse(stored); } catch { return null; }
   if (typeof saved?.letters !== 'string') return null;
   const spentMs = Number.isFinite(saved.spentMs) && saved.spentMs >= 0 ? saved.spentMs : 0;
-  return { letters: saved.letters, spentMs, revealed: typeof saved.revealed === 'string' ? saved.revealed : '',
-    paused: saved.paused === true, solved: saved.solved === true };
+  const text = (value) => (typeof value === 'string' ? value : '');
+  return { letters: saved.letters, spentMs, revealed: text(saved.revealed), marks: text(saved.marks),
+    paused: saved.paused === true, solved: saved.solved === true, autocheck: saved.autocheck === true,
+    pencil: saved.pencil === true };
 }
+// The checks' and the pencil's marks go beside the letters: a progress file
+// keeps letters alone, as the Windows player reads them.
 function savedText() {
   return JSON.stringify({ letters, spentMs: Math.floor(timeSpent()), revealed: textOf(game._vx_revealed_marks()),
-    paused: timer.paused, solved: timer.solved });
+    marks: textOf(game._vx_square_marks()), paused: timer.paused, solved: timer.solved,
+    autocheck: game._vx_autocheck() === 1, pencil: game._vx_pencil() === 1 });
 }
 
 // Letters that cannot be read are never written over: they move to a free
@@ -82,8 +91,14 @@ function store() {
 
 // ---- Letters to and from a progress file, as the Windows player keeps them
 
+// A page played inside another, as the studio plays the puzzle it makes, is
+// written into a frame: it is named by the frame, and keeps its letters
+// apart from the page file made of the same puzzle.
+const playedInFrame = location.href === 'about:srcdoc';
+
 // The page's file name, as the address gives it.
 function pageName() {
+  if (playedInFrame) return window.frameElement?.name ?? '';
   const name = location.pathname.split('/').pop();
   try { return decodeURIComponent(name); } catch { return name; }
 }
@@ -116,6 +131,8 @@ async function loadLetters(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   game._vx_apply_progress(putInput(bytes));
   paintAll();
+  // Loaded letters are in pen and not yet judged: every name may change.
+  nameAll();
   act(game._vx_clear_selection());
   status(`Letters loaded from "${file.name}".`);
 }

@@ -4,7 +4,7 @@
 
 // ---- The puzzle's details
 
-const DetailTexts = ['title', 'author', 'copyright', 'notes', 'completion'];
+const DetailTexts = ['title', 'byline', 'author', 'copyright', 'notes', 'completion'];
 
 // Anything the element holds that is not what the page expects is left out,
 // and the record's own texts stand in for it.
@@ -19,8 +19,25 @@ function readDetails(wordCount) {
   return read;
 }
 
+// The puzzle is named by its own title when it has one, by the file's name
+// only when not; its maker's byline goes with the title wherever it stands.
+const puzzleTitle = () => details.title ?? pageFileTitle();
+function byline() {
+  const text = details.byline?.trim();
+  if (!text) return '';
+  return /^by\s/i.test(text) ? text : `by ${text}`;
+}
+// Message boxes are titled as the Windows player titles them, by the file's
+// name in capitals, unless the puzzle has a title of its own.
+const messageTitle = () => details.title ?? pageTitle();
+const withByline = (title) => [title, byline()].filter(Boolean).join(' ');
+
+function nameTab(recordAuthor) {
+  document.title = details.title ? withByline(details.title) : `${pageTitle()}  by ${recordAuthor}`;
+}
+
 function fillHeading(recordAuthor) {
-  const texts = { title: details.title ?? pageFileTitle(), author: details.author ?? recordAuthor,
+  const texts = { title: puzzleTitle(), byline: byline(), author: details.author ?? recordAuthor,
     copyright: details.copyright, notes: details.notes };
   for (const [key, text] of Object.entries(texts)) {
     const element = $(`puzzle-${key}`);
@@ -79,6 +96,8 @@ function wireTimer() {
 function completionText() {
   const revealed = game._vx_revealed_count();
   const hints = revealed === 0 ? 'no square revealed' : revealed === 1 ? '1 square revealed' : `${revealed} squares revealed`;
-  const solved = `Solved in ${formatTime(timeSpent())}, ${hints}.`;
+  const checked = game._vx_checked_count();
+  const checks = checked === 0 ? '' : checked === 1 ? ', 1 square checked' : `, ${checked} squares checked`;
+  const solved = `Solved in ${formatTime(timeSpent())}, ${hints}${checks}.`;
   return details.completion ? `${details.completion}\n\n${solved}` : solved;
 }

@@ -17,6 +17,7 @@
 #include "puzzle/validate.h"
 #include "resources/help_text.h"
 #include "view/celebration.h"
+#include "view/corner_marks.h"
 #include "view/layout.h"
 #include "view/notation.h"
 #include "view/painter.h"
@@ -40,7 +41,10 @@ enum TRedrawFlag {
   AuthorStripChanged = 1,
   AnswerStripChanged = 2,
   WindowChanged = 4,
-  ClueLineSelected = 8
+  ClueLineSelected = 8,
+  // The change just made solved the diagram, or filled it with wrong letters.
+  SolvedNotice = 16,
+  FullButWrongNotice = 32
 };
 
 const char *Text(std::string value) {
@@ -78,6 +82,9 @@ const int *Apply(const TRedraw &redraw) {
   int flags = (redraw.AuthorStrip ? AuthorStripChanged : 0) |
               (redraw.AnswerStrip ? AnswerStripChanged : 0) | (redraw.Window ? WindowChanged : 0) |
               (redraw.SelectClueLine ? ClueLineSelected : 0);
+  const TSolveNotice notice = game.TakeSolveNotice();
+  if (notice == TSolveNotice::Solved) flags |= SolvedNotice;
+  if (notice == TSolveNotice::FullButWrong) flags |= FullButWrongNotice;
   result = {flags, redraw.SelectClueLine.value_or(-1), static_cast<int>(redraw.Squares.size())};
   for (const TSquare &square : redraw.Squares) {
     result.push_back(square.Col);
@@ -102,7 +109,7 @@ std::string KeyOf(const TPuzzleRecord &record) {
 std::string NotatedName(TSquare square) {
   const size_t index = static_cast<size_t>((square.Row - 1) * game.Record().Cols + square.Col - 1);
   if (index >= notation.size()) return DiagramSquareSpeech(game.Record(), square).Name;
-  return NotatedSquareName(game.Record(), notation[index], square);
+  return NotatedSquareName(game.Record(), notation[index], square) + SquareMarkWords(game, square);
 }
 
 std::string_view InputText(int size) {
@@ -134,6 +141,8 @@ EMSCRIPTEN_KEEPALIVE const char *vx_load(const char *pageName) {
   game.Record() = record;
   progressKey = KeyOf(record);
   game.Start();
+  // The page types as acrostic pages do: on through the whole quotation.
+  game.SetEntryFlow(TEntryFlow::Page);
   notation = DiagramNotation(game.Record());
   return Text("");
 }
@@ -160,20 +169,37 @@ EMSCRIPTEN_KEEPALIVE int vx_set_cell_size(int cellSize) {
   return fontHeight;
 }
 
+// Where a square's number and clue letter go, from their ink per pixel of
+// type and how far down the typed letter leaves room, in 64ths of a pixel:
+// [size, number left, number baseline, letter left, letter baseline].
+EMSCRIPTEN_KEEPALIVE const int *vx_corner_marks(double numberWidth, double letterWidth,
+                                                double inkHeight, double freeHeight) {
+  static int place[5];
+  const TCornerMarks marks =
+      FitCornerMarks(metrics.CellSize, freeHeight, {numberWidth, letterWidth, inkHeight});
+  const double values[] = {marks.Size, marks.NumberLeft, marks.NumberBaseline, marks.LetterLeft,
+                           marks.LetterBaseline};
+  for (int i = 0; i < 5; ++i) place[i] = static_cast<int>(values[i] * 64);
+  return place;
+}
+
 EMSCRIPTEN_KEEPALIVE int vx_clue_line_count() { return game.ClueLineCount(); }
 EMSCRIPTEN_KEEPALIVE int vx_clue_word(int line) {
   const std::vector<int> words = game.ClueWords();
   return line >= 0 && line < static_cast<int>(words.size()) ? words[line] : 0;
 }
-EMSCRIPTEN_KEEPALIVE int vx_selected_clue_line() { return game.SelectedClueLine(); }
+EMSCRIPTEN_KEEPALIVE int vx_selected_clue_line() { return game.ShownClueLine(); }
 
 // The help text, one line each, headings led by '#'. A browser tab cannot be
 // closed from inside, so the page has no Close button and no line for it.
+// Show Solution shows only while it is held, which nothing on a page says.
 EMSCRIPTEN_KEEPALIVE const char *vx_help() {
   std::string lines;
   for (const THelpLine &line : HelpLines()) {
     if (line.Text.rfind("CLOSE", 0) == 0) continue;
-    lines += (line.Heading ? "#" : "") + line.Text + "\n";
+    const bool held = line.Text.rfind("SHOW SOLUTION", 0) == 0;
+    lines += (line.Heading ? "#" : "") + line.Text +
+             (held ? " while HELD down (a LONG PRESS on touch)" : "") + "\n";
   }
   return Text(lines);
 }
@@ -211,6 +237,18 @@ EMSCRIPTEN_KEEPALIVE int vx_can_undo() { return game.CanUndo(); }
 EMSCRIPTEN_KEEPALIVE int vx_can_redo() { return game.CanRedo(); }
 EMSCRIPTEN_KEEPALIVE const int *vx_redo() { return Apply(game.Redo()); }
 EMSCRIPTEN_KEEPALIVE const int *vx_clear_selection() { return Apply(game.ClearSelection()); }
+
+EMSCRIPTEN_KEEPALIVE const int *vx_check_letter() { return Apply(game.CheckLetter()); }
+EMSCRIPTEN_KEEPALIVE const int *vx_check_word() { return Apply(game.CheckWord()); }
+EMSCRIPTEN_KEEPALIVE const int *vx_set_autocheck(int on) {
+  return Apply(game.SetAutocheck(on != 0));
+}
+EMSCRIPTEN_KEEPALIVE int vx_autocheck() { return game.Autocheck(); }
+EMSCRIPTEN_KEEPALIVE void vx_set_pencil(int on) { game.SetPencil(on != 0); }
+EMSCRIPTEN_KEEPALIVE int vx_pencil() { return game.Pencil(); }
+EMSCRIPTEN_KEEPALIVE int vx_checked_count() { return game.CheckedCount(); }
+EMSCRIPTEN_KEEPALIVE const char *vx_square_marks() { return Text(game.SquareMarks()); }
+EMSCRIPTEN_KEEPALIVE void vx_set_square_marks(int size) { game.SetSquareMarks(InputText(size)); }
 
 // 0: not complete, 1: wrong letters, 2: solved.
 EMSCRIPTEN_KEEPALIVE int vx_check() { return static_cast<int>(game.Check().Result); }
@@ -279,7 +317,8 @@ EMSCRIPTEN_KEEPALIVE const char *vx_word_blanks(int word) {
   }
   return Text(lines);
 }
-EMSCRIPTEN_KEEPALIVE int vx_current_word() { return game.CurrentWord(); }
+// The word the bar and the answer strip show.
+EMSCRIPTEN_KEEPALIVE int vx_current_word() { return game.ShownWord(); }
 // The solution for its printed page: the diagram's rows, one a line, '#' for
 // a black square; then each word's answer, one a line.
 EMSCRIPTEN_KEEPALIVE const char *vx_solution() {
@@ -301,15 +340,18 @@ EMSCRIPTEN_KEEPALIVE const char *vx_solution() {
   return Text(lines);
 }
 EMSCRIPTEN_KEEPALIVE const char *vx_author_square_name(int word) {
-  return Text(StripSquareSpeech(game.Record(), word, word, 1).Name);
+  return Text(AuthorStripSquareName(game, word));
 }
 // The answer strip's squares lead with their diagram square's number.
 EMSCRIPTEN_KEEPALIVE const char *vx_answer_square_name(int position) {
-  const std::string name =
-      StripSquareSpeech(game.Record(), position, game.CurrentWord(), position).Name;
-  const std::vector<int> numbers = WordSquareNumbers(game.Record(), notation, game.CurrentWord());
+  const int word = game.ShownWord();
+  const std::string name = StripSquareSpeech(game.Record(), position, word, position).Name;
+  const std::vector<int> numbers = WordSquareNumbers(game.Record(), notation, word);
   if (position < 1 || position > static_cast<int>(numbers.size())) return Text(name);
-  return Text("square " + std::to_string(numbers[static_cast<size_t>(position - 1)]) + ", " + name);
+  int col = 0, row = 0;
+  GetWordCell(game.Record(), WordKey(position, word), col, row);
+  return Text("square " + std::to_string(numbers[static_cast<size_t>(position - 1)]) + ", " + name +
+              SquareMarkWords(game, {col, row}));
 }
 
 // The square that takes the keys: 10000 + column * 100 + row in the diagram,

@@ -1,12 +1,9 @@
 // vorlix-make: compiles puzzle texts to records, binds records to the player,
 // takes puzzle programs apart again, and finds answers for a quotation.
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "maker/cli/command_options.h"
+#include "maker/cli/files.h"
 #include "maker/cli/seek_answers.h"
 #include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
@@ -22,6 +20,8 @@
 #include "maker/formats/ipuz_export.h"
 #include "maker/formats/puzzle_file.h"
 #include "maker/formats/xml_export.h"
+#include "maker/lexicon/clue_ideas.h"
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/answer_text.h"
 #include "maker/model/compiler.h"
 #include "maker/model/dump.h"
@@ -36,56 +36,6 @@
 namespace {
 
 using Args = std::vector<std::string>;
-
-// Carries a message that already names the file.
-struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-std::string Reason() { return errno != 0 ? std::string(": ") + std::strerror(errno) : ""; }
-
-std::string ReadFile(const std::string &path) {
-  // A folder opens as an empty stream on some systems.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw Failure(path + ": is a folder");
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Failure(path + ": cannot open" + Reason());
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) throw Failure(path + ": cannot read" + Reason());
-  return contents.str();
-}
-
-// The bytes go to a file beside the target first, so a failed write (a full
-// disk, a size limit) leaves whatever the target held before.
-void WriteFile(const std::string &path, const std::string &bytes) {
-  // A name nothing answers to yet, so no file of the user's (an input above
-  // all) is truncated on the way.
-  std::string temp = path + ".tmp";
-  for (int n = 2; std::filesystem::exists(temp); ++n) temp = path + ".tmp" + std::to_string(n);
-  errno = 0;
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  if (!out) throw Failure(path + ": cannot create" + Reason());
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(temp, path, error);
-  if (out && !error) return;
-  const std::string reason = out ? ": " + error.message() : Reason();
-  std::filesystem::remove(temp, error);
-  throw Failure(path + ": cannot write" + reason);
-}
-
-// Writing over an input would lose it the moment the command fails, and
-// most often the operands were simply given in the wrong order.
-void RefuseOverwriting(const std::string &output, const Args &inputs) {
-  for (const std::string &input : inputs) {
-    std::error_code ignored;
-    if (std::filesystem::equivalent(input, output, ignored))
-      throw Failure(output + ": is also the input; choose another file to write");
-  }
-}
 
 // Standard output may be a file on a full disk.
 void FinishOutput() {
@@ -122,7 +72,7 @@ Puzzle Reported(const std::string &path, const maker::LoadedPuzzle &loaded, bool
 // Any puzzle the maker takes: a page, a program, a record or a source.
 Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &import = options.import,
                  bool reportNotes = true) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = ReadInput(path, kAnyPuzzle);
   try {
     return Reported(path, maker::LoadPuzzle(bytes, import), reportNotes);
   } catch (const maker::ImportError &error) {
@@ -132,7 +82,7 @@ Puzzle AnyPuzzle(const std::string &path, const maker::ImportOptions &import = o
 
 // A record file, a puzzle program with one at its end, or a page.
 TPuzzleRecord ReadRecord(const std::string &path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = ReadInput(path, kAnyPuzzle);
   try {
     return maker::LoadRecord(bytes);
   } catch (const maker::ImportError &error) {
@@ -142,8 +92,7 @@ TPuzzleRecord ReadRecord(const std::string &path) {
 
 // A puzzle text or a file of another tool only.
 int Compile(const Args &args) {
-  RefuseOverwriting(args[1], {args[0]});
-  const std::string bytes = ReadFile(args[0]);
+  const std::string bytes = ReadInput(args[0], kPuzzleSource);
   maker::LoadedPuzzle loaded;
   try {
     maker::CompileResult result = maker::CompilePuzzleSource(bytes, options.import);
@@ -151,17 +100,20 @@ int Compile(const Args &args) {
   } catch (const maker::ImportError &error) {
     throw Failure(args[0] + ": " + error.what());
   }
-  WriteFile(args[1], maker::RecordBytes(Reported(args[0], loaded, true).record));
+  WriteOutput(args[1], maker::RecordBytes(Reported(args[0], loaded, true).record));
   return 0;
 }
 
+std::string ReadPlayer(const std::string &path) {
+  std::string player = ReadInput(path, kPlayer);
+  if (const auto fault = maker::PlayerFault(player)) throw Failure(path + ": " + *fault);
+  return player;
+}
+
 int Bind(const Args &args) {
-  RefuseOverwriting(args[2], {args[0], args[1]});
-  const std::string player = ReadFile(args[0]);
-  if (!maker::IsWindowsProgram(player))
-    throw Failure(args[0] + ": not a Windows program (it does not begin with \"MZ\")");
+  const std::string player = ReadPlayer(args[0]);
   const Puzzle puzzle = AnyPuzzle(args[1]);
-  WriteFile(args[2], maker::BindPuzzle(player, puzzle.record, puzzle.details));
+  WriteOutput(args[2], maker::BindPuzzle(player, puzzle.record, puzzle.details));
   const std::string unshown = maker::UnshownInWindow(puzzle.record, puzzle.details);
   if (!unshown.empty())
     std::cerr << args[2] << ": note: the Windows window does not show " << unshown
@@ -170,8 +122,7 @@ int Bind(const Args &args) {
 }
 
 int Extract(const Args &args) {
-  RefuseOverwriting(args[1], {args[0]});
-  const std::string program = ReadFile(args[0]);
+  const std::string program = ReadInput(args[0], kAnyPuzzle);
   std::optional<TPuzzleRecord> record;
   try {
     record = maker::IsPage(program) ? maker::RecordOfFile(maker::PuzzleBytes(program))
@@ -184,7 +135,7 @@ int Extract(const Args &args) {
                   " bytes is less than a puzzle program's 690000");
   // The player would refuse this record; no file should suggest otherwise.
   if (const auto fault = ValidateRecord(*record)) throw Failure(args[0] + ": " + *fault);
-  WriteFile(args[1], maker::RecordBytes(*record));
+  WriteOutput(args[1], maker::RecordBytes(*record));
   return 0;
 }
 
@@ -242,11 +193,10 @@ const Exporter &ExporterFor(const std::string &output) {
 }
 
 int Export(const Args &args) {
-  RefuseOverwriting(args[1], {args[0]});
   const Exporter &exporter = ExporterFor(args[1]);
   const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
   const std::string bytes = exporter.write(puzzle.record, puzzle.details);
-  WriteFile(args[1], bytes);
+  WriteOutput(args[1], bytes);
   if (!maker::ReadsBackAs(bytes, puzzle.record))
     std::cerr << args[0] << ": warning: the record holds what " << exporter.format
               << " cannot say; the file will not read back as the same record\n";
@@ -254,31 +204,23 @@ int Export(const Args &args) {
 }
 
 int Html(const Args &args) {
-  RefuseOverwriting(args[1], {args[0]});
   const Puzzle puzzle = AnyPuzzle(args[0], WholeClueOptions(), false);
   const auto page = maker::MakePage(maker::PageTemplate(), puzzle.record, puzzle.details);
   if (!page)
     throw Failure(args[1] + ": this vorlix-make was built without the browser player's page" +
                   " (build the wasm preset, then give VORLIX_PAGE_TEMPLATE)");
-  WriteFile(args[1], *page);
+  WriteOutput(args[1], *page);
   return 0;
 }
 
 int Studio(const Args &args) {
-  const std::string &playerPath = options.playerPath;
-  std::string player;
-  if (!playerPath.empty()) {
-    RefuseOverwriting(args[0], {playerPath});
-    player = ReadFile(playerPath);
-    if (!maker::IsWindowsProgram(player))
-      throw Failure(playerPath + ": not a Windows program (it does not begin with \"MZ\")");
-  }
+  const std::string player = options.playerPath.empty() ? "" : ReadPlayer(options.playerPath);
   const auto studio = maker::MakeStudio(maker::StudioTemplate(), maker::PageTemplate(), player);
   if (!studio)
     throw Failure(args[0] + ": this vorlix-make was built without the studio and the player's" +
                   " page (build the wasm preset, then give VORLIX_STUDIO_TEMPLATE and" +
                   " VORLIX_PAGE_TEMPLATE)");
-  WriteFile(args[0], *studio);
+  WriteOutput(args[0], *studio);
   return 0;
 }
 
@@ -299,7 +241,7 @@ maker::AnswerDraft ReadDraft(const std::string &path, const std::string &text) {
 maker::WordList LoadWordList() {
   const std::string &wordListPath = options.wordListPath;
   if (wordListPath.empty()) return maker::DefaultWordList();
-  maker::WordList list = maker::ReadWordList(ReadFile(wordListPath));
+  maker::WordList list = maker::ReadWordList(ReadInput(wordListPath, kWordList));
   if (list.words.empty()) throw Failure(wordListPath + ": holds no words of the letters A to Z");
   if (list.skippedLines > 0)
     std::cerr << wordListPath << ": warning: " << list.skippedLines
@@ -322,8 +264,7 @@ void WarnSharedStems(const std::string &path, const maker::AnswerDraft &draft) {
 }
 
 int Construct(const Args &args) {
-  RefuseOverwriting(args[1], {args[0]});
-  const std::string text = ReadFile(args[0]);
+  const std::string text = ReadInput(args[0], kPuzzleSource);
   const maker::AnswerDraft draft = ReadDraft(args[0], text);
   if (!draft.problems.empty() || !draft.misplaced.empty())
     throw Failure(args[0] + ": no answers sought until the text is mended");
@@ -331,12 +272,12 @@ int Construct(const Args &args) {
   const maker::WordList list = LoadWordList();
   maker::ConstructRequest request{draft.quotation, draft.initials, draft.answers,
                                   options.construct};
-  //XX request.lexicon = &maker::DefaultLexicon();
+  request.lexicon = &maker::DefaultLexicon();
   request.quotationWords = maker::QuotationWords(draft);
   const maker::ConstructResult result = SeekAnswers(list, request);
   if (result.cancelled) throw Failure(args[0] + ": stopped; nothing written to " + args[1]);
   if (result.Refused()) throw Failure(args[0] + ": " + CommandLineRefusal(result.refusal));
-  WriteFile(args[1], maker::TextWithAnswers(text, draft, result.written));
+  WriteOutput(args[1], maker::TextWithAnswers(text, draft, result.written));
   std::cout << args[1] << ":";
   for (const std::string &answer : result.written) std::cout << ' ' << answer;
   std::cout << "\nWrite a clue after each '=' that has none; compile names any still missing.\n";
@@ -345,7 +286,7 @@ int Construct(const Args &args) {
 }
 
 int Letters(const Args &args) {
-  const maker::AnswerDraft draft = ReadDraft(args[0], ReadFile(args[0]));
+  const maker::AnswerDraft draft = ReadDraft(args[0], ReadInput(args[0], kPuzzleSource));
   if (!draft.problems.empty()) throw Failure(args[0] + ": letters not counted");
   WarnSharedStems(args[0], draft);
   bool complete = false;
@@ -354,11 +295,26 @@ int Letters(const Args &args) {
   return complete ? 0 : 1;
 }
 
+// Every argument a word or a phrase ("hot water bottle"); it exits 1 when
+// WordNet knows no sense of one of them.
+int ClueIdeas(const Args &args) {
+  const maker::Lexicon &lexicon = maker::DefaultLexicon();
+  bool everyOne = true;
+  for (const std::string &answer : args) {
+    std::cout << maker::ClueIdeasText(lexicon, answer);
+    everyOne = everyOne && !maker::ClueIdeas(lexicon, answer).empty();
+  }
+  FinishOutput();
+  return everyOne ? 0 : 1;
+}
+
 struct Command {
   const char *name;
   const char *operands;
   int (*run)(const Args &);
   const char *summary = "";
+  bool writesLast = true;  // its last operand is the file it writes
+  int failure = 1;         // the status of a command that fails
 };
 
 const Command kCommands[] = {
@@ -367,10 +323,10 @@ const Command kCommands[] = {
      "makes a puzzle program: the player with the puzzle's record at its end"},
     {"extract", "PUZZLE.exe RECORD.bin", Extract, "takes the record out of a puzzle program"},
     {"dump", "PUZZLE|RECORD.bin|PUZZLE.exe", Dump,
-     "writes a puzzle as a puzzle text that compiles back to the same record"},
+     "writes a puzzle as a puzzle text that compiles back to the same record", false},
     {"export", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.ipuz|OUT.apz|OUT.jpz", Export,
      "writes a puzzle as an iPuz, APZ or JPZ file, by the output's extension or --format"},
-    {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would"},
+    {"validate", "RECORD.bin|PUZZLE.exe", Validate, "checks a record as the player would", false},
     {"html", "PUZZLE|RECORD.bin|PUZZLE.exe OUT.html", Html,
      "makes one web page that plays the puzzle in any browser"},
     {"studio", "OUT.html", Studio,
@@ -380,7 +336,14 @@ const Command kCommands[] = {
      "finds the answers a puzzle text lacks: its quotation's letters, initials spelling its "
      "author-title"},
     {"letters", "PUZZLE.txt", Letters,
-     "counts the letters the answers use and leave; exits 0 when all are used exactly once"},
+     "counts the letters the answers use and leave; exits 0 when all are used exactly once, 1 "
+     "when some are left or overdrawn, 2 for an error",
+     false, 2},
+    {"clue-ideas", "WORD...", ClueIdeas,
+     "lists WordNet's senses of each answer and of its lemma (EYELETS: eyelet), with their "
+     "glosses, parts of speech and synonyms; a phrase is one argument in quotes; exits 1 when "
+     "WordNet knows none of one of them, 2 for an error",
+     false, 2},
 };
 
 // What a command's line of the usage leaves out.
@@ -399,6 +362,9 @@ std::size_t OperandCount(const Command &command) {
   for (std::string operand; operands >> operand;) ++count;
   return count;
 }
+
+// "WORD...": one operand or more.
+bool TakesMore(const Command &command) { return std::strstr(command.operands, "...") != nullptr; }
 
 void PrintCommand(std::ostream &out, const Command &command) {
   out << "  vorlix-make " << command.name << ' ' << command.operands << '\n';
@@ -461,15 +427,25 @@ int main(int argc, char **argv) {
   if (args.empty()) return Usage();
   const Command *command = FindCommand(args[0]);
   if (!command) return Usage("no command '" + args[0] + "'");
-  if (args.size() - 1 != OperandCount(*command))
+  if (TakesMore(*command) && args.size() - 1 < OperandCount(*command))
+    return Usage(args[0] + " takes one word or more");
+  if (!TakesMore(*command) && args.size() - 1 != OperandCount(*command))
     return Usage(args[0] + " takes " + std::to_string(OperandCount(*command)) + " files");
   if (options.forConstruct && command->run != Construct)
     return Usage("--words, --min-score, --min-length, --use, --avoid and --seed are for construct");
   if (options.forStudio && command->run != Studio) return Usage("--player is for studio");
+  const Args operands(args.begin() + 1, args.end());
   try {
-    return command->run(Args(args.begin() + 1, args.end()));
+    // Every file read, the options' files too, before anything is written.
+    if (command->writesLast) {
+      Args inputs(operands.begin(), operands.end() - 1);
+      inputs.push_back(options.wordListPath);
+      inputs.push_back(options.playerPath);
+      RefuseOverwriting(operands.back(), inputs);
+    }
+    return command->run(operands);
   } catch (const std::exception &error) {
     std::cerr << error.what() << '\n';
-    return 1;
+    return command->failure;
   }
 }

@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "maker/construct/construct_exact.h"
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_merits.h"
+#include "maker/construct/construct_quick.h"
 #include "puzzle/record.h"
 
 namespace maker {
@@ -268,10 +269,14 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   // the seed's generator where the one before left it, so the same seed
   // gives the same fill.
   std::mt19937_64 generator(request.options.seed);
+  AddTaste(prepared.setup.candidates, generator);
   const struct {
     bool quick;
     std::int64_t work;
-  } turns[] = {{true, 20000000}, {false, 10000000}, {true, 30000000}, {false, ExactSearchWork}};
+  } turns[] = {{true, 20000000},
+               {false, 10000000},
+               {true, 30000000},
+               {false, ExactSearchWork(Total(prepared.setup.letters))}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
     if (turn.quick) {

@@ -47,6 +47,7 @@ std::string Explain(const Shortfall &shortfall) {
       return "the words that fit the answers hold " + std::to_string(shortfall.low) + " to " +
              std::to_string(shortfall.high) + " letters together but the quotation has " +
              std::to_string(shortfall.have);
+    case Shortfall::Kind::Tied:  // below the root only, where no author is told of it
     case Shortfall::Kind::None:
       break;
   }
@@ -54,8 +55,8 @@ std::string Explain(const Shortfall &shortfall) {
 }
 
 LetterTie::LetterTie(const std::vector<Candidate> &candidates, const LetterCounts &open,
-                     const LetterCounts &left)
-    : left_(left) {
+                     const LetterCounts &left, const LetterWeights &start)
+    : left_(left), weights_(start) {
   std::array<std::vector<Shape>, 26> byInitial;
   for (const Candidate &candidate : candidates) {
     const int initial = (*candidate.word)[0] - 'A';
@@ -101,7 +102,7 @@ bool LetterTie::Refutes(const LetterWeights &weights, LetterCounts *heaviest) co
 
 bool LetterTie::Seek(std::int64_t work, std::int64_t &done) {
   if (proved_) return true;
-  const std::int64_t perStep = std::max<std::int64_t>(shapeCount_, 1);
+  const std::int64_t perStep = StepWork();
   for (std::int64_t spent = 0; spent < work; spent += perStep) {
     done += perStep;
     LetterCounts heaviest{};

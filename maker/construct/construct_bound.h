@@ -2,19 +2,20 @@
 // letters together.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_candidates.h"
 
 namespace maker {
 
 // Why the words that fit a state cannot use exactly its letters: one
 // letter's count, or the letters in all, beyond what they can hold.
 struct Shortfall {
-  enum class Kind { None, NoWord, TooMany, TooFew, Lengths };
+  enum class Kind { None, NoWord, TooMany, TooFew, Lengths, Tied };
   Kind kind = Kind::None;
   int letter = 0;         // the letter, or for NoWord the initial
   int have = 0;           // the letters left of it, or in all for Lengths
@@ -42,12 +43,16 @@ class LetterTie {
  public:
   // `open`: the free answers per initial; `left`: the letters they share.
   LetterTie(const std::vector<Candidate> &candidates, const LetterCounts &open,
-            const LetterCounts &left);
+            const LetterCounts &left, const LetterWeights &start = {});
 
   // Goes on looking for about `work` more candidate words weighed; true once
   // the weights are found. Adds the words weighed to `work` done.
   bool Seek(std::int64_t work, std::int64_t &done);
   bool Proved() const { return proved_; }
+  // Where the search has come: a state below takes them up from here.
+  const LetterWeights &Weights() const { return weights_; }
+  // The work of one step: every word weighed once.
+  std::int64_t StepWork() const { return std::max<std::int64_t>(shapeCount_, 1); }
 
   // In an author's words, the letters the proof rests on.
   std::string Explain() const;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "maker/construct/construct.h"
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_candidates.h"
 
 namespace maker {
 
@@ -18,9 +18,10 @@ struct ExactOutcome {
   std::string reason;                // for NoFill: what the answers cannot meet
 };
 
-// The most work a search does before it gives up unsettled: candidate words
-// weighed, some 30 seconds on a 2020s machine.
-constexpr std::int64_t ExactSearchWork = 1500000000;
+// The most work a search of these many letters does before it gives up
+// unsettled, candidate words weighed: an author waits some 4 seconds for a
+// quotation of up to 300 letters and 20 for a longer one, on a 2020s machine.
+std::int64_t ExactSearchWork(int letters);
 
 // Gives up after `mostWork`, proving nothing, so a caller may try another way
 // first; with ExactSearchWork, the search as complete as it gets.

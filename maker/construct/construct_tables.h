@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_candidates.h"
 
 namespace maker {
 

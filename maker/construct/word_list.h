@@ -3,6 +3,7 @@
 // with the maker.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ struct WordList {
 
 // A word of a plain list, which says nothing of its quality, takes this score.
 constexpr int PlainListScore = 50;
+
+// The largest list read: the largest published crossword lists take a few
+// megabytes, and a list takes many times its size once read.
+constexpr std::size_t MaxWordListSize = 32u << 20;
 
 // Only letters count, so "ALL IN ALL" and "all-in-all" are ALLINALL, of
 // three words parted by the spaces or hyphens; an entry with a digit or a

@@ -94,22 +94,6 @@ void PlaceLetters(const std::vector<Square> &letters, SourceWord &word, Diagnost
   }
 }
 
-// The quotation as written is the file's when its letters are the
-// diagram's (a completion message may quote it cut short). Where the file
-// has none, a completion message that begins with the quotation, as
-// kotwords begins one with the source and the quotation, gives it.
-void TakeQuotationText(const Diagram &diagram, PuzzleDetails &details) {
-  const std::string letters = DiagramLetters(diagram);
-  if (!details.quotation.empty() && LetterSpelling(details.quotation) != letters)
-    details.quotation.clear();
-  if (!details.quotation.empty()) return;
-  const std::size_t end = details.completion.find("\n\n");
-  const std::string first = Trim(details.completion.substr(0, end));
-  if (first.empty() || LetterSpelling(first) != letters) return;
-  details.quotation = first;
-  details.completion = end == std::string::npos ? "" : Trim(details.completion.substr(end));
-}
-
 std::string FirstLetters(const std::vector<ImportedWord> &words) {
   std::string letters;
   for (const ImportedWord &word : words) {
@@ -120,6 +104,8 @@ std::string FirstLetters(const std::vector<ImportedWord> &words) {
 }
 
 }  // namespace
+
+ImportError::ImportError(const std::string &message) : std::runtime_error(Excerpt(message, 300)) {}
 
 std::optional<std::string> AuthorSpelledIn(const std::string &text,
                                            const std::vector<ImportedWord> &words) {
@@ -185,9 +171,18 @@ CompileResult CompileImported(const ImportedPuzzle &puzzle, const ImportOptions 
   if (source.diagramLine != 0 || source.quotationLine != 0)
     diagram = BuildDiagram(source, diagnostics);
   if (diagram) {
-    TakeQuotationText(*diagram, source.details);
+    DropBlackEdgeRows(*diagram, source.words);
     const std::vector<Square> letters = LetterSquares(*diagram);
     for (SourceWord &word : source.words) PlaceLetters(letters, word, diagnostics);
+  }
+  // The quotation as the file writes it, where it is not the one laid out
+  // and checked above.
+  const std::string &written = source.details.quotation;
+  if (!written.empty() && (source.quotation.empty() || written != source.quotation[0].text)) {
+    if (const auto characters = DecodeUtf8(written))
+      CheckCharacters({}, *characters, TextKind::Detail, "the quotation", diagnostics);
+    else
+      diagnostics.push_back({0, "the quotation is not UTF-8"});
   }
   return CompileSource(source, diagram, std::move(diagnostics));
 }

@@ -14,9 +14,10 @@
 namespace maker {
 
 // A file that is not of the form its reader expects: malformed XML or JSON,
-// a missing part, a reference to nothing.
+// a missing part, a reference to nothing. The message is kept to one line of
+// reasonable length, whatever of the file it quotes.
 struct ImportError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit ImportError(const std::string &message);
 };
 
 struct ImportedWord {

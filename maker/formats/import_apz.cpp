@@ -9,6 +9,7 @@
 #include "maker/formats/xml_tree.h"
 #include "maker/model/layout.h"
 #include "maker/model/text_util.h"
+#include "puzzle/record.h"
 
 namespace maker {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 std::optional<std::string> Text(const XmlElement *parent, const char *name) {
   const XmlElement *element = parent ? parent->Child(name) : nullptr;
   if (!element) return std::nullopt;
-  std::string text = Trim(element->text);
+  std::string text = Trim(element->Text());
   if (text.empty()) return std::nullopt;
   return text;
 }
@@ -26,6 +27,26 @@ std::string Required(const XmlElement &root, const char *name) {
   auto text = Text(&root, name);
   if (!text) throw ImportError(std::string("the APZ file has no <") + name + ">");
   return *text;
+}
+
+// The non-blank lines of a part that holds one a line per answer, refused as
+// soon as there are more than an acrostic has answers.
+std::vector<std::string> AnswerLines(const std::string &text, const std::string &what) {
+  std::vector<std::string> lines;
+  std::string_view rest(text);
+  while (!rest.empty()) {
+    const auto end = rest.find_first_of("\r\n");
+    std::string line = Trim(rest.substr(0, end));
+    if (!line.empty()) {
+      if (lines.size() == static_cast<std::size_t>(MaxWords))
+        throw ImportError(what + " has more lines than an acrostic's " +
+                          std::to_string(MaxWords) + " answers");
+      lines.push_back(std::move(line));
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return lines;
 }
 
 // A quotation may run over several lines; each line break parts words.
@@ -40,7 +61,8 @@ std::vector<int> SquareNumbers(const std::string &line, const std::string &label
   for (const std::string &token : SplitWords(line)) {
     const auto number = ReadNumber(token);
     if (!number)
-      throw ImportError("clue " + label + ": '" + token + "' in the grid key is no square number");
+      throw ImportError("clue " + label + ": '" + Excerpt(token) +
+                        "' in the grid key is no square number");
     numbers.push_back(*number);
   }
   return numbers;
@@ -50,7 +72,7 @@ int SuggestedWidth(const XmlElement &root) {
   const auto width = Text(root.Child("metadata"), "suggestedwidth");
   if (!width) return 0;
   const auto columns = ReadNumber(*width);
-  if (!columns) throw ImportError("the suggested width '" + *width + "' is no number");
+  if (!columns) throw ImportError("the suggested width '" + Excerpt(*width) + "' is no number");
   return *columns;
 }
 
@@ -80,7 +102,7 @@ int SolutionWidth(const XmlElement &root) {
   if (!width) return 0;
   const auto columns = ReadNumber(*width);
   if (!columns || *columns < 1 || *columns > 200)
-    throw ImportError("the width '" + *width + "' is no number of columns");
+    throw ImportError("the width '" + Excerpt(*width) + "' is no number of columns");
   return *columns;
 }
 
@@ -144,12 +166,13 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
   } else {
     puzzle.quotation = OneLine(solution);
   }
-  const std::vector<std::string> answers = NonBlankLines(Required(root, "answers"));
-  const std::vector<std::string> clues = NonBlankLines(Required(root, "clues"));
+  const std::vector<std::string> answers = AnswerLines(Required(root, "answers"), "<answers>");
+  const std::vector<std::string> clues = AnswerLines(Required(root, "clues"), "<clues>");
   if (answers.size() != clues.size())
     throw ImportError("the APZ file has " + std::to_string(answers.size()) + " answers but " +
                       std::to_string(clues.size()) + " clues");
-  const std::vector<std::string> key = NonBlankLines(Text(&root, "gridkey").value_or(""));
+  const std::vector<std::string> key =
+      AnswerLines(Text(&root, "gridkey").value_or(""), "the grid key");
   if (!key.empty() && key.size() != answers.size())
     throw ImportError("the grid key has " + std::to_string(key.size()) + " lines for " +
                       std::to_string(answers.size()) + " answers");

@@ -8,8 +8,10 @@
 
 #include "maker/formats/import.h"
 #include "maker/formats/json_input.h"
+#include "maker/model/answer_words.h"
 #include "maker/model/layout.h"
 #include "maker/model/text_util.h"
+#include "puzzle/record.h"
 
 namespace maker {
 namespace {
@@ -79,7 +81,7 @@ std::string Label(const Json &clue) {
   for (const char *key : {"label", "number"}) {
     const auto found = clue.find(key);
     if (found == clue.end()) continue;
-    if (found->is_string()) return found->get<std::string>();
+    if (found->is_string()) return Excerpt(found->get<std::string>());
     if (found->is_number_integer()) return std::to_string(found->get<long long>());
   }
   return {};
@@ -109,7 +111,7 @@ IpuzClue ReadClue(const Json &entry, std::size_t index) {
     return clue;
   }
   if (entry.is_array() && entry.size() == 2 && entry[1].is_string()) {
-    clue.label = entry[0].is_string() ? entry[0].get<std::string>() : ClueLetter(index);
+    clue.label = entry[0].is_string() ? Excerpt(entry[0].get<std::string>()) : ClueLetter(index);
     clue.clue = entry[1].get<std::string>();
     return clue;
   }
@@ -118,6 +120,15 @@ IpuzClue ReadClue(const Json &entry, std::size_t index) {
   if (clue.label.empty()) clue.label = ClueLetter(index);
   clue.quote = clue.label == "[QUOTE]";
   clue.clue = TextField(entry, "clue", "clue " + clue.label).value_or("");
+  // iPuz gives a clue's word lengths apart; acrostics print them after the clue.
+  const auto enumeration = entry.find("enumeration");
+  if (enumeration != entry.end() &&
+      (enumeration->is_string() || enumeration->is_number_integer())) {
+    const std::string text =
+        Trim(enumeration->is_string() ? enumeration->get<std::string>() : enumeration->dump());
+    if (!text.empty() && !clue.clue.empty() && Trim(clue.clue).back() != ')')
+      clue.clue = Trim(clue.clue) + " (" + text + ")";
+  }
   clue.answer = TextField(entry, "answer", "the answer of clue " + clue.label);
   clue.cells = Cells(entry, clue.label);
   return clue;
@@ -127,14 +138,21 @@ std::vector<IpuzClue> ReadClues(const Json &puzzle) {
   const auto sets = puzzle.find("clues");
   if (sets == puzzle.end() || !sets->is_object()) throw ImportError("the iPuz file has no clues");
   std::vector<IpuzClue> clues;
+  std::size_t answers = 0;
   for (const auto &[name, list] : sets->items()) {
-    if (!list.is_array()) throw ImportError("the clue list '" + name + "' is no list");
+    if (!list.is_array()) throw ImportError("the clue list '" + Excerpt(name) + "' is no list");
     // "Direction:Label": the name after the colon is the one shown.
     const bool quotation = name.substr(name.find(':') + 1) == "Quote";
     for (const Json &entry : list) {
       IpuzClue clue = ReadClue(entry, clues.size());
       clue.quote = clue.quote || quotation;
-      if (clue.label != "[ATTRIBUTION]") clues.push_back(std::move(clue));
+      if (clue.label == "[ATTRIBUTION]") continue;
+      // The quotation's own entries, Forkyz's one or a few, count too.
+      if ((!clue.quote && ++answers > static_cast<std::size_t>(MaxWords)) ||
+          clues.size() == 2 * static_cast<std::size_t>(MaxWords))
+        throw ImportError("the iPuz file has more clues than an acrostic's " +
+                          std::to_string(MaxWords) + " answers");
+      clues.push_back(std::move(clue));
     }
   }
   return clues;
@@ -159,9 +177,10 @@ std::optional<std::string> Misfit(const std::vector<IpuzClue> &clues, const Ipuz
         return name + " is no letter square";
       if (!clue.quote && !used.insert({cell.first - base, cell.second - base}).second)
         return name + " serves another answer too";
-      if (clue.answer && i < clue.answer->size() && ToUpper((*clue.answer)[i]) != (*square)[0])
-        return name + " holds " + *square + ", not the " + (*clue.answer)[i] + " of " +
-               *clue.answer;
+      // A phrase's words may be parted by spaces: its letters take the cells.
+      const std::string letters = clue.answer ? ReadWrittenAnswer(*clue.answer).letters : "";
+      if (i < letters.size() && letters[i] != (*square)[0])
+        return name + " holds " + *square + ", not the " + letters[i] + " of " + *clue.answer;
     }
   return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include "maker/formats/unzip.h"
 #include "maker/formats/xml_tree.h"
 #include "maker/model/layout.h"
+#include "puzzle/record.h"
 #include "maker/model/text_util.h"
 
 namespace maker {
@@ -33,7 +34,8 @@ constexpr int MaxGridSide = 200;
 
 int Coordinate(const std::string &value, const std::string &what) {
   const auto number = ReadNumber(Trim(value));
-  if (!number || *number < 1) throw ImportError(what + " '" + value + "' is no grid coordinate");
+  if (!number || *number < 1)
+    throw ImportError(what + " '" + Excerpt(value) + "' is no grid coordinate");
   return *number;
 }
 
@@ -48,14 +50,21 @@ std::pair<int, int> Range(const std::string &value) {
           Coordinate(value.substr(dash + 1), "the word cell")};
 }
 
+// No word has more cells than the diagram has squares: the [QUOTE] word,
+// the longest, has one a square.
+constexpr std::size_t MaxWordCells = static_cast<std::size_t>(MaxCols) * MaxRows;
+
 // A range may run backwards ("5-1"), as Crossword Nexus's solver reads it.
-void AddRange(const XmlElement &element, std::vector<CellKey> &cells) {
+void AddRange(const XmlElement &element, const std::string &id, std::vector<CellKey> &cells) {
   const auto x = Range(element.Attribute("x").value_or(""));
   const auto y = Range(element.Attribute("y").value_or(""));
   const int stepX = x.second < x.first ? -1 : 1;
   const int stepY = y.second < y.first ? -1 : 1;
-  if (std::abs(x.second - x.first) + std::abs(y.second - y.first) > 64)
-    throw ImportError("a word's cells run too far");
+  const auto count = static_cast<std::size_t>(std::abs(x.second - x.first) + 1) *
+                     static_cast<std::size_t>(std::abs(y.second - y.first) + 1);
+  if (cells.size() + count > MaxWordCells)
+    throw ImportError("word " + Excerpt(id) + " has more cells than a diagram has squares (" +
+                      std::to_string(MaxWordCells) + ")");
   for (int row = y.first;; row += stepY) {
     for (int col = x.first;; col += stepX) {
       cells.push_back({col, row});
@@ -65,33 +74,71 @@ void AddRange(const XmlElement &element, std::vector<CellKey> &cells) {
   }
 }
 
-using WordCells = std::map<std::string, std::vector<CellKey>>;
-
-// A word's cells, in their order: on the word itself or in its <cells>.
-WordCells Words(const XmlElement &acrostic) {
-  WordCells words;
-  for (const XmlElement *word : acrostic.Children("word")) {
-    std::vector<CellKey> &cells = words[word->Attribute("id").value_or("")];
-    if (word->Attribute("x")) AddRange(*word, cells);
-    for (const XmlElement *part : word->Children("cells")) AddRange(*part, cells);
+// The <word> of each id. Its cells are counted out only for the words the
+// clues name, each once.
+class JpzWords {
+ public:
+  explicit JpzWords(const XmlElement &acrostic) {
+    for (const XmlElement *word : acrostic.Children("word")) {
+      const std::string id = word->Attribute("id").value_or("");
+      if (!elements_.emplace(id, word).second)
+        throw ImportError("the word id '" + Excerpt(id) + "' is given twice");
+    }
   }
-  return words;
+
+  // Nothing when no word has that id.
+  const std::vector<CellKey> *Cells(const std::string &id) const {
+    const auto found = cells_.find(id);
+    if (found != cells_.end()) return &found->second;
+    const auto element = elements_.find(id);
+    if (element == elements_.end()) return nullptr;
+    std::vector<CellKey> &cells = cells_[id];
+    const XmlElement &word = *element->second;
+    if (word.Attribute("x")) AddRange(word, id, cells);
+    for (const XmlElement *part : word.Children("cells")) AddRange(*part, id, cells);
+    return &cells;
+  }
+
+ private:
+  std::map<std::string, const XmlElement *> elements_;
+  mutable std::map<std::string, std::vector<CellKey>> cells_;
+};
+
+struct JpzClue {
+  const XmlElement *element;
+  std::string text;  // trimmed
+};
+
+bool IsPseudoWord(const std::string &clue) { return clue == "[QUOTE]" || clue == "[ATTRIBUTION]"; }
+
+// Every clue of the acrostic, refused as soon as there are more than an
+// acrostic has: its answers and the [QUOTE] and [ATTRIBUTION] words.
+std::vector<JpzClue> Clues(const XmlElement &acrostic) {
+  std::vector<JpzClue> clues;
+  std::size_t answers = 0;
+  for (const XmlElement *list : acrostic.Children("clues"))
+    for (const XmlElement *clue : list->Children("clue")) {
+      clues.push_back({clue, Trim(clue->Text())});
+      if (!IsPseudoWord(clues.back().text)) ++answers;
+      if (answers > MaxWords || clues.size() > MaxWords + 2)
+        throw ImportError("the JPZ file has more clues than an acrostic's " +
+                          std::to_string(MaxWords) + " answers");
+    }
+  return clues;
 }
 
 // The quotation's squares: the cells of the [QUOTE] word (word 1000 where
 // kotwords and Crossword Compiler write it); without one, the cells that show
 // their clue's letter, less those of the [ATTRIBUTION] word.
-std::set<CellKey> QuotationCells(const XmlElement &acrostic, const WordCells &words,
+std::set<CellKey> QuotationCells(const std::vector<JpzClue> &clues, const JpzWords &words,
                                  const std::map<CellKey, Cell> &cells) {
   std::set<CellKey> attribution;
-  for (const XmlElement *clues : acrostic.Children("clues"))
-    for (const XmlElement *clue : clues->Children("clue")) {
-      const auto word = words.find(clue->Attribute("word").value_or(""));
-      if (word == words.end()) continue;
-      const std::string text = Trim(clue->text);
-      if (text == "[QUOTE]") return {word->second.begin(), word->second.end()};
-      if (text == "[ATTRIBUTION]") attribution.insert(word->second.begin(), word->second.end());
-    }
+  for (const JpzClue &clue : clues) {
+    const auto *word = words.Cells(clue.element->Attribute("word").value_or(""));
+    if (!word) continue;
+    if (clue.text == "[QUOTE]") return {word->begin(), word->end()};
+    if (clue.text == "[ATTRIBUTION]") attribution.insert(word->begin(), word->end());
+  }
   std::set<CellKey> quotation;
   for (const auto &[key, cell] : cells)
     if (!cell.Get("top-right-number").empty() && attribution.count(key) == 0) quotation.insert(key);
@@ -100,7 +147,7 @@ std::set<CellKey> QuotationCells(const XmlElement &acrostic, const WordCells &wo
 
 class JpzGrid {
  public:
-  JpzGrid(const XmlElement &grid, const XmlElement &acrostic, const WordCells &words) {
+  JpzGrid(const XmlElement &grid, const std::vector<JpzClue> &clues, const JpzWords &words) {
     const int width = Coordinate(grid.Attribute("width").value_or(""), "the grid width");
     for (const XmlElement *element : grid.Children("cell")) {
       Cell cell{Coordinate(element->Attribute("x").value_or(""), "a cell's x"),
@@ -110,7 +157,7 @@ class JpzGrid {
         throw ImportError("the grid is larger than any acrostic's (200 squares a side)");
       cells_[{cell.x, cell.y}] = cell;
     }
-    FindQuotationArea(QuotationCells(acrostic, words, cells_));
+    FindQuotationArea(QuotationCells(clues, words, cells_));
     NumberLetters();
   }
 
@@ -131,12 +178,16 @@ class JpzGrid {
     return found == cells_.end() ? nullptr : &found->second;
   }
 
-  // The reading-order number of the quotation letter the file numbers so.
-  int LetterOf(const std::string &number, const std::string &label) const {
+  // The reading-order number of the quotation letter in that cell.
+  int LetterOf(CellKey key, const Cell &cell, const std::string &label) const {
+    const std::string number = cell.Get("number");
     const auto found = letters_.find(number);
-    if (found == letters_.end())
-      throw ImportError("clue " + label + ": square " + number + " is no letter of the quotation");
-    return found->second;
+    if (found != letters_.end()) return found->second;
+    const std::string where = "clue " + label + ": the cell at " + std::to_string(key.first) +
+                              "," + std::to_string(key.second);
+    if (number.empty())
+      throw ImportError(where + " has no square number, so is no letter of the quotation");
+    throw ImportError(where + ", square " + Excerpt(number) + ", is no letter of the quotation");
   }
 
  private:
@@ -190,22 +241,21 @@ class JpzGrid {
   std::map<std::string, int> letters_;
 };
 
-bool IsPseudoWord(const std::string &clue) { return clue == "[QUOTE]" || clue == "[ATTRIBUTION]"; }
-
-ImportedWord WordOf(const XmlElement &clue, const std::vector<CellKey> &cells,
+ImportedWord WordOf(const JpzClue &jpzClue, const std::vector<CellKey> &cells,
                     const JpzGrid &grid) {
-  ImportedWord word{Trim(clue.Attribute("number").value_or("")), {}, Trim(clue.text), {}};
+  const XmlElement &clue = *jpzClue.element;
+  ImportedWord word{Excerpt(Trim(clue.Attribute("number").value_or(""))), {}, jpzClue.text, {}};
   // The enumeration, which Crossword Compiler keeps apart from the text.
   const std::string format = Trim(clue.Attribute("format").value_or(""));
   if (!format.empty()) word.clue += " (" + format + ")";
-  if (word.label.empty()) word.label = "with word " + clue.Attribute("word").value_or("?");
+  if (word.label.empty()) word.label = "with word " + Excerpt(clue.Attribute("word").value_or("?"));
   for (const CellKey &key : cells) {
     const Cell *cell = grid.At(key);
     if (!cell)
       throw ImportError("clue " + word.label + ": its word has no cell at " +
                         std::to_string(key.first) + "," + std::to_string(key.second));
     word.answer += cell->Get("solution");
-    word.letters.push_back(grid.LetterOf(cell->Get("number"), word.label));
+    word.letters.push_back(grid.LetterOf(key, *cell, word.label));
   }
   return word;
 }
@@ -221,7 +271,7 @@ const XmlElement &Acrostic(const XmlElement &root) {
 
 std::string TextOf(const XmlElement *parent, const char *name) {
   const XmlElement *element = parent ? parent->Child(name) : nullptr;
-  return element ? Trim(element->text) : std::string();
+  return element ? Trim(element->Text()) : std::string();
 }
 
 // Crossword Compiler keeps the puzzle's texts in the puzzle's <metadata> and
@@ -246,20 +296,19 @@ ImportedPuzzle ReadJpz(const std::string &bytes) {
   const XmlElement &acrostic = Acrostic(root);
   const XmlElement *gridElement = acrostic.Child("grid");
   if (!gridElement) throw ImportError("the JPZ acrostic has no <grid>");
-  const auto words = Words(acrostic);
-  const JpzGrid grid(*gridElement, acrostic, words);
+  const std::vector<JpzClue> clues = Clues(acrostic);
+  const JpzWords words(acrostic);
+  const JpzGrid grid(*gridElement, clues, words);
   ImportedPuzzle puzzle;
   puzzle.details = Details(root);
   puzzle.rows = grid.QuotationRows();
   puzzle.columns = grid.Width();
-  for (const XmlElement *clues : acrostic.Children("clues"))
-    for (const XmlElement *clue : clues->Children("clue")) {
-      if (IsPseudoWord(Trim(clue->text))) continue;
-      const auto cells = words.find(clue->Attribute("word").value_or(""));
-      if (cells == words.end())
-        throw ImportError("the clue '" + Trim(clue->text) + "' refers to no word");
-      puzzle.words.push_back(WordOf(*clue, cells->second, grid));
-    }
+  for (const JpzClue &clue : clues) {
+    if (IsPseudoWord(clue.text)) continue;
+    const auto *cells = words.Cells(clue.element->Attribute("word").value_or(""));
+    if (!cells) throw ImportError("the clue '" + Excerpt(clue.text) + "' refers to no word");
+    puzzle.words.push_back(WordOf(clue, *cells, grid));
+  }
   TakeSourceFromCompletion(puzzle);
   return puzzle;
 }

@@ -8,6 +8,7 @@
 #include "maker/formats/lz_string.h"
 #include "maker/model/letter_counts.h"
 #include "maker/model/text_util.h"
+#include "puzzle/record.h"
 
 namespace maker {
 namespace {
@@ -22,8 +23,15 @@ Json Unwrapped(const Json &outer) {
   for (const char *key : {"data", "Data"}) {
     const auto packed = TextField(outer, key, std::string("the packed '") + key + "'");
     if (!packed) continue;
-    const auto json = DecompressFromEncodedUriComponent(*packed, MaxUnpackedUnits);
-    if (!json) throw ImportError(std::string("the packed '") + key + "' is not LZString's form");
+    LzStringFault fault{};
+    const auto json = DecompressFromEncodedUriComponent(*packed, MaxUnpackedUnits, &fault);
+    const std::string what = std::string("the packed '") + key + "'";
+    if (!json && fault == LzStringFault::LoneSurrogate)
+      throw ImportError(what + " unpacks to a lone UTF-16 surrogate, half of a character");
+    if (!json && fault == LzStringFault::TooLarge)
+      throw ImportError(what + " unpacks to more than any puzzle (" +
+                        std::to_string(MaxUnpackedUnits) + " UTF-16 units)");
+    if (!json) throw ImportError(what + " is not LZString's form");
     const Json inner = ParseJson(*json);
     if (!inner.is_object()) throw ImportError("the packed puzzle is no JSON object");
     return inner;
@@ -37,8 +45,12 @@ std::vector<std::string> TextList(const Json &puzzle, const char *key) {
     throw ImportError(std::string("not an XWordInfo acrostic: it has no '") + key + "' list");
   std::vector<std::string> texts;
   for (const Json &entry : *found) {
+    if (texts.size() == static_cast<std::size_t>(MaxWords))
+      throw ImportError(std::string("'") + key + "' has more entries than an acrostic's " +
+                        std::to_string(MaxWords) + " answers");
     if (!entry.is_string())
-      throw ImportError(std::string("'") + key + "' holds " + entry.dump() + ", not a text");
+      throw ImportError(std::string("'") + key + "' holds " + Excerpt(entry.dump()) +
+                        ", not a text");
     texts.push_back(entry.get<std::string>());
   }
   return texts;
@@ -52,7 +64,8 @@ std::vector<int> SquareNumbers(const std::string &data, const std::string &label
     const auto comma = rest.find(',');
     const std::string token = Trim(rest.substr(0, comma));
     const auto number = ReadNumber(token);
-    if (!number) throw ImportError("clue " + label + ": '" + token + "' is no square number");
+    if (!number)
+      throw ImportError("clue " + label + ": '" + Excerpt(token) + "' is no square number");
     numbers.push_back(*number);
     if (comma == std::string_view::npos) return numbers;
     rest.remove_prefix(comma + 1);
@@ -73,7 +86,8 @@ int Columns(const Json &puzzle) {
   const auto cols = puzzle.find("cols");
   if (cols == puzzle.end() || cols->is_null()) return 0;
   if (!cols->is_number_integer() || cols->get<long long>() < 1 || cols->get<long long>() > 999)
-    throw ImportError("the width 'cols' is " + cols->dump() + ", not a number of columns");
+    throw ImportError("the width 'cols' is " + Excerpt(cols->dump()) +
+                      ", not a number of columns");
   return cols->get<int>();
 }
 
@@ -100,8 +114,11 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes) {
     word.answer = AnswerAt(letters, word.letters);
     imported.words.push_back(std::move(word));
   }
-  if (const auto quote = TextField(puzzle, "quote", "the attribution ('quote')"))
-    imported.author = AuthorSpelledIn(PlainTextOfHtml(*quote), imported.words);
+  // kotwords shows the quotation with its attribution once the puzzle is solved.
+  if (const auto quote = TextField(puzzle, "quote", "the attribution ('quote')")) {
+    imported.details.completion = PlainTextOfHtml(*quote);
+    imported.author = AuthorSpelledIn(imported.details.completion, imported.words);
+  }
   for (auto [key, text] :
        {std::pair{"title", &imported.details.title}, std::pair{"author", &imported.details.byline},
         std::pair{"copyright", &imported.details.copyright}})

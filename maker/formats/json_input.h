@@ -10,6 +10,9 @@ namespace maker {
 
 using Json = nlohmann::ordered_json;
 
+// Far beyond any puzzle file's values (an iPuz acrostic has a few thousand).
+constexpr std::size_t MaxJsonValues = 100000;
+
 // Throws ImportError, with the reader's reason, for a file that is not JSON.
 // iPuz files published for web pages come wrapped as "ipuz( ... )"; the
 // wrapping goes first.

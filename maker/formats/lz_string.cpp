@@ -96,6 +96,9 @@ class Decoder {
     return std::nullopt;
   }
 
+  // Whether the text ran over the units allowed.
+  bool TooLarge() const { return tooLarge_; }
+
  private:
   std::uint32_t AddUnit(char16_t unit) {
     dictionary_.push_back({kNone, unit, unit, 1});
@@ -109,7 +112,10 @@ class Decoder {
 
   bool Emit(std::uint32_t code) {
     const Entry &entry = dictionary_[code];
-    if (output_.size() + entry.length > maxUnits_) return false;
+    if (output_.size() + entry.length > maxUnits_) {
+      tooLarge_ = true;
+      return false;
+    }
     output_.resize(output_.size() + entry.length);
     std::size_t at = output_.size();
     for (std::uint32_t i = code; i != kNone; i = dictionary_[i].prefix)
@@ -118,6 +124,7 @@ class Decoder {
   }
 
   std::size_t maxUnits_;
+  bool tooLarge_ = false;
   std::vector<Entry> dictionary_;
   std::u16string output_;
 };
@@ -140,7 +147,11 @@ std::optional<std::string> Utf16ToUtf8(const std::u16string &units) {
 }  // namespace
 
 std::optional<std::string> DecompressFromEncodedUriComponent(std::string_view packed,
-                                                             std::size_t maxUnits) {
+                                                             std::size_t maxUnits,
+                                                             LzStringFault *fault) {
+  LzStringFault ignored;
+  LzStringFault &why = fault ? *fault : ignored;
+  why = LzStringFault::Form;
   if (packed.empty()) return std::nullopt;
   std::vector<std::uint8_t> values;
   values.reserve(packed.size());
@@ -150,9 +161,15 @@ std::optional<std::string> DecompressFromEncodedUriComponent(std::string_view pa
     values.push_back(static_cast<std::uint8_t>(found));
   }
   BitReader reader(std::move(values));
-  const auto units = Decoder(maxUnits).Run(reader);
-  if (!units) return std::nullopt;
-  return Utf16ToUtf8(*units);
+  Decoder decoder(maxUnits);
+  const auto units = decoder.Run(reader);
+  if (!units) {
+    if (decoder.TooLarge()) why = LzStringFault::TooLarge;
+    return std::nullopt;
+  }
+  auto text = Utf16ToUtf8(*units);
+  if (!text) why = LzStringFault::LoneSurrogate;
+  return text;
 }
 
 }  // namespace maker

@@ -14,8 +14,10 @@ namespace maker {
 // stands for '+', as after a form's decoding), in UTF-8. Nothing when the
 // text holds another character, ends before its end mark, refers to a
 // dictionary entry not yet made, holds a lone UTF-16 surrogate, or unpacks
-// to more than maxUnits UTF-16 units.
+// to more than maxUnits UTF-16 units; fault, when given, then says which.
+enum class LzStringFault { Form, TooLarge, LoneSurrogate };
 std::optional<std::string> DecompressFromEncodedUriComponent(std::string_view packed,
-                                                             std::size_t maxUnits);
+                                                             std::size_t maxUnits,
+                                                             LzStringFault *fault = nullptr);
 
 }  // namespace maker

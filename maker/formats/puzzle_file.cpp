@@ -1,6 +1,7 @@
 #include "maker/formats/puzzle_file.h"
 
 #include <cstring>
+#include <optional>
 
 #include "maker/formats/json_input.h"
 #include "maker/formats/unzip.h"
@@ -10,13 +11,41 @@
 namespace maker {
 namespace {
 
-std::string_view Start(const std::string &bytes) {
-  std::string_view start(bytes);
+std::string_view Start(std::string_view start) {
   if (start.substr(0, 3) == "\xEF\xBB\xBF") start.remove_prefix(3);
   while (!start.empty() &&
          (start[0] == ' ' || start[0] == '\t' || start[0] == '\r' || start[0] == '\n'))
     start.remove_prefix(1);
   return start.substr(0, 512);
+}
+
+// The ASCII of the start of a UTF-16 file, known by its byte order mark or,
+// without one, by a first '<' or '{' beside a zero byte; nothing for any
+// other file. Windows' Notepad saves such files as "Unicode".
+std::optional<std::string> Utf16Start(const std::string &bytes) {
+  bool little = true;
+  std::size_t at = 2;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (bytes.size() < 2) return std::nullopt;
+  if (byte(0) == 0xFF && byte(1) == 0xFE) {
+    little = true;
+  } else if (byte(0) == 0xFE && byte(1) == 0xFF) {
+    little = false;
+  } else if ((bytes[0] == '<' || bytes[0] == '{') && bytes[1] == '\0') {
+    at = 0;
+  } else if (bytes[0] == '\0' && (bytes[1] == '<' || bytes[1] == '{')) {
+    little = false;
+    at = 0;
+  } else {
+    return std::nullopt;
+  }
+  std::string start;
+  for (; at + 1 < bytes.size() && start.size() < 512; at += 2) {
+    const unsigned low = little ? byte(at) : byte(at + 1);
+    const unsigned high = little ? byte(at + 1) : byte(at);
+    start += high == 0 && low < 0x80 ? static_cast<char>(low) : '?';
+  }
+  return start;
 }
 
 ImportedPuzzle Read(SourceFormat format, const std::string &bytes) {
@@ -127,6 +156,13 @@ Recognised RecogniseJson(const std::string &bytes) {
 
 Recognised Recognise(const std::string &bytes) {
   if (IsZip(bytes)) return {SourceFormat::Jpz, {}};
+  // XML says its encoding, and both XML readers read UTF-16; JSON and puzzle
+  // texts are UTF-8 (or, a text, Windows-1252).
+  if (const auto utf16 = Utf16Start(bytes)) {
+    if (Start(*utf16).substr(0, 1) == "<") return RecogniseXml(bytes);
+    return {Start(*utf16).substr(0, 1) == "{" ? SourceFormat::Ipuz : SourceFormat::Text,
+            "the file is in UTF-16; save it as UTF-8"};
+  }
   const std::string_view start = Start(bytes);
   if (start.substr(0, 1) == "<") return RecogniseXml(bytes);
   if (start.substr(0, 5) == "ipuz(") return {SourceFormat::Ipuz, {}};
@@ -154,7 +190,9 @@ SourceFormat DetectFormat(const std::string &bytes) { return Recognise(bytes).fo
 
 CompileResult CompilePuzzleSource(const std::string &bytes, const ImportOptions &options) {
   // Puzzles take kilobytes; the readers need not meet gigabytes.
-  if (bytes.size() > MaxSourceSize) throw ImportError("too large for a puzzle (over 16 MiB)");
+  if (bytes.size() > MaxSourceSize)
+    throw ImportError("too large for a puzzle (over " + std::to_string(MaxSourceSize >> 20) +
+                      " MiB)");
   const Recognised recognised = Recognise(bytes);
   if (!recognised.misfit.empty()) throw ImportError(recognised.misfit);
   const SourceFormat format = recognised.format;

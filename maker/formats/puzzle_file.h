@@ -9,7 +9,7 @@
 
 namespace maker {
 
-constexpr std::size_t MaxSourceSize = 16u << 20;
+constexpr std::size_t MaxSourceSize = 4u << 20;
 
 enum class SourceFormat { Text, Apz, Jpz, Ipuz, XWordInfo };
 

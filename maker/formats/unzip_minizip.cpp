@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "maker/formats/import.h"
+#include "maker/formats/puzzle_file.h"
 #include "maker/formats/unzip.h"
 
 namespace maker {
@@ -43,13 +44,63 @@ long Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
 int Close(voidpf, voidpf) { return 0; }
 int Error(voidpf, voidpf) { return 0; }
 
-// Far beyond any puzzle; a small archive cannot unpack into gigabytes.
-constexpr uLong MaxUnpackedSize = 16u << 20;
+// Far beyond any puzzle, as large as a puzzle file may be; a small archive
+// cannot unpack into gigabytes.
+constexpr uLong MaxUnpackedSize = MaxSourceSize;
+// Folders looked through for the puzzle before the archive is given up.
+constexpr int MaxEntries = 64;
 
-std::string ReadCurrentFile(unzFile zip) {
+// The methods zip tools offer besides deflate, by their number in the
+// archive's own header.
+std::string MethodName(uLong method) {
+  switch (method) {
+    case 9:
+      return "Deflate64";
+    case 12:
+      return "bzip2";
+    case 14:
+      return "LZMA";
+    case 93:
+      return "Zstandard";
+    case 95:
+      return "xz";
+    case 98:
+      return "PPMd";
+    case 99:
+      return "AES encryption";
+    default:
+      return "method " + std::to_string(method);
+  }
+}
+
+struct Entry {
+  std::string name;
   unz_file_info64 info{};
-  if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+};
+
+Entry CurrentEntry(unzFile zip) {
+  Entry entry;
+  char name[256] = {};
+  if (unzGetCurrentFileInfo64(zip, &entry.info, name, sizeof name, nullptr, 0, nullptr, 0) !=
+      UNZ_OK)
     throw ImportError("the zip archive is damaged");
+  entry.name = name;
+  return entry;
+}
+
+bool IsFolder(const Entry &entry) {
+  return !entry.name.empty() && (entry.name.back() == '/' || entry.name.back() == '\\');
+}
+
+std::string ReadCurrentFile(unzFile zip, const Entry &entry) {
+  const unz_file_info64 &info = entry.info;
+  if ((info.flag & 1) != 0)
+    throw ImportError("the file inside the zip archive is encrypted; unzip it first");
+  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+    throw ImportError("the file inside the zip archive is packed with " +
+                      MethodName(info.compression_method) +
+                      ", which the maker does not unpack; zip it with the usual deflate, or "
+                      "unzip it first");
   if (info.uncompressed_size > MaxUnpackedSize)
     throw ImportError("the file inside the zip archive is too large for a puzzle");
   if (unzOpenCurrentFile(zip) != UNZ_OK) throw ImportError("the zip archive is damaged");
@@ -61,6 +112,22 @@ std::string ReadCurrentFile(unzFile zip) {
   return contents;
 }
 
+// Tools that zip a folder list the folder first: the puzzle is the first
+// entry that is a file.
+std::string FirstFile(unzFile zip) {
+  int status = unzGoToFirstFile(zip);
+  int entries = 0;
+  for (; status == UNZ_OK && entries < MaxEntries; ++entries) {
+    const Entry entry = CurrentEntry(zip);
+    if (!IsFolder(entry)) return ReadCurrentFile(zip, entry);
+    status = unzGoToNextFile(zip);
+  }
+  if (status == UNZ_OK) throw ImportError("the zip archive holds more folders than any puzzle's");
+  if (status != UNZ_END_OF_LIST_OF_FILE) throw ImportError("the zip archive is damaged");
+  throw ImportError(entries == 0 ? "the zip archive holds no file"
+                                 : "the zip archive holds no file, only folders");
+}
+
 }  // namespace
 
 std::string UnzipFirstFile(const std::string &archive) {
@@ -69,8 +136,7 @@ std::string UnzipFirstFile(const std::string &archive) {
   unzFile zip = unzOpen2_64("", &functions);
   if (!zip) throw ImportError("the zip archive is damaged");
   try {
-    if (unzGoToFirstFile(zip) != UNZ_OK) throw ImportError("the zip archive holds no file");
-    std::string contents = ReadCurrentFile(zip);
+    std::string contents = FirstFile(zip);
     unzClose(zip);
     return contents;
   } catch (...) {

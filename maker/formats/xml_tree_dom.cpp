@@ -17,7 +17,7 @@ namespace {
 // JSON of {tree} or {refusal}, in memory the caller frees. The bytes are
 // decoded as their byte order mark or declaration says, as expat would.
 // clang-format off
-EM_JS(char *, ParseXmlInBrowser, (const char *bytes, int size, int maxDepth), {
+EM_JS(char *, ParseXmlInBrowser, (const char *bytes, int size, int maxDepth, int maxNodes), {
   const answer = (value) => {
     const text = JSON.stringify(value);
     const length = lengthBytesUTF8(text) + 1;
@@ -55,12 +55,30 @@ EM_JS(char *, ParseXmlInBrowser, (const char *bytes, int size, int maxDepth), {
     return answer({refusal: reason.textContent.trim()});
   }
   if (document.doctype) return answer({refusal: "a document type declaration, which puzzles do not use"});
+  // Each element's own text, and where in it each child stands, so the text
+  // is handed over once however deep the file.
+  let nodes = 0;
   const tree = (element, depth) => {
-    if (depth > maxDepth) throw new RangeError("elements nested more than 64 deep");
+    if (depth > maxDepth) throw new RangeError("elements nested more than " + maxDepth + " deep");
+    nodes += 1 + element.attributes.length;
+    if (nodes > maxNodes) {
+      throw new RangeError("more elements and attributes than any puzzle file has (" + maxNodes + ")");
+    }
     const children = [];
-    for (const child of element.children) children.push(tree(child, depth + 1));
+    let text = "";
+    let bytes = 0;
+    for (const node of element.childNodes) {
+      if (node.nodeType === 1) {
+        const child = tree(node, depth + 1);
+        child.at = bytes;
+        children.push(child);
+      } else if (node.nodeType === 3 || node.nodeType === 4) {
+        text += node.data;
+        bytes += lengthBytesUTF8(node.data);
+      }
+    }
     return {name: element.tagName, attributes: Array.from(element.attributes, (a) => [a.name, a.value]),
-            text: element.textContent, children: children};
+            text: text, at: 0, children: children};
   };
   try {
     return answer({tree: tree(document.documentElement, 1)});
@@ -77,6 +95,7 @@ XmlElement ElementOf(const Json &json) {
     element.attributes.emplace_back(LocalName(attribute.at(0).get<std::string>()),
                                     attribute.at(1).get<std::string>());
   element.text = json.at("text").get<std::string>();
+  element.at = json.value("at", std::size_t{0});
   for (const Json &child : json.at("children")) element.children.push_back(ElementOf(child));
   return element;
 }
@@ -85,7 +104,8 @@ XmlElement ElementOf(const Json &json) {
 
 XmlElement ParseXml(const std::string &bytes) {
   const std::unique_ptr<char, decltype(&std::free)> answer(
-      ParseXmlInBrowser(bytes.data(), static_cast<int>(bytes.size()), MaxXmlDepth), std::free);
+      ParseXmlInBrowser(bytes.data(), static_cast<int>(bytes.size()), MaxXmlDepth,
+                        static_cast<int>(MaxXmlNodes)), std::free);
   // The tree is as deep as the XML, which is at most 64; JSON adds two levels a step.
   const Json parsed = Json::parse(answer.get(), nullptr, false);
   if (parsed.is_discarded()) throw ImportError("not well-formed XML");

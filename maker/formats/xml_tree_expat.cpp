@@ -12,8 +12,7 @@ namespace {
 
 struct Builder {
   XML_Parser parser;
-  XmlElement root;
-  std::vector<XmlElement *> open;  // the elements begun and not yet ended
+  XmlTreeBuilder tree;
   std::string refusal;
 
   void Refuse(std::string reason) {
@@ -24,21 +23,16 @@ struct Builder {
 
 void OnStart(void *data, const XML_Char *name, const XML_Char **attributes) {
   auto &builder = *static_cast<Builder *>(data);
-  if (builder.open.size() >= static_cast<std::size_t>(MaxXmlDepth))
-    return builder.Refuse("elements nested more than 64 deep");
-  XmlElement *element = &builder.root;
-  if (!builder.open.empty()) element = &builder.open.back()->children.emplace_back();
-  element->name = LocalName(name);
-  for (const XML_Char **attribute = attributes; *attribute; attribute += 2)
-    element->attributes.emplace_back(LocalName(attribute[0]), attribute[1]);
-  builder.open.push_back(element);
+  bool taken = builder.tree.Begin(name);
+  for (const XML_Char **attribute = attributes; taken && *attribute; attribute += 2)
+    taken = builder.tree.Attribute(attribute[0], attribute[1]);
+  if (!taken) builder.Refuse(builder.tree.Refusal());
 }
 
-void OnEnd(void *data, const XML_Char *) { static_cast<Builder *>(data)->open.pop_back(); }
+void OnEnd(void *data, const XML_Char *) { static_cast<Builder *>(data)->tree.End(); }
 
 void OnText(void *data, const XML_Char *text, int length) {
-  for (XmlElement *element : static_cast<Builder *>(data)->open)
-    element->text.append(text, static_cast<std::size_t>(length));
+  static_cast<Builder *>(data)->tree.Text({text, static_cast<std::size_t>(length)});
 }
 
 void OnDoctype(void *data, const XML_Char *, const XML_Char *, const XML_Char *, int) {
@@ -64,7 +58,7 @@ XmlElement ParseXml(const std::string &bytes) {
   const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr),
                                                                        XML_ParserFree);
   if (!parser) throw ImportError("out of memory for the XML parser");
-  Builder builder{parser.get(), {}, {}, {}};
+  Builder builder{parser.get(), {}, {}};
   XML_SetUserData(parser.get(), &builder);
   XML_SetElementHandler(parser.get(), OnStart, OnEnd);
   XML_SetCharacterDataHandler(parser.get(), OnText);
@@ -72,7 +66,7 @@ XmlElement ParseXml(const std::string &bytes) {
   XML_SetUnknownEncodingHandler(parser.get(), OnUnknownEncoding, nullptr);
   const auto status =
       XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
-  if (status == XML_STATUS_OK) return std::move(builder.root);
+  if (status == XML_STATUS_OK) return builder.tree.Take();
   const std::string line = std::to_string(XML_GetCurrentLineNumber(parser.get()));
   const std::string reason =
       builder.refusal.empty() ? XML_ErrorString(XML_GetErrorCode(parser.get())) : builder.refusal;

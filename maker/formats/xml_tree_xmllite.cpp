@@ -68,40 +68,35 @@ class TreeBuilder {
       case XmlNodeType_Element:
         return Begin();
       case XmlNodeType_EndElement:
-        if (!open_.empty()) open_.pop_back();
+        tree.End();
         return S_OK;
       case XmlNodeType_Text:
       case XmlNodeType_CDATA:
       case XmlNodeType_Whitespace:
-        return Text();
+        tree.Text(Value());
+        return S_OK;
       default:
         return S_OK;
     }
   }
 
-  XmlElement root;
+  XmlTreeBuilder tree;
   std::string refusal;
 
  private:
   HRESULT Begin() {
-    if (open_.size() >= static_cast<std::size_t>(MaxXmlDepth)) {
-      refusal = "elements nested more than 64 deep";
+    const bool empty = reader_.IsEmptyElement();
+    bool taken = tree.Begin(LocalName());
+    for (HRESULT more = reader_.MoveToFirstAttribute(); taken && more == S_OK;
+         more = reader_.MoveToNextAttribute())
+      taken = tree.Attribute(LocalName(), Value());
+    reader_.MoveToElement();
+    if (!taken) {
+      refusal = tree.Refusal();
       return E_FAIL;
     }
-    XmlElement *element = open_.empty() ? &root : &open_.back()->children.emplace_back();
-    element->name = LocalName();
-    const bool empty = reader_.IsEmptyElement();
-    for (HRESULT more = reader_.MoveToFirstAttribute(); more == S_OK;
-         more = reader_.MoveToNextAttribute())
-      element->attributes.emplace_back(LocalName(), Value());
-    reader_.MoveToElement();
-    if (!empty) open_.push_back(element);
-    return S_OK;
-  }
-
-  HRESULT Text() {
-    const std::string text = Value();
-    for (XmlElement *element : open_) element->text += text;
+    // An empty element has no end of its own to report.
+    if (empty) tree.End();
     return S_OK;
   }
 
@@ -120,7 +115,6 @@ class TreeBuilder {
   }
 
   IXmlReader &reader_;
-  std::vector<XmlElement *> open_;
 };
 
 }  // namespace
@@ -143,12 +137,12 @@ XmlElement ParseXml(const std::string &bytes) {
     if (SUCCEEDED(result)) result = builder.Node(type);
     if (FAILED(result)) break;
   }
-  if (SUCCEEDED(result) && !builder.root.name.empty()) return std::move(builder.root);
+  if (SUCCEEDED(result) && !builder.tree.Empty()) return builder.tree.Take();
   if (result == kDtdProhibited) builder.refusal = kDoctypeRefusal;
   UINT line = 0;
   reader->GetLineNumber(&line);
   const std::string reason = !builder.refusal.empty() ? builder.refusal
-                             : builder.root.name.empty() && SUCCEEDED(result)
+                             : builder.tree.Empty() && SUCCEEDED(result)
                                  ? "no element"
                                  : "XmlLite error 0x" + Hex(result);
   throw ImportError("not well-formed XML at line " + std::to_string(line) + ": " + reason);

@@ -7,6 +7,7 @@
 #include "maker/model/assign.h"
 #include "maker/model/checks.h"
 #include "maker/model/field_checks.h"
+#include "maker/model/letter_counts.h"
 #include "maker/model/text_util.h"
 #include "puzzle/validate.h"
 
@@ -61,29 +62,77 @@ TPuzzleRecord BuildRecord(const PuzzleSource &source, const Diagram &diagram) {
   return record;
 }
 
-// The details as every reader gives them back: trimmed, and no title that
-// only repeats the author-title text.
-PuzzleDetails CheckedDetails(const PuzzleSource &source, Diagnostics &diagnostics) {
+// The quotation as written, as every format can carry it: its lines trimmed,
+// no blank ones (they would read as paragraphs of a completion message), and
+// no control character, a tab parting words like a space.
+std::string QuotationText(const std::string &quotation) {
+  std::u32string characters = DecodeUtf8(quotation).value_or(U"");
+  for (char32_t &c : characters)
+    if (IsControl(c) && c != '\n' && c != '\r') c = ' ';
+  std::string text;
+  for (const std::string &line : NonBlankLines(EncodeUtf8(characters)))
+    text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+// The quotation as written is the source's when its letters are the
+// diagram's (a file's completion message may quote it cut short). Where the
+// source has none, a completion message that begins with the quotation, as
+// kotwords begins one with the source and the quotation, gives it.
+void TakeQuotationText(const Diagram &diagram, PuzzleDetails &details) {
+  const std::string letters = DiagramLetters(diagram);
+  if (!details.quotation.empty() && LetterSpelling(details.quotation) != letters)
+    details.quotation.clear();
+  if (!details.quotation.empty()) return;
+  const std::size_t end = details.completion.find("\n\n");
+  const std::string first = Trim(details.completion.substr(0, end));
+  if (first.empty() || LetterSpelling(first) != letters) return;
+  details.quotation = first;
+  details.completion = end == std::string::npos ? "" : Trim(details.completion.substr(end));
+}
+
+// A text of lines as a puzzle text writes it: blanks at either end of each
+// line carry nothing, as they do in the text.
+std::string TrimmedLines(const std::string &text) {
+  const std::string whole = Trim(text);
+  std::string trimmed;
+  bool first = true;
+  for (const std::string_view line : Lines(whole)) {
+    if (!first) trimmed += '\n';
+    trimmed += Trim(line);
+    first = false;
+  }
+  return trimmed;
+}
+
+// The details as every reader gives them back: trimmed, the lines of the
+// notes and the completion message too, and no title that only repeats the
+// author-title text.
+PuzzleDetails CheckedDetails(const PuzzleSource &source, const std::optional<Diagram> &diagram,
+                             Diagnostics &diagnostics) {
   PuzzleDetails details = source.details;
+  if (diagram) TakeQuotationText(*diagram, details);
   const struct {
     std::string *text;
     int line;
     const char *what;
-  } fields[] = {{&details.title, source.titleLine, "the title"},
-                {&details.byline, source.bylineLine, "the byline"},
-                {&details.copyright, source.copyrightLine, "the copyright"},
-                {&details.notes, source.notesLine, "the notes"},
-                {&details.completion, source.completionLine, "the completion message"}};
+    TextKind kind;
+  } fields[] = {{&details.title, source.titleLine, "the title", TextKind::DetailLine},
+                {&details.byline, source.bylineLine, "the byline", TextKind::DetailLine},
+                {&details.copyright, source.copyrightLine, "the copyright", TextKind::DetailLine},
+                {&details.notes, source.notesLine, "the notes", TextKind::Detail},
+                {&details.completion, source.completionLine, "the completion message",
+                 TextKind::Detail}};
   for (const auto &field : fields) {
-    *field.text = Trim(*field.text);
+    *field.text = field.kind == TextKind::Detail ? TrimmedLines(*field.text) : Trim(*field.text);
     const auto characters = DecodeUtf8(*field.text);
     if (!characters)
       diagnostics.push_back({field.line, std::string(field.what) + " is not UTF-8"});
     else
-      CheckCharacters({field.line, {}}, *characters, TextKind::Detail, field.what, diagnostics);
+      CheckCharacters({field.line, {}}, *characters, field.kind, field.what, diagnostics);
   }
   details.author = Trim(details.author);
-  details.quotation = Trim(details.quotation);
+  details.quotation = QuotationText(details.quotation);
   if (details.title == details.author) details.title.clear();
   for (const SourceWord &word : source.words) details.clues.push_back(word.wholeClue);
   return details;
@@ -101,7 +150,7 @@ CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diag
   // A text without 'Author:' has been reported already.
   const bool hasAuthor = source.authorLine != 0 || !source.author.empty();
   if (hasAuthor && !source.words.empty()) CheckFirstLetters(source, diagnostics);
-  result.details = CheckedDetails(source, diagnostics);
+  result.details = CheckedDetails(source, diagram, diagnostics);
   std::stable_sort(diagnostics.begin(), diagnostics.end(),
                    [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
   result.diagnostics = std::move(diagnostics);
@@ -120,9 +169,10 @@ CompileResult CompileSource(const PuzzleSource &source, const std::optional<Diag
 
 CompileResult CompilePuzzleText(const std::string &text, bool shortenClues) {
   Diagnostics diagnostics;
-  const PuzzleSource source = ParsePuzzleText(text, diagnostics, shortenClues);
+  PuzzleSource source = ParsePuzzleText(text, diagnostics, shortenClues);
   CheckPresence(source, diagnostics);
-  const std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
+  std::optional<Diagram> diagram = BuildDiagram(source, diagnostics);
+  if (diagram) DropBlackEdgeRows(*diagram, source.words);
   return CompileSource(source, diagram, std::move(diagnostics));
 }
 

@@ -1,7 +1,10 @@
 #include "maker/model/diagram.h"
 
+#include <algorithm>
+
 #include "maker/model/layout.h"
 #include "maker/model/letter_counts.h"
+#include "maker/model/limits.h"
 #include "maker/model/text_util.h"
 #include "puzzle/record.h"
 
@@ -15,6 +18,19 @@ void Error(Diagnostics &diagnostics, int line, std::string message) {
 std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &diagnostics) {
   // A written but faulty Columns line has been reported already.
   if (source.columns == 0 && source.columnsLine != 0) return std::nullopt;
+  // Counted before the quotation is split, so a quotation of any length is
+  // refused at the cost of reading it once; one a little too long is laid
+  // out, for the message to say where it overflows.
+  std::size_t letters = 0;
+  for (const SourceLine &line : source.quotation)
+    for (const char c : line.text) letters += IsLetter(c) ? 1 : 0;
+  constexpr std::size_t squares = static_cast<std::size_t>(MaxCols) * MaxRows;
+  if (letters > 4 * squares) {
+    Error(diagnostics, source.quotationLine,
+          "the quotation has " + std::to_string(letters) + " letters, far more than a " +
+              "diagram of 31 x 21 squares holds (" + std::to_string(squares) + ")");
+    return std::nullopt;
+  }
   const std::vector<QuotationWord> words = SplitQuotation(source.quotation);
   if (words.empty()) {
     Error(diagnostics, source.quotationLine, "the quotation has no letters");
@@ -24,10 +40,13 @@ std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &di
   QuotationLayout layout = LayOutQuotation(words, cols);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (layout.lastRows[i] <= MaxRows) continue;
+    // How much to cut, as the author needs to know it while still writing.
+    const int beyond = QuotationOverflow(layout).letters;
     Error(diagnostics, words[i].line,
           "the quotation needs " + std::to_string(layout.diagram.RowCount()) + " rows of " +
-              std::to_string(cols) + " columns; at most 21 fit (row 22 holds '" + words[i].cells +
-              "')");
+              std::to_string(cols) + " columns; at most 21 fit: " + std::to_string(beyond) +
+              (beyond == 1 ? " letter" : " letters") + " too many (row 22 holds '" +
+              Excerpt(words[i].cells) + "')");
     return std::nullopt;
   }
   return std::move(layout.diagram);
@@ -77,6 +96,10 @@ std::optional<Diagram> FromRows(const PuzzleSource &source, Diagnostics &diagnos
   return diagram;
 }
 
+bool IsBlackRow(const std::string &row) {
+  return row.find_first_not_of(BlackCell) == std::string::npos;
+}
+
 // Beside a diagram, the quotation is the text it was laid out from: its
 // letters must be the diagram's, in reading order, whatever its words'
 // breaks and punctuation.
@@ -98,6 +121,18 @@ void CheckQuotationText(const PuzzleSource &source, const Diagram &diagram,
 }
 
 }  // namespace
+
+void DropBlackEdgeRows(Diagram &diagram, std::vector<SourceWord> &words) {
+  std::vector<std::string> &rows = diagram.rows;
+  const auto first = std::find_if_not(rows.begin(), rows.end(), IsBlackRow);
+  if (first == rows.end()) return;
+  const auto last = std::find_if_not(rows.rbegin(), rows.rend(), IsBlackRow).base();
+  rows.erase(last, rows.end());
+  const int above = static_cast<int>(first - rows.begin());
+  rows.erase(rows.begin(), first);
+  for (SourceWord &word : words)
+    for (Square &square : word.squares) square.row -= above;
+}
 
 std::string DiagramLetters(const Diagram &diagram) {
   std::string letters;

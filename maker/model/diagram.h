@@ -32,4 +32,10 @@ std::string DiagramLetters(const Diagram &diagram);
 // beside the diagram); else the quotation laid out.
 std::optional<Diagram> BuildDiagram(const PuzzleSource &source, Diagnostics &diagnostics);
 
+// Rows of black squares only, above or below the rest, carry nothing, and
+// other tools' files have no way to say them: they go, and the squares the
+// words give move up with the rows they are in. A diagram of no other rows
+// stays as it is, for the checks to name.
+void DropBlackEdgeRows(Diagram &diagram, std::vector<SourceWord> &words);
+
 }  // namespace maker

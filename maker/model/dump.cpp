@@ -28,39 +28,24 @@ std::string TextLine(const std::string &text) {
   return EncodeUtf8(characters);
 }
 
-// The same for a text already in UTF-8.
+// The same for a text already in UTF-8, whose tabs the details may keep.
 std::string Utf8Line(const std::string &text) {
   std::u32string characters = DecodeUtf8(text).value_or(U"?");
   for (char32_t &c : characters)
-    if (IsControl(c)) c = U'?';
+    if (IsControl(c) && c != U'\t') c = U'?';
   return EncodeUtf8(characters);
 }
 
-// A text of several lines as a section: the header, then its lines indented.
+// A text of several lines as a section: the header, then its lines indented,
+// each escaped where it would read as a setting, a heading or a comment.
 std::string Section(const char *header, const std::string &text) {
   if (text.empty()) return {};
   std::string section = std::string(header) + "\n";
-  // A blank line parts paragraphs; an indented one, whatever it says, is no header.
+  // A blank line parts paragraphs.
   const std::string trimmed = Trim(text);
   for (const std::string_view line : Lines(trimmed))
-    section += Trim(line).empty() ? "\n" : "  " + Utf8Line(Trim(line)) + "\n";
+    section += Trim(line).empty() ? "\n" : "  " + SectionLine(Utf8Line(std::string(line))) + "\n";
   return section;
-}
-
-// The quotation as written, beside the diagram that keeps the record's
-// layout. A line that would read as a header or a comment joins the line
-// before it: its break only parts words, like a space, and so does a tab.
-std::string QuotationSection(std::string quotation) {
-  for (char &c : quotation)
-    if (c == '\t') c = ' ';
-  std::string lines;
-  for (const std::string &line : NonBlankLines(quotation)) {
-    const auto colon = line.find(':');
-    const bool header = line[0] == '#' || (colon != std::string::npos &&
-                                           IsHeaderKey(ToLower(Trim(line.substr(0, colon)))));
-    lines += (lines.empty() ? "" : header ? " " : "\n") + line;
-  }
-  return Section("Quotation:", lines);
 }
 
 std::string Setting(const char *header, const std::string &text) {
@@ -142,7 +127,8 @@ std::string DumpPuzzleText(const TPuzzleRecord &record, const PuzzleDetails &det
   text += "Author: " + TextLine(record.AuthorText()) + "\n";
   text += Section("Notes:", details.notes);
   text += Section("Completion:", details.completion);
-  text += QuotationSection(details.quotation);
+  // The quotation as written, beside the diagram that keeps the record's layout.
+  text += Section("Quotation:", details.quotation);
   text += "Diagram:\n";
   for (int row = 1; row <= record.Rows; ++row) text += DiagramRow(record, row) + "\n";
   text += "Words:\n";

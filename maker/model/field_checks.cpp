@@ -9,15 +9,24 @@
 namespace maker {
 namespace {
 
-// Each character with the accents written after it, as a reader sees it.
-std::vector<std::u32string> Characters(std::u32string_view text) {
-  std::vector<std::u32string> characters;
+// Each character with the accents written after it, as a reader sees it,
+// one at a time, so a long text is never copied whole.
+template <typename Visit>
+void ForEachCharacter(std::u32string_view text, Visit visit) {
+  std::u32string character;
   for (const char32_t c : text) {
-    if (characters.empty() || !IsCombiningMark(c)) characters.emplace_back();
-    characters.back() += c;
+    if (!character.empty() && !IsCombiningMark(c)) {
+      if (!visit(character)) return;
+      character.clear();
+    }
+    character += c;
   }
-  return characters;
+  if (!character.empty()) visit(character);
 }
+
+// A text full of faults is named by its first few: the author fixes those
+// and runs the maker again.
+constexpr std::size_t MaxCharactersReported = 8;
 
 bool HasWindows1252Form(char32_t c) { return ToWindows1252(c).has_value(); }
 
@@ -26,17 +35,23 @@ bool HasWindows1252Form(char32_t c) { return ToWindows1252(c).has_value(); }
 void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind,
                      const std::string &what, Diagnostics &diagnostics) {
   std::set<std::u32string> reported;
-  for (const std::u32string &character : Characters(text)) {
-    if (reported.count(character) != 0) continue;
+  ForEachCharacter(text, [&](const std::u32string &character) {
+    if (reported.count(character) != 0) return true;
     const std::string name = DescribeCharacter(character);
     const char32_t base = character[0];
     const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
+    const bool detail = kind == TextKind::Detail || kind == TextKind::DetailLine;
     const bool allowed = (kind == TextKind::Quotation && base == '\t') ||
-                         (kind == TextKind::Detail && (base == '\t' || base == '\n'));
-    if (IsControl(base) && !allowed) {
+                         (detail && base == '\t') || (kind == TextKind::Detail && base == '\n');
+    if (std::any_of(character.begin(), character.end(), IsNoncharacter)) {
+      diagnostics.push_back(
+          At(place, what + " holds " + name + ", which is no character (no file can carry it)"));
+    } else if (base == '\n' && kind == TextKind::DetailLine) {
+      diagnostics.push_back(At(place, what + " holds a line break; it is one line"));
+    } else if (IsControl(base) && !allowed) {
       diagnostics.push_back(At(place, what + " holds the control character " + name));
-    } else if (kind == TextKind::Detail) {
-      continue;
+    } else if (detail) {
+      return true;
     } else if (kind != TextKind::Clue && accented) {
       diagnostics.push_back(At(place, what + " holds the letter " + name +
                                           ", not one of A to Z; write it without its accent"));
@@ -46,10 +61,11 @@ void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind
           At(place,
              what + " holds " + name + ", which has no Windows-1252 form for the player to show"));
     } else {
-      continue;
+      return true;
     }
     reported.insert(character);
-  }
+    return reported.size() < MaxCharactersReported;
+  });
 }
 
 std::string RecordText(const Place &place, const std::string &text, TextKind kind,
@@ -90,15 +106,16 @@ void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &dia
   if (wordsBefore == MaxWords) error("more than 30 words");
   if (word.answer.empty()) error(word.line ? "a word line needs a word before '='" : "no answer");
   if (!AllLetters(word.answer))
-    error("the word '" + word.answer + "' may hold only the letters A to Z");
+    error("the word '" + Excerpt(word.answer) +
+          "' may hold only the letters A to Z (a phrase's words parted by single spaces)");
   if (word.answer.size() > MaxWordLength)
-    error("the word " + word.answer + " has " + std::to_string(word.answer.size()) +
+    error("the word " + Excerpt(word.answer) + " has " + std::to_string(word.answer.size()) +
           " letters; at most 31 fit");
   if (word.clue.empty()) error(NoClueMessage(word.answer));
 }
 
 std::string NoClueMessage(const std::string &answer) {
-  return "the word " + answer + " has no clue";
+  return "the word " + Excerpt(answer) + " has no clue";
 }
 
 }  // namespace maker

@@ -17,10 +17,13 @@ namespace maker {
 // A tab parts the quotation's words like a space; in a record's text it has
 // no place. The details (title, copyright, notes, completion message) never
 // reach the record: any character goes but a control one, tabs and line
-// breaks aside.
-enum class TextKind { Quotation, Author, Clue, Detail };
+// breaks aside; the one-line details (the title, the copyright) take no line
+// break. No text takes a noncharacter (U+FFFE, U+FFFF and their like), which
+// XML cannot carry, so every writer can write what any reader gave it.
+enum class TextKind { Quotation, Author, Clue, Detail, DetailLine };
 
-// Each character is reported once, however often it occurs.
+// Each character is reported once, however often it occurs, and only the
+// first few faulty ones.
 void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind,
                      const std::string &what, Diagnostics &diagnostics);
 

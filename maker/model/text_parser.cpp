@@ -37,15 +37,11 @@ struct Header {
   std::string value;
 };
 
-}  // namespace
-
-bool IsHeaderKey(const std::string &key) {
+bool IsKnownKey(const std::string &key) {
   return key == "columns" || key == "author" || key == "quotation" || key == "diagram" ||
          key == "words" || key == "title" || key == "byline" || key == "copyright" ||
          key == "notes" || key == "completion";
 }
-
-namespace {
 
 // One line a setting, the lines of a section: a setting ends the section
 // before it.
@@ -53,6 +49,16 @@ bool IsSetting(const std::string &key) {
   return key == "columns" || key == "author" || key == "title" || key == "byline" ||
          key == "copyright";
 }
+
+constexpr char kEscape = '\\';
+
+// A quotation a diagram holds takes a few hundred characters; this leaves
+// room for any punctuation and keeps a hostile text's quotation small.
+constexpr std::size_t MaxQuotationBytes = 64u << 10;
+
+// A text with more problems than this is named by its first ones; reading on
+// would only make a longer list.
+constexpr std::size_t MaxDiagnostics = 100;
 
 // The lines of a text section, each line a line of the text.
 void AddLine(std::string &text, const std::string &line) {
@@ -62,12 +68,11 @@ void AddLine(std::string &text, const std::string &line) {
 
 // Only known keys make a header, so a quotation line such as "Note: ..."
 // stays part of the quotation.
-std::optional<Header> ReadHeader(const std::string &line) {
+std::optional<Header> ReadHeader(std::string_view line) {
   const auto colon = line.find(':');
   if (colon == std::string::npos) return std::nullopt;
-  Header header{ToLower(Trim(std::string_view(line).substr(0, colon))),
-                Trim(std::string_view(line).substr(colon + 1))};
-  if (!IsHeaderKey(header.key)) return std::nullopt;
+  Header header{ToLower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1))};
+  if (!IsKnownKey(header.key)) return std::nullopt;
   return header;
 }
 
@@ -93,13 +98,24 @@ class Parser {
       return AddLine(
           section_ == Section::Notes ? source_.details.notes : source_.details.completion, line);
     if (line.empty() || line[0] == '#') return;
+    // A line of text after a backslash is taken as it stands, whatever it says.
+    const bool textSection = section_ == Section::Quotation || section_ == Section::Notes ||
+                             section_ == Section::Completion;
+    if (textSection && line[0] == kEscape) return TextLine(number, Trim(line.substr(1)));
     if (const auto header = ReadHeader(line)) return HeaderLine(number, *header);
+    TextLine(number, line);
+  }
+
+ private:
+  void TextLine(int number, const std::string &line) {
     switch (section_) {
       case Section::Settings:
         return StrayLine(number, line);
       case Section::Quotation:
         return QuotationLine(number, line);
       case Section::Diagram:
+        // One row more than fit is kept, for the diagram's check to name.
+        if (source_.diagram.size() > static_cast<std::size_t>(MaxRows)) return;
         return source_.diagram.push_back({number, line});
       case Section::Words:
         return WordLine(number, line);
@@ -110,9 +126,8 @@ class Parser {
     }
   }
 
- private:
   void StrayLine(int number, const std::string &line) {
-    std::string message = "expected a setting such as 'Columns: 23', not '" + line + "'";
+    std::string message = "expected a setting such as 'Columns: 23', not '" + Excerpt(line) + "'";
     if (sectionEndLine_ != 0)
       message += " (the setting on line " + std::to_string(sectionEndLine_) + " ended the " +
                  SectionName(endedSection_) + ")";
@@ -181,7 +196,7 @@ class Parser {
     Once(source_.columnsLine, number, "Columns");
     const auto columns = ReadNumber(value);
     if (!columns || *columns < 1 || *columns > MaxCols)
-      return Error(number, "Columns must be a number from 1 to 31, not '" + value + "'");
+      return Error(number, "Columns must be a number from 1 to 31, not '" + Excerpt(value) + "'");
     source_.columns = *columns;
   }
 
@@ -200,6 +215,8 @@ class Parser {
   }
 
   void WordLine(int number, const std::string &line) {
+    // One word more than fit is kept, for its check to name.
+    if (source_.words.size() > static_cast<std::size_t>(MaxWords)) return;
     const auto equals = line.find('=');
     if (equals == std::string::npos) return Error(number, "expected 'WORD = clue'");
     SourceWord word;
@@ -231,7 +248,7 @@ class Parser {
     for (const std::string &token : SplitWords(text)) {
       const auto square = ReadSquare(token);
       if (!square) {
-        Error(number, "'" + token + "' in the square list after '@' is no square 'column,row' " +
+        Error(number, "'" + Excerpt(token) + "' in the square list after '@' is no square 'column,row' " +
                           "such as 8,4");
         return {};
       }
@@ -246,6 +263,12 @@ class Parser {
   }
 
   void QuotationLine(int number, const std::string &text) {
+    quotationBytes_ += text.size() + 1;
+    if (quotationBytes_ > MaxQuotationBytes) {
+      if (quotationBytes_ - text.size() - 1 <= MaxQuotationBytes)
+        Error(number, "the quotation runs on far beyond what a diagram of 31 x 21 squares holds");
+      return;
+    }
     CheckCharacters({number, {}}, *DecodeUtf8(text), TextKind::Quotation, "the quotation",
                     diagnostics_);
     source_.quotation.push_back({number, text});
@@ -262,6 +285,7 @@ class Parser {
   Section section_ = Section::Settings;
   Section endedSection_ = Section::Settings;
   int sectionEndLine_ = 0;  // the setting that last ended a section
+  std::size_t quotationBytes_ = 0;
 };
 
 bool HasNonAscii(std::string_view line) {
@@ -272,16 +296,18 @@ bool HasNonAscii(std::string_view line) {
 // A file that is UTF-8 in one place and not in another was mangled on the
 // way; read as Windows-1252 throughout, every accent written in UTF-8 would
 // turn into two wrong characters without a word.
-void ReportMixedEncoding(const std::vector<std::string_view> &lines, Diagnostics &diagnostics) {
+void ReportMixedEncoding(std::string_view text, Diagnostics &diagnostics) {
   int firstNotUtf8 = 0;
   bool utf8Elsewhere = false;
-  for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
-    const std::string_view line = lines[static_cast<std::size_t>(number - 1)];
+  int number = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    ++number;
     if (!DecodeUtf8(line))
       firstNotUtf8 = firstNotUtf8 ? firstNotUtf8 : number;
     else if (HasNonAscii(line))
       utf8Elsewhere = true;
-  }
+    return !(firstNotUtf8 && utf8Elsewhere);
+  });
   if (firstNotUtf8 && utf8Elsewhere)
     diagnostics.push_back({firstNotUtf8,
                            "this line is not UTF-8 though other lines are; save the whole file "
@@ -295,6 +321,13 @@ std::string_view WithoutBom(std::string_view text) {
 }
 
 }  // namespace
+
+std::string SectionLine(std::string_view line) {
+  const std::string trimmed = Trim(line);
+  const bool escape = !trimmed.empty() && (trimmed[0] == '#' || trimmed[0] == kEscape ||
+                                           ReadHeader(trimmed).has_value());
+  return escape ? kEscape + trimmed : trimmed;
+}
 
 std::vector<std::string> PuzzleTextLines(const std::string &text) {
   const std::string_view withoutBom = WithoutBom(text);
@@ -311,12 +344,23 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics, 
   PuzzleSource source;
   Parser parser(source, diagnostics, shortenClues);
   const std::string_view withoutBom = WithoutBom(text);
-  if (!DecodeUtf8(withoutBom)) ReportMixedEncoding(Lines(withoutBom), diagnostics);
+  const bool utf8 = DecodeUtf8(withoutBom).has_value();
+  if (!utf8) ReportMixedEncoding(withoutBom, diagnostics);
+  // Old editors save in the ANSI code page, whose accented letters are
+  // almost never well-formed UTF-8.
+  const std::string decoded = utf8 ? std::string(withoutBom) : Windows1252ToUtf8(withoutBom);
   int number = 0;
-  for (const std::string &line : PuzzleTextLines(text)) {
-    parser.Line(++number, line);
+  ForEachLine(decoded, [&](std::string_view line) {
+    if (diagnostics.size() >= MaxDiagnostics) {
+      diagnostics.push_back({number + 1,
+                             "more problems than are worth listing; the rest of "
+                             "the text was not read"});
+      return false;
+    }
+    parser.Line(++number, std::string(line));
     source.lastLine = number;
-  }
+    return true;
+  });
   // Blank lines before the next section part nothing.
   source.details.notes = Trim(source.details.notes);
   source.details.completion = Trim(source.details.completion);

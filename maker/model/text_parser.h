@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maker/model/diagnostic.h"
@@ -63,9 +64,10 @@ struct PuzzleSource {
 PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
                              bool shortenClues = false);
 
-// Whether a word, in lower case, followed by a colon begins a setting or a
-// section ("title", "words").
-bool IsHeaderKey(const std::string &key);
+// A line of the quotation, the notes or the completion message as a text
+// writes it so that it reads back as itself: after a backslash when it would
+// read as a setting, a heading or a comment, or begins with a backslash.
+std::string SectionLine(std::string_view line);
 
 // The lines of the text as the parser reads them, numbered from 1 by their
 // place, in UTF-8 whatever the text's own encoding.

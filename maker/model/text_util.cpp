@@ -162,13 +162,10 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const auto end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    const bool crLf = text.substr(end, 2) == "\r\n";
-    text.remove_prefix(end + (crLf ? 2 : 1));
-  }
+  ForEachLine(text, [&](std::string_view line) {
+    lines.push_back(line);
+    return true;
+  });
   return lines;
 }
 
@@ -216,6 +213,22 @@ std::string DescribeCharacter(std::u32string_view character) {
   for (const char32_t c : character) codes += (codes.empty() ? "" : " ") + CodePoint(c);
   if (!character.empty() && IsControl(character[0])) return codes;
   return "'" + EncodeUtf8(character) + "' (" + codes + ")";
+}
+
+std::string Excerpt(std::string_view text, std::size_t max) {
+  std::string excerpt;
+  std::size_t count = 0;
+  bool cut = false;
+  // No character takes more than four bytes: the rest need not be looked at.
+  ForEachCharacter(text.substr(0, 4 * max + 4), [&](char32_t c, std::size_t, std::size_t) {
+    if (cut) return;
+    if (++count > max) {
+      cut = true;
+      return;
+    }
+    AppendUtf8(excerpt, IsControl(c) ? U' ' : c);
+  });
+  return cut || text.size() > 4 * max + 4 ? excerpt + "..." : excerpt;
 }
 
 std::string Windows1252ToUtf8(std::string_view text) {

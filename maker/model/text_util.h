@@ -16,6 +16,12 @@ inline char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c 
 
 // Tab and line ends included: none of them belongs inside a text.
 inline bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// The code points Unicode keeps from ever being characters (U+FFFE, U+FFFF
+// and their like in every plane, U+FDD0 to U+FDEF): XML cannot hold the
+// first two, and none of them means anything in a puzzle.
+inline bool IsNoncharacter(char32_t c) {
+  return (c & 0xFFFE) == 0xFFFE || (c >= 0xFDD0 && c <= 0xFDEF);
+}
 // Spaces of every width, the non-breaking ones too: all part words alike.
 bool IsSpace(char32_t c);
 // Accents written as characters of their own, after the letter they go on.
@@ -35,6 +41,17 @@ bool AllLetters(std::string_view text);
 std::vector<std::string> SplitWords(std::string_view text);
 // CR, LF and CR LF each end a line; a last line end starts no further line.
 std::vector<std::string_view> Lines(std::string_view text);
+// The same lines one at a time, without a list of them: visit returns false
+// to stop.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  while (!text.empty()) {
+    const auto end = text.find_first_of("\r\n");
+    if (!visit(text.substr(0, end)) || end == std::string_view::npos) return;
+    const bool crLf = text.substr(end, 2) == "\r\n";
+    text.remove_prefix(end + (crLf ? 2 : 1));
+  }
+}
 // The lines of a text, trimmed, without the blank ones.
 std::vector<std::string> NonBlankLines(std::string_view text);
 // Decimal digits only, at most four of them.
@@ -47,6 +64,11 @@ std::string EncodeUtf8(std::u32string_view text);
 // A character for a message: itself in quotes and its code points, which
 // show what an invisible character or a separate accent is.
 std::string DescribeCharacter(std::u32string_view character);
+
+// A text quoted in a message: on one line, its control characters shown as
+// spaces, and cut after max characters, so that no message echoes a whole
+// input.
+std::string Excerpt(std::string_view text, std::size_t max = 40);
 
 // The five bytes Windows-1252 leaves undefined stand for the control
 // characters of the same number, as in Windows' own conversion, so that any

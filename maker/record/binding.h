@@ -2,6 +2,7 @@
 // bytes in memory; the command line does the file reading and writing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,15 @@
 namespace maker {
 
 std::string RecordBytes(const TPuzzleRecord &record);
+
+// The largest player read; the player itself takes well under a megabyte.
+constexpr std::size_t MaxPlayerSize = 16u << 20;
+
+// Why a file cannot be the player, or nothing: the player is a Windows
+// program ("MZ", then the PE header it points to, an executable image and
+// not a library), and holds every section its headers promise, so a file cut
+// short is refused before it is bound.
+std::optional<std::string> PlayerFault(const std::string &player);
 
 // The player, zero padding when the player is smaller than
 // MinPlayerFileSize - PuzzleRecordSize, then the record: the result is never
@@ -31,6 +41,11 @@ PuzzleDetails DetailsOfProgram(const std::string &program);
 
 // The last PuzzleRecordSize bytes; nothing for files the player would refuse.
 std::optional<TPuzzleRecord> ExtractRecord(const std::string &program);
+
+// A record file: a record's size, and a zero byte, which every record holds
+// (its unused squares and texts) and no puzzle source does; a zip archive
+// aside. A puzzle text that happens to be as long is read as the text it is.
+bool IsRecordFile(const std::string &bytes);
 
 // A record file holds exactly one record; a puzzle program carries one at its
 // end; anything else holds none.

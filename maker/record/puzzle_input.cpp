@@ -35,14 +35,16 @@ TPuzzleRecord LoadRecord(const std::string &bytes) {
 LoadedPuzzle LoadPuzzle(const std::string &bytes, const ImportOptions &options) {
   const std::string input = PuzzleBytes(bytes);
   LoadedPuzzle loaded;
-  if (input.size() == PuzzleRecordSize || IsWindowsProgram(input)) {
+  if (IsRecordFile(input) || IsWindowsProgram(input)) {
     if (options.columns != 0)
       throw ImportError("a record keeps its diagram; --columns is for files of other tools");
     loaded.record = LoadRecord(bytes);
     loaded.details = IsPage(bytes) ? DetailsOfPage(bytes) : DetailsOfProgram(input);
     return loaded;
   }
-  if (DetectFormat(input) == SourceFormat::Text && input.find('\0') != std::string::npos)
+  const Recognised recognised = Recognise(input);
+  if (recognised.format == SourceFormat::Text && recognised.misfit.empty() &&
+      input.find('\0') != std::string::npos)
     throw ImportError("neither a puzzle text, a record nor a puzzle program");
   CompileResult result = CompilePuzzleSource(input, options);
   loaded.record = result.record;

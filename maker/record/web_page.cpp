@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "maker/formats/import.h"
 #include "maker/model/dump.h"
 #include "maker/model/text_util.h"
 #include "maker/record/binding.h"
@@ -13,12 +14,10 @@ namespace maker {
 
 namespace {
 
-// The page's script reads the record from here; the browser runs nothing of
-// a script element of this type.
-constexpr char RecordOpening[] = "<script type=\"application/octet-stream\" id=\"vorlix-record\">";
-constexpr char RecordClosing[] = "</script>";
-// The puzzle's texts whole, beside the record, which keeps its 80 characters.
-constexpr char DetailsOpening[] = "<script type=\"application/json\" id=\"vorlix-puzzle\">";
+// The page's script reads the record from its element (a script of type
+// application/octet-stream, which the browser does not run), and the
+// puzzle's texts whole from the one beside it (application/json), as the
+// record keeps 80 characters of a text.
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::size_t LineLength = 76;
 
@@ -64,25 +63,149 @@ std::optional<std::string> FromBase64(const std::string &text) {
   return bytes;
 }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view word) {
+  if (text.size() - std::min(at, text.size()) < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (Lower(text[at + i]) != word[i]) return false;
+  return true;
+}
+
+bool IsTagSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// An element that carries an id, as a browser's parser finds it: where its
+// content begins and how long it is (up to its end tag, for the elements
+// whose text is raw: scripts and styles), and whether it stands inside a
+// comment, where the page holds nothing. The text of a script, a style, a
+// title or a text area is no markup, whatever it says.
+struct IdElement {
+  std::string id;
+  bool script = false;
+  bool commented = false;
+  std::size_t begin = 0;
+  std::size_t length = 0;
+};
+
+class PageScan {
+ public:
+  explicit PageScan(std::string_view page) : page_(page) { Scan(0, page.size(), false); }
+
+  // The one element of that id the page plays; nothing when it has none.
+  // Throws ImportError when the page holds it twice or in a comment, where
+  // the maker would read what the browser does not.
+  std::optional<IdElement> Only(std::string_view id, const char *what) const {
+    std::optional<IdElement> found;
+    for (const IdElement &element : elements_) {
+      if (element.id != id) continue;
+      if (element.commented)
+        throw ImportError(std::string("the page holds ") + what +
+                          " inside an HTML comment, which the browser does not read");
+      if (found) throw ImportError(std::string("the page holds ") + what + " twice");
+      found = element;
+    }
+    if (found && !found->script)
+      throw ImportError(std::string("the page's ") + what + " is no <script> element");
+    return found;
+  }
+
+  bool Holds(std::string_view id) const {
+    for (const IdElement &element : elements_)
+      if (element.id == id) return true;
+    return false;
+  }
+
+ private:
+  void Scan(std::size_t at, std::size_t end, bool commented) {
+    while (at < end) {
+      const std::size_t open = page_.find('<', at);
+      if (open >= end) return;
+      if (!commented && page_.compare(open, 4, "<!--") == 0) {
+        const std::size_t close = std::min(page_.find("-->", open + 4), end);
+        Scan(open + 4, close, true);
+        at = close == end ? end : close + 3;
+      } else if (open + 1 < end && IsLetter(page_[open + 1])) {
+        at = Tag(open, end, commented);
+      } else {
+        // An end tag, a declaration, or a '<' that begins nothing.
+        at = open + 1;
+      }
+    }
+  }
+
+  // Reads the start tag at open; returns where the page goes on after it
+  // (after the element's raw text and end tag, for a script or a style).
+  std::size_t Tag(std::size_t open, std::size_t end, bool commented) {
+    std::size_t at = open + 1;
+    std::string name;
+    while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>' && page_[at] != '/')
+      name += Lower(page_[at++]);
+    std::optional<std::string> id;
+    while (at < end && page_[at] != '>') {
+      if (IsTagSpace(page_[at]) || page_[at] == '/') {
+        ++at;
+        continue;
+      }
+      std::string attribute;
+      while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>' && page_[at] != '=' &&
+             page_[at] != '/')
+        attribute += Lower(page_[at++]);
+      while (at < end && IsTagSpace(page_[at])) ++at;
+      std::string value;
+      if (at < end && page_[at] == '=') {
+        ++at;
+        while (at < end && IsTagSpace(page_[at])) ++at;
+        if (at < end && (page_[at] == '"' || page_[at] == '\'')) {
+          const char quote = page_[at++];
+          const std::size_t close = std::min(page_.find(quote, at), end);
+          value = std::string(page_.substr(at, close - at));
+          at = close == end ? end : close + 1;
+        } else {
+          while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>') value += page_[at++];
+        }
+      }
+      if (attribute == "id" && !id) id = value;
+    }
+    const std::size_t contentBegin = std::min(at + 1, end);
+    const bool rawText =
+        name == "script" || name == "style" || name == "title" || name == "textarea";
+    std::size_t contentEnd = contentBegin;
+    std::size_t after = contentBegin;
+    if (rawText) {
+      contentEnd = contentBegin;
+      while (contentEnd < end && !StartsWithNoCase(page_, contentEnd, "</" + name))
+        contentEnd = std::min(page_.find('<', contentEnd + 1), end);
+      after = contentEnd;
+    }
+    if (id) elements_.push_back({*id, name == "script", commented, contentBegin,
+                                 contentEnd - contentBegin});
+    return after;
+  }
+
+  std::string_view page_;
+  std::vector<IdElement> elements_;
+};
+
+constexpr char RecordId[] = "vorlix-record";
+constexpr char DetailsId[] = "vorlix-puzzle";
+
 // Where an element's content begins and how long it is.
 std::optional<std::pair<std::size_t, std::size_t>> Element(const std::string &page,
-                                                           std::string_view opening) {
-  const std::size_t start = page.find(opening);
-  if (start == std::string::npos) return std::nullopt;
-  const std::size_t begin = start + opening.size();
-  const std::size_t end = page.find(RecordClosing, begin);
-  if (end == std::string::npos) return std::nullopt;
-  return std::make_pair(begin, end - begin);
+                                                           std::string_view id,
+                                                           const char *what) {
+  const auto element = PageScan(page).Only(id, what);
+  if (!element) return std::nullopt;
+  return std::make_pair(element->begin, element->length);
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> RecordElement(const std::string &page) {
-  return Element(page, RecordOpening);
+  return Element(page, RecordId, "a puzzle record");
 }
 
 }  // namespace
 
 PuzzleDetails DetailsOfPage(const std::string &page) {
-  const auto element = Element(page, DetailsOpening);
+  const auto element = Element(page, DetailsId, "the puzzle's texts");
   if (!element) return {};
   return DetailsOfJson(page.substr(element->first, element->second));
 }
@@ -93,14 +216,14 @@ std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzz
   if (!element || element->second != 0) return std::nullopt;
   std::string page = pageTemplate;
   page.insert(element->first, Base64(RecordBytes(record)));
-  const auto detailsElement = Element(page, DetailsOpening);
+  const auto detailsElement = Element(page, DetailsId, "the puzzle's texts");
   if (detailsElement && detailsElement->second == 0 &&
       details.HasMoreThanRecord(CluesOf(record, {})))
     page.insert(detailsElement->first, DetailsJson(details));
   return page;
 }
 
-bool IsPage(const std::string &bytes) { return RecordElement(bytes).has_value(); }
+bool IsPage(const std::string &bytes) { return PageScan(bytes).Holds(RecordId); }
 
 std::optional<std::string> RecordBytesOfPage(const std::string &page) {
   const auto element = RecordElement(page);
@@ -109,8 +232,7 @@ std::optional<std::string> RecordBytesOfPage(const std::string &page) {
 }
 
 bool FillEmptyElement(std::string &page, const std::string &id, const std::string &bytes) {
-  const auto element =
-      Element(page, "<script type=\"application/octet-stream\" id=\"" + id + "\">");
+  const auto element = Element(page, id, "an element of bytes");
   if (!element || element->second != 0) return false;
   page.insert(element->first, Base64(bytes));
   return true;

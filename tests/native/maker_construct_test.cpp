@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "maker/construct/construct.h"
-#include "maker/construct/construct_search.h"
+#include "maker/construct/construct_candidates.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
 #include "maker/model/compiler.h"
@@ -357,6 +357,41 @@ TEST(MakerConstruct, ProvesNoFillWhereLettersAreTiedTogether) {
   EXPECT_EQ(result.refusal.reason,
             "no fill exists with this list and these options (at least 4 letters): the words "
             "that fit the answers cannot hold the quotation's 12 X together with only its 10 Y");
+  EXPECT_EQ(reports, 0);
+}
+
+// Every word with an X has a Y too, every word with a Z a W; the bridge
+// answer M takes MXXR or MZZR; the quotation has one X more than Y and one
+// Z more than W. Half of each M word would make both up, so no weights
+// refute the whole request; but either word leaves the other answers one
+// letter they cannot hold, as weighing X and Y, or Z and W, together shows.
+// Only the states below the root settle it soon: trying every way takes
+// long, as the other letters can be shared in many.
+TEST(MakerConstruct, ProvesNoFillWhereOnlyTheStatesBelowTheRootAreTied) {
+  const std::string initials = "ABCDEFGHIJKLNO";
+  maker::WordList list;
+  for (const char initial : initials)
+    for (const char *rest : {"XYR", "XYS", "XYT", "XYU", "YRS", "YTU", "YRT", "YSU", "ZWR", "ZWS",
+                             "ZWT", "ZWU", "WRS", "WTU", "WRT", "WSU", "RST", "STU", "RSU"})
+      list.words.push_back({initial + std::string(rest), 50});
+  list.words.push_back({"MXXR", 50});
+  list.words.push_back({"MZZR", 50});
+  std::string quotation;
+  for (std::size_t i = 0; i < initials.size(); ++i)
+    quotation += initials[i] + std::string(i < 6 ? "XY" : i < 12 ? "ZW" : "RS") + "RSTU"[i % 4];
+  quotation += "MXZR";
+  const AnswerDraft draft = Draft(Question(initials + "M", quotation));
+  int reports = 0;
+  maker::ConstructControl control;
+  control.progress = [&](const maker::ConstructProgress &) { ++reports; };
+  const auto result =
+      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, {}}, control);
+  EXPECT_TRUE(result.answers.empty());
+  EXPECT_NE(result.refusal.reason.find("no fill exists with this list and these options (at least "
+                                       "4 letters): every way of sharing"),
+            std::string::npos)
+      << result.refusal.reason;
+  // Settled within some two million words weighed, the first report.
   EXPECT_EQ(reports, 0);
 }
 

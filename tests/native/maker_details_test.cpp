@@ -67,10 +67,16 @@ TEST(MakerDetails, EachReaderKeepsWhatItsFileSays) {
         "Ed's dead-end."}},
       // A title that is the author-title text is not a title of its own.
       {"ed-forkyz.ipuz", {"", "Ed", "Public domain", "", "", edClues, byline, "Ed's dead-end."}},
-      {"ed.json", {"", "Ed", "2023 Vorlix tests", "", "", edClues, "", "ED'S DEAD-END."}},
+      // kotwords' completion message is the quotation with its attribution.
+      {"ed.json",
+       {"", "Ed", "2023 Vorlix tests", "", "Ed’s dead-end. — Ed", edClues, "", "ED'S DEAD-END."}},
   };
   for (const auto &c : cases)
     ExpectSameDetails(CompileWhole(Fixture(c.file)).details, c.details, c.file);
+  // XWordInfo credits its editor apart; kotwords joins the two.
+  std::string json = Fixture("ed.json");
+  json.insert(json.find('{') + 1, "\"author\": \"Kate Chin Park\", \"editor\": \"Ed &amp; Co\",");
+  EXPECT_EQ(CompileWhole(json).details.byline, "Kate Chin Park / Edited by Ed & Co");
 }
 
 TEST(MakerDetails, ThePuzzleTextCarriesThemWithoutChangingTheRecord) {
@@ -101,6 +107,22 @@ TEST(MakerDetails, ThePuzzleTextCarriesThemWithoutChangingTheRecord) {
   EXPECT_EQ(diagnostics[0].message, "Title is given twice (first on line 1)");
 }
 
+// Lines of a quotation that a text would read as comments (or headers) stay
+// lines of the quotation in the dump, which compiles to the same record.
+TEST(MakerDetails, TheDumpKeepsTheQuotationAsWritten) {
+  const maker::CompileResult result = CompileWhole(Fixture("ed.apz"));
+  for (const char *quotation : {"# Ed's\ndead-end.", "Ed's\n# dead-end.", "Ed's\ndead-end."}) {
+    maker::PuzzleDetails details = result.details;
+    details.quotation = quotation;
+    const std::string dump = maker::DumpPuzzleText(*result.record, details);
+    const maker::CompileResult again = maker::CompilePuzzleText(dump);
+    ASSERT_TRUE(again.record) << dump;
+    EXPECT_TRUE(SameBytes(*again.record, *result.record)) << dump;
+    EXPECT_EQ(again.details.quotation, quotation) << dump;
+    EXPECT_EQ(again.details.completion, result.details.completion) << dump;
+  }
+}
+
 // A phrase is written with single spaces; its clue ends in its word lengths
 // as published acrostics print them, and the record holds its letters.
 TEST(MakerDetails, APhraseKeepsItsWordLengths) {
@@ -129,6 +151,16 @@ TEST(MakerDetails, APhraseKeepsItsWordLengths) {
     EXPECT_EQ(read.letters, answer.letters) << answer.written;
     EXPECT_EQ(read.wordLengths, answer.lengths) << answer.written;
   }
+  // iPuz gives them apart, and its answer may part the words.
+  std::string ipuz = Fixture("ed-forkyz.ipuz");
+  const std::string clueB = "\"clue\": \"Cul-de-sac\"";
+  ipuz.replace(ipuz.find(clueB), clueB.size(),
+               clueB + ", \"enumeration\": \"4 3\", \"answer\": \"dead end\"");
+  const maker::CompileResult fromIpuz = CompileWhole(ipuz);
+  ASSERT_TRUE(fromIpuz.record);
+  EXPECT_EQ(fromIpuz.details.clues[1], "Cul-de-sac (4 3)");
+  EXPECT_NE(maker::DumpPuzzleText(*fromIpuz.record, fromIpuz.details).find("\nDEAD END = "),
+            std::string::npos);
   // A clue's own lengths count once they add up to the answer's letters.
   EXPECT_EQ(maker::WordLengthsOfClue("Warmer (3,5, 6)", 14), (std::vector<int>{3, 5, 6}));
   EXPECT_TRUE(maker::WordLengthsOfClue("Warmer (3, 5, 6)", 13).empty());

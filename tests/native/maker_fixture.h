@@ -21,6 +21,17 @@ inline const std::string kFixture =
     "  EDS = Short names\n"
     "  DEADEND = Cul-de-sac\n";
 
+// The least a player can be: "MZ", the pointer to its PE header there, and
+// the header of an executable image with no sections.
+inline std::string SmallWindowsProgram() {
+  std::string program(0x40 + 24, '\0');
+  program.replace(0, 2, "MZ");
+  program[0x3C] = 0x40;
+  program.replace(0x40, 4, std::string("PE\0\0", 4));
+  program[0x40 + 22] = 0x02;  // an executable image
+  return program;
+}
+
 inline TPuzzleRecord CompileOrDie(const std::string &text) {
   maker::CompileResult result = maker::CompilePuzzleText(text);
   if (!result.record) {

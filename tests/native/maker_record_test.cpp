@@ -156,6 +156,52 @@ TEST(MakerBinding, ExtractsFromTheSmallestProgramOnly) {
   EXPECT_FALSE(maker::ExtractRecord(program.substr(1)));
 }
 
+// A player is refused unless it is a whole Windows program: what makes one,
+// and a file cut short, are both in its headers.
+TEST(MakerBinding, TakesOnlyAWholeWindowsProgramAsThePlayer) {
+  const std::string program = maker_test::SmallWindowsProgram();
+  // One section, whose bytes lie from 0x200 to 0x400.
+  std::string sectioned = program;
+  sectioned[0x40 + 6] = 1;
+  sectioned += std::string(40, '\0');
+  sectioned[0x40 + 24 + 17] = 0x02;  // its size: 0x200
+  sectioned[0x40 + 24 + 21] = 0x02;  // where it starts: 0x200
+  std::string library = program;
+  library[0x40 + 23] = 0x20;
+  std::string pointerPastTheEnd = program;
+  pointerPastTheEnd[0x3D] = 0x10;
+  const struct {
+    const char *name;
+    std::string player;
+    const char *fault;  // the start of the message; empty: a player
+  } cases[] = {
+      {"the least program", program, ""},
+      {"a program whole with its section", sectioned + std::string(0x400 - sectioned.size(), 'x'),
+       ""},
+      {"nothing", "", "not a Windows program (it does not begin with \"MZ\")"},
+      {"\"MZ\" alone", "MZ", "not a Windows program (its \"MZ\" leads to no PE header)"},
+      {"a DOS program", "MZ" + std::string(700000, '\0'),
+       "not a Windows program (its \"MZ\" leads"},
+      {"a header pointer past the end", pointerPastTheEnd,
+       "not a Windows program (its \"MZ\" leads"},
+      {"a library", library, "not a Windows program (a library or an object file)"},
+      {"a section table cut off", sectioned.substr(0, sectioned.size() - 1),
+       "a Windows program cut short: its headers take 128 bytes of 127"},
+      {"a section cut off", sectioned + std::string(0x3FF - sectioned.size(), 'x'),
+       "a Windows program cut short: its sections take 1024 bytes of 1023"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto fault = maker::PlayerFault(c.player);
+    if (*c.fault == '\0') {
+      EXPECT_EQ(fault, std::nullopt) << *fault;
+    } else {
+      ASSERT_TRUE(fault);
+      EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << *fault;
+    }
+  }
+}
+
 // Each test works in a folder of its own: ctest may run them side by side.
 class MakerCommand : public testing::Test {
  protected:
@@ -186,7 +232,7 @@ class MakerCommand : public testing::Test {
 
 TEST_F(MakerCommand, CompilesBindsExtractsAndDumps) {
   WriteFile(Path("puzzle.txt"), kFixture);
-  WriteFile(Path("player.exe"), "MZ player");
+  WriteFile(Path("player.exe"), maker_test::SmallWindowsProgram());
   ASSERT_EQ(Run("compile " + Path("puzzle.txt") + " " + Path("puzzle.rec")), 0) << errors_;
   const std::string record = ReadFile(Path("puzzle.rec"));
   EXPECT_EQ(record.size(), static_cast<std::size_t>(PuzzleRecordSize));
@@ -229,6 +275,8 @@ TEST_F(MakerCommand, RefusesBadOperandsWithoutHarm) {
       {"a folder as the player", "bind folder puzzle.txt out.exe", "folder: is a folder"},
       {"a player that is no Windows program", "bind notes.txt puzzle.txt out.exe",
        "notes.txt: not a Windows program"},
+      {"a player of \"MZ\" alone", "bind mz.exe puzzle.txt out.exe",
+       "mz.exe: not a Windows program (its \"MZ\" leads to no PE header)"},
       {"a binary file as the puzzle text", "bind player.exe binary.dat out.exe",
        "binary.dat: neither a puzzle text"},
       {"the text as its own output", "compile puzzle.txt puzzle.txt",
@@ -236,7 +284,7 @@ TEST_F(MakerCommand, RefusesBadOperandsWithoutHarm) {
       {"the puzzle program as its own output", "extract game.exe game.exe",
        "game.exe: is also the input"},
       {"a program whose record is damaged", "extract zeros.exe out.exe", "0 columns"},
-      {"a folder as the output", "compile puzzle.txt folder", "folder: cannot write"},
+      {"a folder as the output", "compile puzzle.txt folder", "folder: is a folder"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,8 +292,9 @@ TEST_F(MakerCommand, RefusesBadOperandsWithoutHarm) {
     std::filesystem::create_directories(Path("folder"));
     WriteFile(Path("folder/inside.txt"), "kept");
     WriteFile(Path("puzzle.txt"), kFixture);
-    WriteFile(Path("player.exe"), "MZ player");
+    WriteFile(Path("player.exe"), maker_test::SmallWindowsProgram());
     WriteFile(Path("notes.txt"), "a shopping list");
+    WriteFile(Path("mz.exe"), "MZ");
     WriteFile(Path("binary.dat"), std::string("MY\0DATA", 7));
     WriteFile(Path("zeros.exe"), std::string(MinPlayerFileSize, '\0'));
     WriteFile(Path("out.exe"), "earlier output");
@@ -310,7 +359,7 @@ std::string Acrostic(const std::string &name) {
 }
 
 TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
-  WriteFile(Path("player.exe"), "MZ player");
+  WriteFile(Path("player.exe"), maker_test::SmallWindowsProgram());
   ASSERT_EQ(Run("compile " + Acrostic("ed.apz") + " " + Path("ed.rec")), 0) << errors_;
   const std::string record = ReadFile(Path("ed.rec"));
   ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Acrostic("ed.ipuz") + " " + Path("ed.exe")), 0)
@@ -325,6 +374,7 @@ TEST_F(MakerCommand, TakesAcrosticsOfOtherToolsAndExportsIpuz) {
   maker::PuzzleDetails details;
   details.copyright = "2023 Vorlix tests";
   details.quotation = "ED'S DEAD-END.";
+  details.completion = "Ed’s dead-end. — Ed";
   EXPECT_EQ(output_, maker::DumpPuzzleText(*maker::RecordOfFile(record), details));
   ASSERT_EQ(Run("compile " + Acrostic("ed.json") + " " + Path("json.rec") + " --columns 5"), 0)
       << errors_;
@@ -378,7 +428,7 @@ TEST_F(MakerCommand, ShortensLongCluesOnlyWhenAskedAndSaysWhich) {
   ASSERT_EQ(Run("compile --shorten-clues " + Path("long.txt") + " " + Path("long.rec")), 0)
       << errors_;
   EXPECT_NE(errors_.find("; shortened to the 80 that fit"), std::string::npos) << errors_;
-  WriteFile(Path("player.exe"), "MZ player");
+  WriteFile(Path("player.exe"), maker_test::SmallWindowsProgram());
   ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Path("long.txt") + " " + Path("long.exe") +
                 " --shorten-clues"),
             0)

@@ -83,6 +83,41 @@ TEST(Painter, ASquareShowsBlackTheRunOrTheFaceWithItsLetter) {
   }
 }
 
+TEST(Painter, OnAPageTheWordIsLighterThanTheCursorPencilLighterThanPenWrongCrossed) {
+  TGame game = SmallGame("X..../.#.../.###.");
+  game.SetEntryFlow(TEntryFlow::Page);
+  game.SetPencil(true);
+  game.PressDiagram({5, 2});
+  game.TypeChar('A');
+  game.SetPencil(false);
+  game.PressDiagram({1, 1});
+  game.CheckLetter();
+  game.PressDiagram({5, 1});  // DAYS's D
+  struct Case {
+    TSquare square;
+    std::vector<std::string> calls;
+  };
+  for (const Case &c : {
+           Case{{5, 1}, {"rect 84 0 106 22 line 000000 fill 00ffff"}},
+           Case{{5, 2},
+                {"rect 84 21 106 43 line 000000 fill b0ffff", "text 91 23 A colour b08070"}},
+           Case{{1, 1},
+                {"rect 0 0 22 22 line 000000 fill ffffff", "text 7 2 X colour 800000",
+                 "line 6 6 16 16 colour 0000ff width 2", "line 16 6 6 16 colour 0000ff width 2"}},
+       }) {
+    RecordingSurface surface;
+    TPainter(surface, Metrics).Square(game, c.square);
+    EXPECT_EQ(c.calls, surface.Calls);
+  }
+  // The answer strip shows the cursor's word the same way.
+  RecordingSurface strip;
+  TPainter(strip, Metrics).AnswerStrip(game);
+  EXPECT_EQ((std::vector<std::string>{"rect 0 0 22 22 line 000000 fill 00ffff",
+                                      "rect 21 0 43 22 line 000000 fill b0ffff",
+                                      "text 28 2 A colour b08070"}),
+            std::vector<std::string>(strip.Calls.begin(), strip.Calls.begin() + 3));
+}
+
 TEST(Painter, TheAuthorStripHighlightsTheSelectedWordAndShowsFirstLetters) {
   TGame game = SmallGame("S..../O#.../.###.");
   game.ReleaseAuthorStrip(2);
@@ -156,6 +191,20 @@ TEST(Painter, TheDiagramLeavesThePixelsOfEverySquareDrawnAlone) {
       for (int col = 1; col <= game.Record().Cols; ++col) painter.Square(game, {col, row});
     EXPECT_EQ(squares.Pixels, whole.Pixels) << entries;
   }
+  // A page's cursor and its word, with a letter in pencil among them.
+  TGame game = SmallGame("WI.-Z/O#S.A/W###L");
+  game.EnterPunctuation();
+  game.SetEntryFlow(TEntryFlow::Page);
+  game.SetPencil(true);
+  game.PressDiagram({4, 2});
+  game.TypeChar('Y');
+  game.PressDiagram({5, 1});
+  RasterSurface whole, squares;
+  TPainter(whole, Metrics).Diagram(game);
+  TPainter painter(squares, Metrics);
+  for (int row = 1; row <= game.Record().Rows; ++row)
+    for (int col = 1; col <= game.Record().Cols; ++col) painter.Square(game, {col, row});
+  EXPECT_EQ(squares.Pixels, whole.Pixels);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ class WebPageCommand : public testing::Test {
 
 TEST_F(WebPageCommand, PageAndProgramConvertIntoEachOther) {
   Write(Path("puzzle.txt"), kFixture);
-  Write(Path("player.exe"), "MZ player");
+  Write(Path("player.exe"), maker_test::SmallWindowsProgram());
   if (Run("html " + Path("puzzle.txt") + " " + Path("puzzle.html")) != 0 &&
       errors_.find("built without") != std::string::npos)
     GTEST_SKIP() << "this vorlix-make carries no page template";
@@ -145,6 +145,11 @@ TEST_F(WebPageCommand, PageAndProgramConvertIntoEachOther) {
   EXPECT_EQ(Read(Path("back.rec")), Read(Path("puzzle.rec")));
   ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Path("puzzle.html") + " " + Path("game.exe")),
             0)
+      << errors_;
+  // The program keeps what its window does not show, and bind says what that is.
+  EXPECT_NE(errors_.find("game.exe: note: the Windows window does not show the quotation's "
+                         "punctuation and line breaks; the program keeps them"),
+            std::string::npos)
       << errors_;
   ASSERT_EQ(Run("html " + Path("game.exe") + " " + Path("again.html")), 0) << errors_;
   EXPECT_EQ(Read(Path("again.html")), Read(Path("puzzle.html")));
@@ -161,7 +166,7 @@ TEST_F(WebPageCommand, ShowsLongCluesWholeWhereOnlyTheRecordShortensThem) {
         "<solution>Ed's dead-end.</solution><source>Ed</source>"
         "<answers>EDS\nDEADEND</answers><clues>Short names\n" +
             longClue + "</clues></puzzle>");
-  Write(Path("player.exe"), "MZ player");
+  Write(Path("player.exe"), maker_test::SmallWindowsProgram());
   if (Run("html " + Path("long.apz") + " " + Path("long.html")) != 0 &&
       errors_.find("built without") != std::string::npos)
     GTEST_SKIP() << "this vorlix-make carries no page template";

@@ -108,8 +108,9 @@ export function withDetails(html, details) {
 
 // A record of the given shape that the validator takes: every fifth square
 // black, the letter squares dealt to the words in turn, so each word's
-// letters lie spread over the diagram as an acrostic's do.
-export function makeRecord({ cols, rows, words, clue = (word) => `Clue ${word}` }) {
+// letters lie spread over the diagram as an acrostic's do. Open squares
+// that punctuate(n) picks (n counting them from 0) are hyphens.
+export function makeRecord({ cols, rows, words, clue = (word) => `Clue ${word}`, punctuate = () => false }) {
   const record = Buffer.alloc(11519);
   record.writeInt16LE(cols, 0);
   record.writeInt16LE(rows, 2);
@@ -118,11 +119,12 @@ export function makeRecord({ cols, rows, words, clue = (word) => `Clue ${word}` 
     record[offset] = bytes.length;
     bytes.copy(record, offset + 1);
   };
-  let letter = 0;
+  let letter = 0, open = 0;
   for (let row = 1; row <= rows; ++row)
     for (let col = 1; col <= cols; ++col) {
       const square = (col - 1) * 21 + (row - 1);
       if ((row * cols + col) % 5 === 0) { record[4 + square] = 219; continue; }
+      if (punctuate(open++)) { record[4 + square] = 45; continue; }
       const word = (letter % words) + 1, position = Math.floor(letter / words) + 1;
       record[4 + square] = 65 + ((letter * 7) % 26);
       record.writeInt16LE(position * 100 + word, 1306 + 2 * square);

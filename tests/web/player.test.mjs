@@ -90,14 +90,16 @@ describe('solving', () => {
     await clickSquare(page, 'diagram', ...pairStart);
     await page.click('#letter-button');
     const [col, row] = pairStart;
-    assert.match(await nameOf(page, `d${col}-${row}`), new RegExp(`letter ${puzzle.solution(col, row)}$`));
+    // A square a hint filled is named so, not as a typed one.
+    assert.match(await nameOf(page, `d${col}-${row}`), new RegExp(`letter ${puzzle.solution(col, row)}, revealed$`));
+    // Fill Word fills the word of the square the cursor moved on to.
     await page.click('#word-button');
     const next = `d${col + 1}-${row}`;
-    assert.match(await nameOf(page, next), new RegExp(`letter ${puzzle.solution(col + 1, row)}$`));
+    assert.match(await nameOf(page, next), new RegExp(`letter ${puzzle.solution(col + 1, row)}, revealed$`));
     await page.keyboard.down('Control');
     await page.keyboard.press('z');
     await page.keyboard.up('Control');
-    assert.match(await nameOf(page, next), /empty$/);
+    assert.match(await nameOf(page, next), /empty, revealed$/);
     assert.match(await nameOf(page, `d${col}-${row}`), /letter/);
     await page.keyboard.down('Control');
     await page.keyboard.press('y');
@@ -105,7 +107,7 @@ describe('solving', () => {
     assert.match(await nameOf(page, next), /letter/);
     // The same from the tool bar, as on a phone.
     await page.click('#undo-button');
-    assert.match(await nameOf(page, next), /empty$/);
+    assert.match(await nameOf(page, next), /empty, revealed$/);
     await page.click('#redo-button');
     assert.match(await nameOf(page, next), /letter/);
   });
@@ -271,8 +273,8 @@ describe('the page', () => {
     for (const grid of ['Diagram', 'Author and title', 'Answer']) assert.ok(named('grid', grid), grid);
     for (const tool of ['Help', 'Check Answers', 'Fill Letter', 'Fill Word', 'Show Solution'])
       assert.ok(named('button', tool), tool);
-    assert.ok(named('list', 'Clues'));
-    assert.ok(nodes.filter((n) => n.role?.value === 'listitem').length >= 1);
+    assert.ok(named('listbox', 'Clues'));
+    assert.ok(nodes.filter((n) => n.role?.value === 'option').length >= 1);
     const [col, row] = firstOpen;
     const cell = nodes.find((n) => n.role?.value === 'gridcell' && n.name?.value.endsWith(`row ${row}, column ${col}, empty`));
     assert.ok(cell);

@@ -93,7 +93,7 @@ describe('notation', () => {
 describe('heading', () => {
   const words = (() => { let word = 0; while (sample.puzzle.squareOf(1, word + 1)) ++word; return word; })();
   const details = {
-    title: 'Ransom <Where>', author: 'A. Author, A Book', copyright: '\u00a9 2024 Someone', notes: 'Solve it.',
+    title: 'Ransom <Where>', byline: 'A. Maker', author: 'A. Author, A Book', copyright: '\u00a9 2024 Someone', notes: 'Solve it.',
     completion: 'Well done!',
     clues: Array.from({ length: words }, (_, i) => `Whole clue ${i + 1}, `.repeat(i === 0 ? 12 : 1).trim()),
   };
@@ -101,7 +101,7 @@ describe('heading', () => {
   test('the puzzle\'s details show at the top, in the clues and in the bar', async () => {
     const page = await fresh(pageFile('Details.html', withDetails(html, details)));
     const heading = await page.$$eval('#heading > *', (parts) => parts.map((part) => (part.hidden ? null : part.textContent)));
-    assert.deepEqual(heading, [details.title, details.author, details.copyright, details.notes]);
+    assert.deepEqual(heading, [details.title, 'by A. Maker', details.author, details.copyright, details.notes]);
     assert.equal(await page.$eval('#clues li .clue-text', (text) => text.textContent), details.clues[0]);
     await page.click('#clues li:first-child');
     assert.equal(await page.$eval('#selected-clue', (bar) => bar.textContent), `A${details.clues[0]}`);
@@ -351,12 +351,15 @@ describe('dark mode', () => {
         document.body.append(probe);
         const read = (name) => { probe.style.color = `var(--${name})`; return getComputedStyle(probe).color; };
         const names = ['paint-face', 'paint-line', 'paint-letter', 'paint-highlight', 'paint-reveal', 'paint-cross', 'paint-mark',
+          'paint-word', 'paint-pencil',
           'page', 'text', 'list', 'rule', 'selected', 'selected-text', 'heading'];
         return Object.fromEntries(names.map((name) => [name, read(name)]));
       });
       const pairs = [
         ['paint-letter', 'paint-face', 4.5], ['paint-letter', 'paint-highlight', 4.5], ['paint-mark', 'paint-face', 4.5],
         ['paint-mark', 'paint-highlight', 4.5], ['paint-reveal', 'paint-face', 4.5], ['text', 'page', 4.5], ['text', 'list', 4.5],
+        ['paint-letter', 'paint-word', 4.5], ['paint-mark', 'paint-word', 4.5], ['paint-pencil', 'paint-face', 4.5],
+        ['paint-pencil', 'paint-word', 4.5], ['paint-cross', 'paint-word', 3],
         ['selected-text', 'selected', 4.5], ['paint-line', 'paint-face', 3], ['paint-cross', 'paint-face', 3], ['rule', 'page', 3],
       ];
       for (const [fore, back, least] of pairs)

@@ -5,9 +5,7 @@
 set -e
 dpi=$1
 shift
-base=${VORLIX_WINEPREFIX:-$HOME/.cache/vorlix/wineprefix}
-WINEPREFIX="$base-dpi$dpi"
+scripts="$(dirname "$0")/../../scripts"
+WINEPREFIX=$("$scripts/wine-prefix.sh" "$dpi")
 export WINEPREFIX
-runner="$(dirname "$0")/../../scripts/wine-run.sh"
-"$runner" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-exec "$runner" "$@"
+exec "$scripts/wine-run.sh" "$@"

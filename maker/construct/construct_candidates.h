@@ -1,16 +1,15 @@
-// The search behind Construct: candidates already filtered to those that fit
-// the quotation, the options and the answers already written.
+// The words of the list as both searches weigh them: each with its letters
+// counted, keyed and packed, filtered to those that fit the request.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "maker/construct/answer_stems.h"
-#include "maker/construct/construct.h"
+#include "maker/model/letter_counts.h"
 
 namespace maker {
 
@@ -29,23 +28,7 @@ struct Candidate {
 // or one an inflection of the other by its spelling.
 bool GiveAway(const Candidate &a, const Candidate &b);
 
-// What an even length adds to a word's merit, on the scale of scores (0 to 100).
-constexpr int EvenLengthMerit = 10;
-// What an answer of one of the quotation's lemmas loses, on the same scale:
-// enough that any other word comes first, so it is taken only where the
-// letters need it.
-constexpr int QuotationStemMerit = 100;
-
 Candidate MakeCandidate(const std::string &word, int score);
-
-// Merits that order words are whole numbers on this scale, not floating
-// point, so that every build (x87 too) orders alike and a seed gives the same
-// fill everywhere.
-constexpr std::int64_t MeritUnit = std::int64_t{1} << 20;
-
-// Per letter, MeritUnit over its share of the candidates' letters: a letter
-// left more often than the list uses it presses to be used.
-std::array<std::int64_t, 26> InverseShares(const std::vector<Candidate> &candidates);
 
 // Adds up per letter, so the key of what is left after a word is the key of
 // the letters before less the word's.
@@ -87,6 +70,8 @@ inline bool FitsPacked(const PackedCounts &word, const PackedCounts &left) {
           ((left[2] | Tops) - word[2]) & Tops) == Tops;
 }
 
+// What both searches start from: candidates already filtered to those that
+// fit the quotation, the options and the answers already written.
 struct SearchSetup {
   std::vector<Candidate> candidates;
   LetterCounts letters{};            // the letters the free answers share
@@ -95,17 +80,5 @@ struct SearchSetup {
   std::vector<std::string> use;      // words that must take free answers
   int minLength = 4;
 };
-
-struct SearchOutcome {
-  bool found = false;
-  std::vector<std::string> answers;  // the fill; or the closest partial fill
-  LetterCounts left{};               // what the closest partial fill left over
-};
-
-// The quick search: by choosing each answer's likeliest word, then the
-// last few exactly. It gives up after `mostWork` words looked at without a
-// fill, proving nothing.
-SearchOutcome SearchFill(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
-                         const ConstructControl &control);
 
 }  // namespace maker
