@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,9 +60,10 @@ struct Run {
 };
 
 // The words most readers know: SCOWL's size classes up to 50. An answer
-// SCOWL lists as one word at a larger size is a rarer word (LINTWHITE);
-// one it does not list is a phrase written without its spaces, familiar
-// when it splits into familiar words of three letters or more.
+// SCOWL lists as one word at a larger size is a rarer word (LINTWHITE); a
+// phrase is familiar when its words are, as written (HOT WATER BOTTLE) or,
+// written without its spaces, when it splits into familiar words of three
+// letters or more.
 class Familiar {
  public:
   explicit Familiar(const std::string &folder) {
@@ -82,6 +84,12 @@ class Familiar {
   }
   bool Loaded() const { return !familiar_.empty(); }
   bool Knows(const std::string &answer) const {
+    if (answer.find(' ') != std::string::npos) {
+      std::istringstream words(answer);
+      for (std::string word; words >> word;)
+        if (familiar_.count(word) == 0) return false;
+      return true;
+    }
     if (familiar_.count(answer) != 0) return true;
     if (rarer_.count(answer) != 0) return false;
     constexpr std::size_t ShortestPart = 3;
@@ -136,7 +144,7 @@ std::vector<Run> RunAll(const std::vector<Quotation> &quotations, const maker::W
       run.seconds = ThreadSeconds() - start;
       if (!result.Refused()) {
         run.end = Run::End::Fill;
-        run.answers = result.answers;
+        run.answers = result.written;
       } else if ((result.refusal.remedies & maker::AnotherSeed) == 0) {
         // Only a search that ran out of work leaves another seed to try.
         run.end = Run::End::Proof;
@@ -185,8 +193,8 @@ void Figures(const std::string &listName, const std::vector<Run> &runs, const Fa
       ++answers;
       known += familiar.Knows(answer) ? 1 : 0;
     }
-    sharing += static_cast<int>(
-        maker::AnswersSharingStems(run.answers, &maker::DefaultLexicon()).size());
+    sharing +=
+        static_cast<int>(maker::AnswersSharingStems(run.answers, &maker::DefaultLexicon()).size());
   }
   bench::PrintRow(prefix + "pairs of answers sharing a stem",
                   bench::Format("%d in %d fills", sharing, fills), "0", sharing == 0);

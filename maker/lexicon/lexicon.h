@@ -94,6 +94,7 @@ class Lexicon {
   };
   struct Lemma {
     std::string_view spelt;
+    int sameLetters = -1;  // the next lemma of the same letters (A-BOMB, A BOMB), or -1
     int tags = 0;
     std::array<int, 4> counts{};  // per part of speech, n v a r; -1 until known
     std::vector<SenseRef> senses[4];
@@ -109,7 +110,7 @@ class Lexicon {
   std::shared_ptr<const std::string> text_;  // what the views below point into
   std::vector<Synset> synsets_;
   std::vector<Lemma> lemmas_;
-  std::unordered_map<std::string, std::vector<int>> byLetters_;  // into lemmas_
+  std::unordered_map<std::string, int> byLetters_;  // the first lemma of these letters
   std::unordered_map<std::string, std::vector<std::string_view>> exceptions_[4];
   std::vector<std::string_view> phrases_;
 };
