@@ -1,6 +1,8 @@
 // Any bytes as a web page given to vorlix-make: finding the record element and
-// reading its base64 must stay inside the bytes, and a record read back from a
-// page the maker writes is the record it was made from.
+// reading its base64 must stay inside the bytes, a page whose record the
+// browser would not play (a second one, one in a comment) is refused, and a
+// record read back from a page the maker writes is the record it was made
+// from.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     record = maker::RecordBytesOfPage(bytes);
   } catch (const maker::ImportError &) {
     // A page whose record the browser would not play is refused by name.
+    Require(maker::IsPage(bytes));
     return 0;
   }
   Require(!record || maker::IsPage(bytes));

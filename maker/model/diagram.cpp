@@ -41,7 +41,7 @@ std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &di
     if (layout.lastRows[i] <= MaxRows) continue;
     Error(diagnostics, words[i].line,
           "the quotation needs " + std::to_string(layout.diagram.RowCount()) + " rows of " +
-              std::to_string(cols) + " columns; at most 21 fit (row 22 holds '" + words[i].cells +
+              std::to_string(cols) + " columns; at most 21 fit (row 22 holds '" + Excerpt(words[i].cells) +
               "')");
     return std::nullopt;
   }

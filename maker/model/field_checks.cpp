@@ -106,16 +106,16 @@ void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &dia
   if (wordsBefore == MaxWords) error("more than 30 words");
   if (word.answer.empty()) error(word.line ? "a word line needs a word before '='" : "no answer");
   if (!AllLetters(word.answer))
-    error("the word '" + word.answer +
+    error("the word '" + Excerpt(word.answer) +
           "' may hold only the letters A to Z (a phrase's words parted by single spaces)");
   if (word.answer.size() > MaxWordLength)
-    error("the word " + word.answer + " has " + std::to_string(word.answer.size()) +
+    error("the word " + Excerpt(word.answer) + " has " + std::to_string(word.answer.size()) +
           " letters; at most 31 fit");
   if (word.clue.empty()) error(NoClueMessage(word.answer));
 }
 
 std::string NoClueMessage(const std::string &answer) {
-  return "the word " + answer + " has no clue";
+  return "the word " + Excerpt(answer) + " has no clue";
 }
 
 }  // namespace maker

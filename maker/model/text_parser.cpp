@@ -201,7 +201,7 @@ class Parser {
     Once(source_.columnsLine, number, "Columns");
     const auto columns = ReadNumber(value);
     if (!columns || *columns < 1 || *columns > MaxCols)
-      return Error(number, "Columns must be a number from 1 to 31, not '" + value + "'");
+      return Error(number, "Columns must be a number from 1 to 31, not '" + Excerpt(value) + "'");
     source_.columns = *columns;
   }
 
@@ -253,7 +253,7 @@ class Parser {
     for (const std::string &token : SplitWords(text)) {
       const auto square = ReadSquare(token);
       if (!square) {
-        Error(number, "'" + token + "' in the square list after '@' is no square 'column,row' " +
+        Error(number, "'" + Excerpt(token) + "' in the square list after '@' is no square 'column,row' " +
                           "such as 8,4");
         return {};
       }
