@@ -5,7 +5,9 @@
 #include "maker/model/answer_text.h"
 #include "maker/model/diagram.h"
 #include "maker/model/dump.h"
+#include "maker/model/layout.h"
 #include "maker/model/letter_counts.h"
+#include "maker/model/limits.h"
 #include "maker/model/text_util.h"
 #include "maker/record/binding.h"
 #include "maker/record/puzzle_input.h"
@@ -68,22 +70,23 @@ TextWithFields Text(const Draft &draft) {
   return text;
 }
 
-std::optional<maker::Diagram> DiagramOf(const std::string &text) {
+// The draft's quotation as the maker reads it, laid out when it fits.
+struct Quotation {
+  std::optional<maker::Diagram> diagram;
+  maker::LetterCounts letters{};  // counted from the words, whether they fit or not
+};
+
+Quotation QuotationOf(const std::string &text) {
   maker::Diagnostics ignored;
-  return maker::BuildDiagram(maker::ParsePuzzleText(text, ignored, true), ignored);
+  const maker::PuzzleSource source = maker::ParsePuzzleText(text, ignored, true);
+  return {maker::BuildDiagram(source, ignored),
+          maker::QuotationLetterCounts(maker::SplitQuotation(source.quotation))};
 }
 
 Json Counts(const maker::LetterCounts &counts) { return Json(counts); }
 
-maker::LetterCounts QuotationLetters(const std::optional<maker::Diagram> &diagram) {
-  std::string letters;
-  if (diagram)
-    for (const std::string &row : diagram->rows) letters += row;
-  return maker::CountLetters(letters);
-}
-
 std::string Answer(const Draft &draft, std::size_t row) {
-  return row < draft.rows.size() ? maker::ToUpper(maker::Trim(draft.rows[row].answer)) : "";
+  return row < draft.rows.size() ? AnswerOf(draft.rows[row].answer) : "";
 }
 
 // Per square, its number and the clue letter of its word, once the draft
@@ -123,7 +126,9 @@ std::string ClueLengthMark(const std::string &clue) {
 Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) {
   Json marks = Json::array();
   const std::string answer = Answer(draft, row);
-  if (row >= initials.size()) {
+  if (row >= static_cast<std::size_t>(MaxWords)) {
+    marks.push_back("beyond the " + std::to_string(MaxWords) + " answers a puzzle holds");
+  } else if (row >= initials.size()) {
     marks.push_back("more answers than the " + std::to_string(initials.size()) +
                     " letters of the author-title text");
   } else if (answer.empty()) {
@@ -131,8 +136,13 @@ Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) 
   } else if (answer[0] != initials[row]) {
     marks.push_back(std::string("should begin with ") + initials[row]);
   }
-  if (row < draft.rows.size() && !ClueLengthMark(OneLine(draft.rows[row].clue)).empty())
-    marks.push_back(ClueLengthMark(OneLine(draft.rows[row].clue)));
+  if (row >= draft.rows.size()) return marks;
+  const DraftRow &written = draft.rows[row];
+  if (!ClueLengthMark(OneLine(written.clue)).empty())
+    marks.push_back(ClueLengthMark(OneLine(written.clue)));
+  const std::string clueFor = AnswerOf(written.clueFor);
+  if (!maker::Trim(written.clue).empty() && !clueFor.empty() && clueFor != answer)
+    marks.push_back("the clue was written for " + clueFor);
   return marks;
 }
 
@@ -205,6 +215,8 @@ Draft FromText(const std::string &text) {
 
 }  // namespace
 
+std::string AnswerOf(const std::string &typed) { return maker::ToUpper(maker::Trim(typed)); }
+
 Draft DraftOfJson(const Json &json) {
   Draft draft;
   const auto text = [&](const char *key) {
@@ -229,23 +241,29 @@ Draft DraftOfJson(const Json &json) {
     DraftRow entry;
     if (row.contains("answer") && row["answer"].is_string()) entry.answer = row["answer"];
     if (row.contains("clue") && row["clue"].is_string()) entry.clue = row["clue"];
+    if (row.contains("clueFor") && row["clueFor"].is_string()) entry.clueFor = row["clueFor"];
+    entry.found = row.contains("found") && row["found"].is_boolean() && row["found"].get<bool>();
     draft.rows.push_back(std::move(entry));
   }
+  const auto aside = json.find("cluesAside");
+  if (aside != json.end() && aside->is_object())
+    for (const auto &[answer, clue] : aside->items())
+      if (clue.is_string()) draft.cluesAside[AnswerOf(answer)] = clue.get<std::string>();
   return draft;
 }
 
 Json JsonOfDraft(const Draft &draft) {
   Json rows = Json::array();
   for (const DraftRow &row : draft.rows)
-    rows.push_back({{"answer", row.answer}, {"clue", row.clue}});
-  return {{"title", draft.title},
-          {"author", draft.author},
-          {"quotation", draft.quotation},
-          {"columns", draft.columns},
-          {"copyright", draft.copyright},
-          {"notes", draft.notes},
-          {"completion", draft.completion},
-          {"rows", rows}};
+    rows.push_back({{"answer", row.answer},
+                    {"clue", row.clue},
+                    {"clueFor", row.clueFor},
+                    {"found", row.found}});
+  return {{"title", draft.title},           {"author", draft.author},
+          {"quotation", draft.quotation},   {"columns", draft.columns},
+          {"copyright", draft.copyright},   {"notes", draft.notes},
+          {"completion", draft.completion}, {"rows", rows},
+          {"cluesAside", draft.cluesAside}};
 }
 
 std::string PuzzleText(const Draft &draft) { return Text(draft).text; }
@@ -257,12 +275,13 @@ maker::CompileResult Compile(const Draft &draft) {
 Json Analyze(const Draft &draft) {
   const TextWithFields text = Text(draft);
   const maker::CompileResult compiled = maker::CompilePuzzleText(text.text, true);
-  const std::optional<maker::Diagram> diagram = DiagramOf(text.text);
+  const Quotation quotation = QuotationOf(text.text);
+  const std::optional<maker::Diagram> &diagram = quotation.diagram;
   const std::string initials =
       maker::LetterSpelling(maker::Utf8ToWindows1252(draft.author).value_or(draft.author));
   std::string answers;
   for (std::size_t row = 0; row < draft.rows.size(); ++row) answers += Answer(draft, row);
-  const maker::LetterCounts have = QuotationLetters(diagram);
+  const maker::LetterCounts &have = quotation.letters;
   const maker::LetterCounts used = maker::CountLetters(answers);
 
   Json rows = Json::array();
@@ -277,6 +296,8 @@ Json Analyze(const Draft &draft) {
   Json problems = Json::array();
   for (const maker::Diagnostic &diagnostic : compiled.diagnostics)
     problems.push_back(Problem(text, diagnostic));
+  for (const std::string &limit : maker::InitialsLimits(initials, have))
+    problems.push_back({{"field", "author"}, {"row", -1}, {"line", 0}, {"message", limit}});
 
   Json result;
   result["columns"] = diagram ? diagram->cols : 0;
@@ -291,11 +312,12 @@ Json Analyze(const Draft &draft) {
   result["unanswered"] = unanswered;
   result["rows"] = rows;
   result["problems"] = problems;
-  result["complete"] = compiled.record.has_value();
+  result["complete"] = compiled.record.has_value() && problems.empty();
   return result;
 }
 
 Draft OpenFile(const std::string &bytes) {
+  if (bytes.empty()) throw maker::ImportError("the file is empty");
   const bool recordOrPage =
       maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) || maker::IsRecordFile(bytes);
   const maker::Recognised recognised = maker::Recognise(bytes);
@@ -310,40 +332,6 @@ Draft OpenFile(const std::string &bytes) {
   const maker::LoadedPuzzle loaded = maker::LoadPuzzle(bytes, wholeClues);
   if (!loaded.record) throw maker::ImportError(Listed(loaded.diagnostics));
   return FromRecord(*loaded.record, loaded.details);
-}
-
-maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
-                                   const maker::ConstructOptions &options,
-                                   const maker::ConstructControl &control) {
-  Draft question;  // the draft without its answers, which are counted apart
-  question.author = draft.author;
-  question.quotation = draft.quotation;
-  question.columns = draft.columns;
-  const maker::AnswerDraft written = maker::ReadAnswerDraft(PuzzleText(question));
-  if (!written.problems.empty()) return {{}, written.problems.front().message};
-  maker::ConstructRequest request{written.quotation, written.initials, {}, options};
-  for (std::size_t row = 0; row < written.initials.size(); ++row) {
-    const std::string answer = Answer(draft, row);
-    if (!answer.empty() && (!maker::AllLetters(answer) || answer[0] != written.initials[row]))
-      return {{},
-              "the answer " + answer + " for " + maker::ClueLetter(row) +
-                  " must be letters A to Z"
-                  " beginning with " +
-                  written.initials[row] + "; mend it first"};
-    request.answers.push_back(answer);
-  }
-  return maker::Construct(list, request, control);
-}
-
-std::string RefusalText(const maker::ConstructRefusal &refusal) {
-  static const maker::RemedyTerms fields{"another number in Another fill (seed)",
-                                         "a longer Word list",
-                                         "a lower Minimum length",
-                                         "a lower Minimum score",
-                                         "fewer Words to use",
-                                         "shorter answers written",
-                                         "%s in Words to use"};
-  return maker::PhraseRefusal(refusal, fields);
 }
 
 }  // namespace studio

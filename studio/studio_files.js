@@ -4,28 +4,8 @@
 
 // ---- Files
 
-// Base64 to bytes: the browser's own decoder where it has one, as the studio
-// starts by decoding its compiled maker.
-function fromBase64(text) {
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text.replace(/\s+/g, ''));
-  const binary = atob(text.replace(/\s+/g, ''));
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
-// The bytes of one of the page's elements of bytes (gzip, then base64); none
-// when it is empty or was spoilt.
-async function unpack(id) {
-  try {
-    const packed = fromBase64($(id).textContent);
-    if (!packed.length) return packed;
-    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(unpacked).arrayBuffer());
-  } catch {
-    return new Uint8Array(0);
-  }
-}
+// The bytes of one of the page's elements of bytes.
+const unpack = (id) => studioBridge.unpack($(id).textContent);
 let pageTemplate = null, player = null;
 const playerPage = () => (pageTemplate ??= unpack('vorlix-page-template'));
 const windowsPlayer = () => (player ??= unpack('vorlix-player'));
@@ -93,6 +73,7 @@ async function save(kind) {
 async function play() {
   const bytes = made('page', await playerPage());
   if (!bytes) return;
+  $('play-frame').name = fileName('html');
   $('play-frame').srcdoc = new TextDecoder().decode(bytes);
   $('play').showModal();
 }
