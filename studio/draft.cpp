@@ -39,13 +39,14 @@ struct TextWithFields {
   }
 };
 
-// Notes and the completion message run over lines; a blank one parts paragraphs.
+// Notes and the completion message run over lines; a blank one parts
+// paragraphs, and one that would read as a setting or a heading is escaped.
 void AddSection(TextWithFields &text, const std::string &header, const std::string &body,
                 const std::string &field) {
   if (maker::Trim(body).empty()) return;
   text.Add(header + ":", field);
   for (const std::string_view line : maker::Lines(body))
-    text.Add("  " + maker::SectionLine(maker::Trim(line)), field);
+    text.Add("  " + maker::SectionLine(line), field);
 }
 
 TextWithFields Text(const Draft &draft) {
@@ -60,7 +61,7 @@ TextWithFields Text(const Draft &draft) {
   text.Add("Author: " + OneLine(draft.author), "author");
   text.Add("Quotation:", "quotation");
   for (const std::string &line : maker::NonBlankLines(draft.quotation))
-    text.Add("  " + maker::SectionLine(maker::Trim(line)), "quotation");
+    text.Add("  " + maker::SectionLine(line), "quotation");
   text.Add("Words:", "answers");
   for (std::size_t i = 0; i < draft.rows.size(); ++i) {
     const std::string answer = maker::ToUpper(maker::Trim(draft.rows[i].answer));

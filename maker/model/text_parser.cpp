@@ -37,15 +37,11 @@ struct Header {
   std::string value;
 };
 
-}  // namespace
-
-bool IsHeaderKey(const std::string &key) {
+bool IsKnownKey(const std::string &key) {
   return key == "columns" || key == "author" || key == "quotation" || key == "diagram" ||
          key == "words" || key == "title" || key == "byline" || key == "copyright" ||
          key == "notes" || key == "completion";
 }
-
-namespace {
 
 // One line a setting, the lines of a section: a setting ends the section
 // before it.
@@ -76,7 +72,7 @@ std::optional<Header> ReadHeader(std::string_view line) {
   const auto colon = line.find(':');
   if (colon == std::string::npos) return std::nullopt;
   Header header{ToLower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1))};
-  if (!IsHeaderKey(header.key)) return std::nullopt;
+  if (!IsKnownKey(header.key)) return std::nullopt;
   return header;
 }
 
@@ -131,8 +127,7 @@ class Parser {
   }
 
   void StrayLine(int number, const std::string &line) {
-    std::string message =
-        "expected a setting such as 'Columns: 23', not '" + Excerpt(line) + "'";
+    std::string message = "expected a setting such as 'Columns: 23', not '" + Excerpt(line) + "'";
     if (sectionEndLine_ != 0)
       message += " (the setting on line " + std::to_string(sectionEndLine_) + " ended the " +
                  SectionName(endedSection_) + ")";
@@ -357,8 +352,9 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics, 
   int number = 0;
   ForEachLine(decoded, [&](std::string_view line) {
     if (diagnostics.size() >= MaxDiagnostics) {
-      diagnostics.push_back({number + 1, "more problems than are worth listing; the rest of "
-                                         "the text was not read"});
+      diagnostics.push_back({number + 1,
+                             "more problems than are worth listing; the rest of "
+                             "the text was not read"});
       return false;
     }
     parser.Line(++number, std::string(line));

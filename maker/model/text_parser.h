@@ -69,10 +69,6 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
 // read as a setting, a heading or a comment, or begins with a backslash.
 std::string SectionLine(std::string_view line);
 
-// Whether a word, in lower case, followed by a colon begins a setting or a
-// section ("title", "words").
-bool IsHeaderKey(const std::string &key);
-
 // The lines of the text as the parser reads them, numbered from 1 by their
 // place, in UTF-8 whatever the text's own encoding.
 std::vector<std::string> PuzzleTextLines(const std::string &text);

@@ -90,6 +90,12 @@ TEST(StudioDraft, ItsPuzzleTextOpensAsTheSameDraft) {
   EXPECT_EQ(studio::JsonOfDraft(studio::DraftOfJson(studio::JsonOfDraft(draft))),
             studio::JsonOfDraft(draft));
   EXPECT_EQ(studio::DraftOfJson(studio::JsonOfDraft(draft)).completion, "Well done!");
+  // Lines that would read as a heading, a setting or a comment stay where
+  // they were typed.
+  draft.notes = "Completion: not yet\n# not a comment\nWords: none";
+  draft.completion = "Title: no title";
+  EXPECT_EQ(studio::JsonOfDraft(studio::OpenFile(studio::PuzzleText(draft))),
+            studio::JsonOfDraft(draft));
 }
 
 TEST(StudioDraft, ItsPuzzleTextKeepsTheQuotationAsWrittenAndTheByline) {

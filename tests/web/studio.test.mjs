@@ -402,6 +402,11 @@ describe('finding answers and making the puzzle', () => {
     await (await named('Play', 'button')).click();
     const frame = await (await page.waitForSelector('#play-frame')).contentFrame();
     await frame.waitForSelector('html[data-ready]');
+    // Played here too, a clicked clue takes the keys into its word.
+    await (await frame.$('#clues li')).click();
+    assert.equal(await frame.evaluate(() => document.activeElement.parentElement.id), 'w1');
+    await page.keyboard.type('a');
+    assert.match(await frame.$eval('#w1', (cell) => cell.getAttribute('aria-label')), /, letter A$/);
   });
 
   test('a search of an impossible quotation cancelled: nothing arrives after, the rows stay, the next one runs', async () => {
