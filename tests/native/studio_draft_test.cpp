@@ -20,6 +20,7 @@ using maker::Json;
 studio::Draft EdDraft() {
   studio::Draft draft;
   draft.title = "Ed's End";
+  draft.byline = "The tests";
   draft.author = "Ed";
   draft.quotation = "Ed's dead-end";
   draft.copyright = "2026 the tests";
@@ -97,6 +98,20 @@ TEST(StudioDraft, ItsPuzzleTextOpensAsTheSameDraft) {
             studio::JsonOfDraft(draft));
 }
 
+TEST(StudioDraft, ItsPuzzleTextKeepsTheQuotationAsWrittenAndTheByline) {
+  studio::Draft draft = EdDraft();
+  // A line that would read as a setting stays a line of the quotation.
+  draft.quotation = "Ed's\nWords: dead-end";
+  draft.rows[1].answer = "DEADENDWORDS";
+  const std::string text = studio::PuzzleText(draft);
+  EXPECT_NE(text.find("Byline: The tests\n"), std::string::npos) << text;
+  const studio::Draft opened = studio::OpenFile(text);
+  EXPECT_EQ(opened.quotation, draft.quotation);
+  EXPECT_EQ(opened.byline, "The tests");
+  EXPECT_EQ(studio::DraftOfJson(studio::JsonOfDraft(opened)).byline, "The tests");
+  EXPECT_TRUE(studio::Analyze(draft)["complete"].get<bool>());
+}
+
 TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
   for (const char *file : {"ed.apz", "ed.jpz", "ed.ipuz", "ed.json", "ed-wrapped.json"}) {
     SCOPED_TRACE(file);
@@ -105,6 +120,10 @@ TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
     ASSERT_EQ(draft.rows.size(), 2u);
     EXPECT_EQ(draft.rows[1].answer, "DEADEND");
   }
+  const studio::Draft apz = studio::OpenFile(Read("/tests/native/acrostics/ed.apz"));
+  EXPECT_EQ(apz.quotation, "Ed's dead-end.");
+  EXPECT_EQ(apz.byline, "Vorlix tests");
+  EXPECT_EQ(apz.completion, "Well done!");
   try {
     studio::OpenFile("Columns: 40\nAuthor: Ed\nQuotation: Ed\n");
     ADD_FAILURE() << "a faulty text opened";
