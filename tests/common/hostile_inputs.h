@@ -176,6 +176,14 @@ inline Input ApzOfManyClues(std::size_t clues) {
           "<answers> has more lines than an acrostic's 30 answers"};
 }
 
+// A solution cut into rows one square wide: a row a character.
+inline Input ApzOfLongSolution(std::size_t size) {
+  return {"APZ of a solution of " + std::to_string(size) + " letters, 1 wide", "apz",
+          "<puzzle><metadata><width>1</width></metadata><solution>" + std::string(size, 'E') +
+              "</solution><answers>E</answers><clues>c</clues></puzzle>",
+          "the quotation runs on far beyond what a diagram of 31 x 21 squares holds"};
+}
+
 // XWordInfo's packed form around many clues: a few bytes a thousand clues.
 inline Input PackedXWordInfoOfManyClues(std::size_t clues) {
   const std::string inner = "{\"answerKey\": \"ED\", \"clues\": [" +
@@ -232,6 +240,7 @@ inline Input JsonOfManyValues(std::size_t values) {
 inline std::vector<Input> Inputs(bool fullSize) {
   const std::size_t scale = fullSize ? 1000 : 1;
   std::vector<Input> inputs{ApzOfManyClues(1000 * scale),
+                            ApzOfLongSolution(fullSize ? 4000000 : 100000),
                             PackedXWordInfoOfManyClues(fullSize ? 100000 : 1000),
                             JpzOfRepeatedCells(fullSize ? 150 : 3, 1),
                             JpzOfRepeatedCells(fullSize ? 20 : 2, fullSize ? 150 : 40),

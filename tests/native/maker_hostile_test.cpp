@@ -187,6 +187,17 @@ TEST(HostileInputs, NoFieldTakesWhatAFileCannotCarry) {
   EXPECT_NE(Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"copyright\": \"a\\nb\""))
                 .find("the copyright holds a line break; it is one line"),
             std::string::npos);
+  // And so are the texts a page carries beside its record.
+  maker::PuzzleDetails details;
+  details.notes = "marked";
+  const auto page = maker::MakePage(
+      "<script type=\"application/octet-stream\" id=\"vorlix-record\"></script>"
+      "<script type=\"application/json\" id=\"vorlix-puzzle\"></script>",
+      maker_test::CompileOrDie(kFixture), details);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Verdict(*page), "read");
+  EXPECT_NE(Verdict(Replaced(*page, "marked", "\\uFFFF")).find("the notes holds"),
+            std::string::npos);
 }
 
 // Whatever a field says, its dump reads back as the same text.
