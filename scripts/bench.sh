@@ -68,7 +68,7 @@ node bench/page_bench.mjs build/native/Sample.html >>"$rows" 2>>"$log" || status
 # Vorlix Studio as the release ships it, with the 32-bit player inside; the
 # maker's own construct rows above time the same search natively.
 node bench/studio_bench.mjs build/native/maker/vorlix-make build/mingw32/app/VorlixPlayer.exe \
-  >>"$rows" 2>>"$log" || status=$?
+  build/bench-native/maker/vorlix-make >>"$rows" 2>>"$log" || status=$?
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)

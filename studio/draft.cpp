@@ -39,17 +39,20 @@ struct TextWithFields {
   }
 };
 
-// Notes and the completion message run over lines; a blank one parts paragraphs.
+// Notes and the completion message run over lines; a blank one parts
+// paragraphs, and one that would read as a setting or a heading is escaped.
 void AddSection(TextWithFields &text, const std::string &header, const std::string &body,
                 const std::string &field) {
   if (maker::Trim(body).empty()) return;
   text.Add(header + ":", field);
-  for (const std::string_view line : maker::Lines(body)) text.Add("  " + maker::Trim(line), field);
+  for (const std::string_view line : maker::Lines(body))
+    text.Add("  " + maker::SectionLine(line), field);
 }
 
 TextWithFields Text(const Draft &draft) {
   TextWithFields text;
   if (!maker::Trim(draft.title).empty()) text.Add("Title: " + OneLine(draft.title), "title");
+  if (!maker::Trim(draft.byline).empty()) text.Add("Byline: " + OneLine(draft.byline), "byline");
   if (!maker::Trim(draft.copyright).empty())
     text.Add("Copyright: " + OneLine(draft.copyright), "copyright");
   AddSection(text, "Notes", draft.notes, "notes");
@@ -58,7 +61,7 @@ TextWithFields Text(const Draft &draft) {
   text.Add("Author: " + OneLine(draft.author), "author");
   text.Add("Quotation:", "quotation");
   for (const std::string &line : maker::NonBlankLines(draft.quotation))
-    text.Add("  " + maker::Trim(line), "quotation");
+    text.Add("  " + maker::SectionLine(line), "quotation");
   text.Add("Words:", "answers");
   for (std::size_t i = 0; i < draft.rows.size(); ++i) {
     const std::string answer = maker::ToUpper(maker::Trim(draft.rows[i].answer));
@@ -149,18 +152,13 @@ Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) 
 Draft FromRecord(const TPuzzleRecord &record, const maker::PuzzleDetails &details) {
   Draft draft;
   draft.title = details.title;
+  draft.byline = details.byline;
   draft.author = maker::AuthorOf(record, details);
   draft.copyright = details.copyright;
   draft.notes = details.notes;
   draft.completion = details.completion;
   draft.columns = record.Cols;
-  std::string quotation;
-  for (int row = 1; row <= record.Rows; ++row) {
-    for (int col = 1; col <= record.Cols; ++col)
-      quotation += record.IsBlack(col, row) ? ' ' : static_cast<char>(record.SolutionAt(col, row));
-  }
-  for (const std::string &word : maker::SplitWords(quotation))
-    draft.quotation += (draft.quotation.empty() ? "" : " ") + word;
+  draft.quotation = maker::QuotationOf(record, details);
   const std::vector<std::string> clues = maker::CluesOf(record, details);
   for (std::size_t word = 1; word <= clues.size(); ++word) {
     DraftRow row;
@@ -201,6 +199,7 @@ Draft FromText(const std::string &text) {
   }
   Draft draft;
   draft.title = source.details.title;
+  draft.byline = source.details.byline;
   draft.author = maker::Trim(source.details.author);
   draft.copyright = source.details.copyright;
   draft.notes = source.details.notes;
@@ -224,6 +223,7 @@ Draft DraftOfJson(const Json &json) {
     return found != json.end() && found->is_string() ? found->get<std::string>() : "";
   };
   draft.title = text("title");
+  draft.byline = text("byline");
   draft.author = text("author");
   draft.quotation = text("quotation");
   draft.copyright = text("copyright");
@@ -259,22 +259,27 @@ Json JsonOfDraft(const Draft &draft) {
                     {"clue", row.clue},
                     {"clueFor", row.clueFor},
                     {"found", row.found}});
-  return {{"title", draft.title},           {"author", draft.author},
-          {"quotation", draft.quotation},   {"columns", draft.columns},
-          {"copyright", draft.copyright},   {"notes", draft.notes},
-          {"completion", draft.completion}, {"rows", rows},
+  return {{"title", draft.title},
+          {"byline", draft.byline},
+          {"author", draft.author},
+          {"quotation", draft.quotation},
+          {"columns", draft.columns},
+          {"copyright", draft.copyright},
+          {"notes", draft.notes},
+          {"completion", draft.completion},
+          {"rows", rows},
           {"cluesAside", draft.cluesAside}};
 }
 
 std::string PuzzleText(const Draft &draft) { return Text(draft).text; }
 
 maker::CompileResult Compile(const Draft &draft) {
-  return maker::CompilePuzzleText(PuzzleText(draft), true);
+  return maker::JudgePuzzleText(PuzzleText(draft));
 }
 
 Json Analyze(const Draft &draft) {
   const TextWithFields text = Text(draft);
-  const maker::CompileResult compiled = maker::CompilePuzzleText(text.text, true);
+  const maker::CompileResult compiled = maker::JudgePuzzleText(text.text);
   const Quotation quotation = QuotationOf(text.text);
   const std::optional<maker::Diagram> &diagram = quotation.diagram;
   const std::string initials =

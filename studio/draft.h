@@ -33,6 +33,7 @@ struct DraftRow {
 // Whatever the author has typed so far; every state is one the studio holds.
 struct Draft {
   std::string title;
+  std::string byline;     // who made the puzzle
   std::string author;     // the author-title text, UTF-8
   std::string quotation;  // several lines
   int columns = 0;        // 0: the width the maker chooses

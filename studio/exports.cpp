@@ -59,7 +59,16 @@ Json Make(const studio::Draft &draft, const std::string &kind) {
   } else {
     return {{"error", "no file of the kind '" + kind + "'"}};
   }
-  return {{"ok", true}};
+  // What the Windows record and window leave out, said where they are made.
+  Json notes = Json::array();
+  if (kind == "record" || kind == "program")
+    for (const maker::Diagnostic &note : compiled.notes) notes.push_back(note.message);
+  const std::string unshown =
+      kind == "program" ? maker::UnshownInWindow(record, compiled.details) : "";
+  if (!unshown.empty())
+    notes.push_back("the Windows window does not show " + unshown +
+                    "; the program keeps them for the studio and the maker");
+  return {{"ok", true}, {"notes", notes}};
 }
 
 // How far a search has come, told to the page by the worker it runs in.

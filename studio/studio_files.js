@@ -42,10 +42,11 @@ function download(bytes, name, type) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
-// The bytes of one kind of file, or nothing with the reason shown.
+// The bytes of one kind of file, with what it leaves out, or nothing with
+// the reason shown.
 function made(kind, input) {
   const answer = studioBridge.ask(maker, { op: 'make', kind, draft }, input);
-  if (!answer.error) return studioBridge.output(maker);
+  if (!answer.error) return { bytes: studioBridge.output(maker), notes: answer.notes ?? [] };
   const problems = (answer.problems ?? []).map((problem) => problem.message);
   setStatus([`Not made: ${answer.error}.`, ...problems].join('\n'), true);
   return null;
@@ -64,17 +65,17 @@ const Kinds = {
 
 async function save(kind) {
   const [extension, type, input] = Kinds[kind];
-  const bytes = made(kind, await input());
-  if (!bytes) return;
-  download(bytes, fileName(extension), type);
-  setStatus(`${fileName(extension)} made.`);
+  const file = made(kind, await input());
+  if (!file) return;
+  download(file.bytes, fileName(extension), type);
+  setStatus([`${fileName(extension)} made.`, ...file.notes.map((note) => `Note: ${note}.`)].join('\n'));
 }
 
 async function play() {
-  const bytes = made('page', await playerPage());
-  if (!bytes) return;
+  const file = made('page', await playerPage());
+  if (!file) return;
   $('play-frame').name = fileName('html');
-  $('play-frame').srcdoc = new TextDecoder().decode(bytes);
+  $('play-frame').srcdoc = new TextDecoder().decode(file.bytes);
   $('play').showModal();
 }
 

@@ -6,7 +6,7 @@
 // Each draft under a key of its own, so a keystroke writes one draft only.
 const DraftPrefix = 'vorlix-studio-draft-';
 const CurrentKey = 'vorlix-studio-current';
-const emptyDraft = () => ({ title: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', completion: '',
+const emptyDraft = () => ({ title: '', byline: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', completion: '',
   rows: [], cluesAside: {} });
 const untouched = (written) => JSON.stringify({ ...emptyDraft(), ...written }) === JSON.stringify(emptyDraft());
 

@@ -131,7 +131,7 @@ function problemsAt(analysis, field, row = -1) {
     .map((problem) => problem.message);
 }
 
-const FieldNames = { title: 'Title', copyright: 'Copyright', notes: 'Notes', completion: 'Message when solved', columns: 'Columns',
+const FieldNames = { title: 'Title', byline: 'Byline', copyright: 'Copyright', notes: 'Notes', completion: 'Message when solved', columns: 'Columns',
   author: 'Author and title', quotation: 'Quotation', answers: 'Answers', answer: 'Answer', '': 'Puzzle' };
 
 function showProblems(analysis) {

@@ -55,16 +55,17 @@ std::string ReadInput(const std::string &path, const InputKind &kind) {
   bytes.reserve(error ? 0 : static_cast<std::size_t>(size));
   // The size said above may be gone by now, and pipes and devices have none.
   std::string chunk(1 << 16, '\0');
+  errno = 0;
   while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), file)) {
     bytes.append(chunk, 0, read);
     if (bytes.size() <= kind.limit) continue;
     std::fclose(file);
     throw TooLarge(path, kind);
   }
-  errno = 0;
   const bool failed = std::ferror(file) != 0;
+  const std::string reason = failed ? Reason() : "";
   std::fclose(file);
-  if (failed) throw Failure(path + ": cannot read" + Reason());
+  if (failed) throw Failure(path + ": cannot read" + reason);
   return bytes;
 }
 

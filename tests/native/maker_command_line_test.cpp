@@ -67,6 +67,7 @@ TEST(MakerCommandLine, AnswersHelpVersionAndWrongArguments) {
       {"studio --player q.txt out.txt", 1, "", "q.txt: not a Windows program"},
       {"studio --player missing.txt out.txt", 1, "", "missing.txt: cannot open"},
       {"letters missing.txt", 2, "", "missing.txt: cannot open"},
+      {"compile /proc/self/mem out.txt", 1, "", "/proc/self/mem: cannot read: Input/output error"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.operands);

@@ -20,6 +20,7 @@ using maker::Json;
 studio::Draft EdDraft() {
   studio::Draft draft;
   draft.title = "Ed's End";
+  draft.byline = "The tests";
   draft.author = "Ed";
   draft.quotation = "Ed's dead-end";
   draft.copyright = "2026 the tests";
@@ -89,6 +90,26 @@ TEST(StudioDraft, ItsPuzzleTextOpensAsTheSameDraft) {
   EXPECT_EQ(studio::JsonOfDraft(studio::DraftOfJson(studio::JsonOfDraft(draft))),
             studio::JsonOfDraft(draft));
   EXPECT_EQ(studio::DraftOfJson(studio::JsonOfDraft(draft)).completion, "Well done!");
+  // Lines that would read as a heading, a setting or a comment stay where
+  // they were typed.
+  draft.notes = "Completion: not yet\n# not a comment\nWords: none";
+  draft.completion = "Title: no title";
+  EXPECT_EQ(studio::JsonOfDraft(studio::OpenFile(studio::PuzzleText(draft))),
+            studio::JsonOfDraft(draft));
+}
+
+TEST(StudioDraft, ItsPuzzleTextKeepsTheQuotationAsWrittenAndTheByline) {
+  studio::Draft draft = EdDraft();
+  // A line that would read as a setting stays a line of the quotation.
+  draft.quotation = "Ed's\nWords: dead-end";
+  draft.rows[1].answer = "DEADENDWORDS";
+  const std::string text = studio::PuzzleText(draft);
+  EXPECT_NE(text.find("Byline: The tests\n"), std::string::npos) << text;
+  const studio::Draft opened = studio::OpenFile(text);
+  EXPECT_EQ(opened.quotation, draft.quotation);
+  EXPECT_EQ(opened.byline, "The tests");
+  EXPECT_EQ(studio::DraftOfJson(studio::JsonOfDraft(opened)).byline, "The tests");
+  EXPECT_TRUE(studio::Analyze(draft)["complete"].get<bool>());
 }
 
 TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
@@ -99,6 +120,10 @@ TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
     ASSERT_EQ(draft.rows.size(), 2u);
     EXPECT_EQ(draft.rows[1].answer, "DEADEND");
   }
+  const studio::Draft apz = studio::OpenFile(Read("/tests/native/acrostics/ed.apz"));
+  EXPECT_EQ(apz.quotation, "Ed's dead-end.");
+  EXPECT_EQ(apz.byline, "Vorlix tests");
+  EXPECT_EQ(apz.completion, "Well done!");
   try {
     studio::OpenFile("Columns: 40\nAuthor: Ed\nQuotation: Ed\n");
     ADD_FAILURE() << "a faulty text opened";

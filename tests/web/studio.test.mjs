@@ -105,7 +105,7 @@ describe('opening', () => {
   test('an APZ file shows its quotation and answers; a faulty file is named and loses nothing', async () => {
     await openFile(path.join(fixtures, 'ed.apz'));
     await page.waitForFunction(() => document.getElementById('author').value !== '');
-    assert.match(await valueOf('#quotation'), /ED'S DEAD-END/);
+    assert.equal(await valueOf('#quotation'), "Ed's dead-end.", 'the quotation as written');
     assert.deepEqual(await answers(), ['EDS', 'DEADEND']);
     assert.match(await textOf('#count-summary'), /ready to make/);
 
@@ -124,6 +124,32 @@ describe('opening', () => {
       if (answer) assert.equal((await answers())[0], answer, file);
       else assert.match(await textOf('#status'), /^ed-zipped\.jpz: the file is zip-compressed.*unzip it first/);
     }
+  });
+
+  test("the published APZ keeps its quotation's words, completion and byline through every file the studio makes", async () => {
+    await openFile(path.join(fixtures, 'ed-crosswordnexus.apz'));
+    await page.waitForFunction(() => document.getElementById('author').value !== '');
+    const quotation = '"Ed\u2019s \u2014 dead-end!"', completion = '\u201cEd\u2019s \u2014 dead-end!\u201d [...]';
+    assert.equal(await valueOf('#quotation'), quotation);
+    assert.equal(await valueOf('#byline'), 'Vorlix tests');
+    assert.match(await valueOf('#completion'), /^Ed\n\n\u201cEd\u2019s \u2014 dead-end!\u201d \[\.\.\.\]$/);
+    assert.match(await textOf('#count-summary'), /ready to make/);
+    for (const [button, extension] of [['Save APZ', 'apz'], ['Save JPZ', 'jpz'], ['Save iPuz', 'ipuz'],
+      ['Make web page', 'html'], ['Make Windows program', 'exe']]) {
+      const dumped = execFileSync(maker, ['dump', await downloaded(button, `Ed's Acrostic.${extension}`)], { encoding: 'utf8' });
+      assert.match(dumped, /^Byline: Vorlix tests$/m, button);
+      assert.ok(dumped.includes(`Quotation:\n  ${quotation}\n`), `${button}: ${dumped}`);
+      assert.ok(dumped.includes(`  ${completion}\n`), `${button}: ${dumped}`);
+    }
+    assert.match(await textOf('#status'), /Note: the Windows window does not show the title.*byline/);
+
+    // The byline is the author's to write, and stays in the draft.
+    await (await named('Byline', 'textbox')).click({ clickCount: 3 });
+    await page.keyboard.type('Ed and the tests');
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    assert.equal(await valueOf('#byline'), 'Ed and the tests');
+    assert.match(make('dump', await downloaded('Save puzzle text', "Ed's Acrostic.txt")), /^Byline: Ed and the tests$/m);
   });
 
   test('a puzzle text dropped on the page opens, clues still missing and all', async () => {
@@ -376,6 +402,11 @@ describe('finding answers and making the puzzle', () => {
     await (await named('Play', 'button')).click();
     const frame = await (await page.waitForSelector('#play-frame')).contentFrame();
     await frame.waitForSelector('html[data-ready]');
+    // Played here too, a clicked clue takes the keys into its word.
+    await (await frame.$('#clues li')).click();
+    assert.equal(await frame.evaluate(() => document.activeElement.parentElement.id), 'w1');
+    await page.keyboard.type('a');
+    assert.match(await frame.$eval('#w1', (cell) => cell.getAttribute('aria-label')), /, letter A$/);
   });
 
   test('a search of an impossible quotation cancelled: nothing arrives after, the rows stay, the next one runs', async () => {
