@@ -469,7 +469,7 @@ describe('a phone and the played puzzle', () => {
     assert.equal(await page.$eval('#tools', (tools) => tools.getBoundingClientRect().height), 0);
     await (await named('Menu', 'button')).tap();
     assert.ok(await page.$eval('#tools', (tools) => tools.getBoundingClientRect().height) < 200);
-    await (await named('New puzzle', 'button')).evaluate((button) => button.checkVisibility());
+    assert.ok(await (await named('New puzzle', 'button')).evaluate((button) => button.checkVisibility()));
     await (await named('Menu', 'button')).tap();
     await (await named('Find answers', 'button')).tap();
     await page.waitForFunction(() => !document.getElementById('find-button').disabled, { timeout: 30000 });
