@@ -52,10 +52,6 @@ bool IsSetting(const std::string &key) {
 
 constexpr char kEscape = '\\';
 
-// A quotation a diagram holds takes a few hundred characters; this leaves
-// room for any punctuation and keeps a hostile text's quotation small.
-constexpr std::size_t MaxQuotationBytes = 64u << 10;
-
 // A text with more problems than this is named by its first ones; reading on
 // would only make a longer list.
 constexpr std::size_t MaxDiagnostics = 100;
@@ -248,7 +244,8 @@ class Parser {
     for (const std::string &token : SplitWords(text)) {
       const auto square = ReadSquare(token);
       if (!square) {
-        Error(number, "'" + Excerpt(token) + "' in the square list after '@' is no square 'column,row' " +
+        Error(number, "'" + Excerpt(token) +
+                          "' in the square list after '@' is no square 'column,row' " +
                           "such as 8,4");
         return {};
       }
@@ -265,8 +262,7 @@ class Parser {
   void QuotationLine(int number, const std::string &text) {
     quotationBytes_ += text.size() + 1;
     if (quotationBytes_ > MaxQuotationBytes) {
-      if (quotationBytes_ - text.size() - 1 <= MaxQuotationBytes)
-        Error(number, "the quotation runs on far beyond what a diagram of 31 x 21 squares holds");
+      if (quotationBytes_ - text.size() - 1 <= MaxQuotationBytes) Error(number, QuotationTooLong);
       return;
     }
     CheckCharacters({number, {}}, *DecodeUtf8(text), TextKind::Quotation, "the quotation",

@@ -55,6 +55,13 @@ struct PuzzleSource {
   Diagnostics notes;      // what was changed at the author's request, for standard error
 };
 
+// A quotation a diagram holds takes a few hundred characters; this leaves
+// room for any punctuation, and a longer one, of a text or of another tool's
+// file, is refused before it is laid out.
+constexpr std::size_t MaxQuotationBytes = 64u << 10;
+constexpr char QuotationTooLong[] =
+    "the quotation runs on far beyond what a diagram of 31 x 21 squares holds";
+
 // Reads the text line by line; each field is checked on its own here, while
 // the checks that need several fields are the compiler's. The text is UTF-8,
 // or taken for Windows-1252 as a whole when it is not; the lines kept are
