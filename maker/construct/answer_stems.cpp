@@ -19,6 +19,26 @@ bool IsFunctionWord(std::string_view word) {
   return std::find(std::begin(Words), std::end(Words), word) != std::end(Words);
 }
 
+// The last words of a compound: NOTEWORTHY ends in WORTHY after NOTE, both
+// lemmas. The last word has five letters or more and the first three, so
+// that CARPET or OTHERWISE are no compounds of PET or WISE.
+std::vector<std::string> CompoundHeads(const Lexicon &lexicon, const std::string &word) {
+  constexpr std::size_t ShortestFirst = 3, ShortestLast = 5;
+  std::vector<std::string> heads;
+  if (word.size() < ShortestFirst + ShortestLast) return heads;
+  for (const std::string &lemma : lexicon.Lemmas(word)) {
+    if (lemma.find_first_of(" -") != std::string::npos) continue;
+    for (std::size_t at = ShortestFirst; at + ShortestLast <= lemma.size(); ++at) {
+      const std::string last = lemma.substr(at);
+      if (lexicon.IsLemma(last) && lexicon.IsLemma(lemma.substr(0, at))) {
+        heads.push_back(last);
+        break;
+      }
+    }
+  }
+  return heads;
+}
+
 }  // namespace
 
 StemIds StemTable::Of(const std::string &written) {
@@ -34,7 +54,11 @@ StemIds StemTable::Of(const std::string &written) {
     }
   };
   add(written);
-  if (written.find(' ') == std::string::npos) return ids;
+  if (written.find(' ') == std::string::npos) {
+    if (lexicon_ != nullptr)
+      for (const std::string &head : CompoundHeads(*lexicon_, written)) add(head);
+    return ids;
+  }
   std::size_t start = 0;
   while (start < written.size()) {
     const std::size_t end = std::min(written.find(' ', start), written.size());

@@ -79,7 +79,7 @@ TEST(AnswerStems, WrittenPairsOfOneLemmaAreNamed) {
   EXPECT_EQ(shared[1].lemma, "mouse");
 }
 
-TEST(AnswerStems, APhraseSharesTheLemmasOfItsWords) {
+TEST(AnswerStems, APhraseOrCompoundSharesTheLemmasOfItsWords) {
   maker::StemTable stems(&maker::DefaultLexicon());
   const maker::StemIds shelf = stems.Of("OFF THE SHELF"), shelves = stems.Of("SHELVES"),
                        again = stems.Of("NOW AND AGAIN"), then = stems.Of("NOW AND THEN"),
@@ -87,6 +87,12 @@ TEST(AnswerStems, APhraseSharesTheLemmasOfItsWords) {
   EXPECT_TRUE(maker::ShareStem(shelf, shelves));
   EXPECT_TRUE(maker::ShareStem(again, then));
   EXPECT_FALSE(maker::ShareStem(shelf, other));  // THE says nothing of either
+
+  // So do compounds of one last word.
+  EXPECT_TRUE(maker::ShareStem(stems.Of("NOTEWORTHY"), stems.Of("NEWSWORTHY")));
+  EXPECT_TRUE(maker::ShareStem(stems.Of("ROADWORTHY"), stems.Of("WORTHY")));
+  EXPECT_FALSE(maker::ShareStem(stems.Of("OTHERWISE"), stems.Of("WISE")));
+  EXPECT_FALSE(maker::ShareStem(stems.Of("NOTEWORTHY"), stems.Of("NOTES")));
 }
 
 TEST(AnswerStems, TheFamilyFilterGoesByLemma) {
