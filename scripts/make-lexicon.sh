@@ -1,16 +1,17 @@
 #!/bin/sh
 # Writes the maker's lexicon, packed as text, from WordNet 3.0 (Debian's
-# wordnet-base): every lemma with its senses per part of speech and how often
-# the semantic concordance tagged it, the glosses of the senses, and the
-# exception lists of WordNet's morphology. maker/lexicon/lexicon.h reads it
+# wordnet-base): every lemma of one word and the phrases a word list may take,
+# with their senses per part of speech and how often the semantic
+# concordance tagged them, the glosses of the senses, and the exception
+# lists of WordNet's morphology. maker/lexicon/lexicon.h reads it
 # and describes the layout. A sense is marked unfit for a family newspaper
 # when WordNet files it under a usage it names for offensive words, or under
 # one of the topics listed in FAMILY_TOPICS (a synset's offset and part of
 # speech a line, then a comment), with every kind of it below.
 # Only the first four senses of a word readers know carry their gloss: a
-# word of SCOWL's size classes 40 and under, or a phrase of such words, so
-# that the studio's page stays small (under 2 MB gzip-packed); and so do
-# all senses unfit for a family newspaper, for the filter.
+# word of SCOWL's size classes 50 and under, or a phrase kept, so that the
+# studio's page stays small (under 2 MB gzip-packed); and so do all senses
+# unfit for a family newspaper, for the filter.
 #   scripts/make-lexicon.sh WORDNET_FOLDER SCOWL_FOLDER FAMILY_TOPICS OUT.txt
 set -e
 dir=$1
