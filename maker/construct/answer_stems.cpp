@@ -73,6 +73,26 @@ bool StemTable::FamilyUnfit(const std::string &word) const {
   return lexicon_ != nullptr && lexicon_->FamilyUnfit(word);
 }
 
+std::vector<SharedStem> AnswersOfQuotationWords(const std::vector<std::string> &answers,
+                                                const std::vector<std::string> &quotationWords,
+                                                const Lexicon *lexicon) {
+  std::vector<std::vector<std::string>> wordLemmas;
+  for (const std::string &word : quotationWords) wordLemmas.push_back(LemmasOf(lexicon, word));
+  std::vector<SharedStem> found;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (answers[i].empty()) continue;
+    const std::vector<std::string> lemmas = LemmasOf(lexicon, answers[i]);
+    for (std::size_t w = 0; w < wordLemmas.size(); ++w) {
+      const auto shared = std::find_first_of(lemmas.begin(), lemmas.end(), wordLemmas[w].begin(),
+                                             wordLemmas[w].end());
+      if (shared == lemmas.end()) continue;
+      found.push_back({i, w, *shared});
+      break;
+    }
+  }
+  return found;
+}
+
 std::vector<SharedStem> AnswersSharingStems(const std::vector<std::string> &answers,
                                             const Lexicon *lexicon) {
   std::vector<std::vector<std::string>> lemmas;

@@ -55,4 +55,10 @@ struct SharedStem {
 std::vector<SharedStem> AnswersSharingStems(const std::vector<std::string> &answers,
                                             const Lexicon *lexicon);
 
+// The answers of a lemma of one of the quotation's words, each with the
+// first such word: `first` is the answer's index, `second` the word's.
+std::vector<SharedStem> AnswersOfQuotationWords(const std::vector<std::string> &answers,
+                                                const std::vector<std::string> &quotationWords,
+                                                const Lexicon *lexicon);
+
 }  // namespace maker

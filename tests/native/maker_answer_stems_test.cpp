@@ -77,6 +77,14 @@ TEST(AnswerStems, WrittenPairsOfOneLemmaAreNamed) {
   EXPECT_EQ(shared[0].second, 3u);
   EXPECT_EQ(shared[0].lemma, "establish");
   EXPECT_EQ(shared[1].lemma, "mouse");
+
+  const std::vector<maker::SharedStem> quoted = maker::AnswersOfQuotationWords(
+      {"WOODS", "", "LIVED", "FRONT"}, {"I", "WENT", "TO", "THE", "WOOD", "TO", "LIVE"},
+      &maker::DefaultLexicon());
+  ASSERT_EQ(quoted.size(), 2u);
+  EXPECT_EQ(quoted[0].first, 0u);
+  EXPECT_EQ(quoted[0].second, 4u);
+  EXPECT_EQ(quoted[1].lemma, "live");
 }
 
 TEST(AnswerStems, APhraseOrCompoundSharesTheLemmasOfItsWords) {
