@@ -30,8 +30,10 @@ function startIdeasWorker() {
   return started;
 }
 
+let ideasWarming = false;
 function warmIdeas() {
-  if (ideasWorker || !carriesLexicon) return;
+  if (ideasWorker || ideasWarming || !carriesLexicon) return;
+  ideasWarming = true;
   const start = () => { ideasWorker ??= startIdeasWorker(); };
   if (window.requestIdleCallback) requestIdleCallback(start, { timeout: 2000 });
   else setTimeout(start, 0);
