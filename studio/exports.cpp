@@ -3,15 +3,19 @@
 // through another, so the script never holds a rule of the puzzle.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
 #include "maker/formats/ipuz_export.h"
 #include "maker/formats/xml_export.h"
+#include "maker/lexicon/clue_ideas.h"
+#include "maker/model/text_util.h"
 #include "maker/record/binding.h"
 #include "maker/record/web_page.h"
 #include "studio/draft.h"
+#include "studio/fill.h"
 
 namespace {
 
@@ -55,7 +59,16 @@ Json Make(const studio::Draft &draft, const std::string &kind) {
   } else {
     return {{"error", "no file of the kind '" + kind + "'"}};
   }
-  return {{"ok", true}};
+  // What the Windows record and window leave out, said where they are made.
+  Json notes = Json::array();
+  if (kind == "record" || kind == "program")
+    for (const maker::Diagnostic &note : compiled.notes) notes.push_back(note.message);
+  const std::string unshown =
+      kind == "program" ? maker::UnshownInWindow(record, compiled.details) : "";
+  if (!unshown.empty())
+    notes.push_back("the Windows window does not show " + unshown +
+                    "; the program keeps them for the studio and the maker");
+  return {{"ok", true}, {"notes", notes}};
 }
 
 // How far a search has come, told to the page by the worker it runs in.
@@ -117,14 +130,57 @@ Json FindAnswers(const Json &request) {
                          static_cast<double>(progress.workLimit), progress.answers,
                          progress.mostPlaced);
   };
-  const maker::ConstructResult result =
-      studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options, control);
-  if (result.Refused()) {
-    answer["refusal"] = studio::RefusalText(result.refusal);
+  const studio::Draft draft = studio::DraftOfJson(request["draft"]);
+  studio::AnotherFillResult found{{}, options.seed};
+  if (request.value("another", false))
+    found = studio::AnotherFill(draft, list, options, control);
+  else
+    found.result = studio::FindAnswers(draft, list, options, control);
+  if (found.result.Refused()) {
+    answer["refusal"] = studio::RefusalText(found.result.refusal);
     return answer;
   }
-  answer["answers"] = result.answers;
+  answer["answers"] = found.result.answers;
+  answer["seed"] = found.seed;
   return answer;
+}
+
+// WordNet, from the packed text the page hands the ideas' worker once.
+std::optional<maker::Lexicon> lexicon;
+
+// The senses of an answer's lemmas, each lemma's together, each sense with
+// the clue it suggests: its gloss, begun with a capital.
+Json Ideas(const std::string &answer) {
+  if (!lexicon) return {{"error", "this studio carries no dictionary"}};
+  Json entries = Json::array();
+  const std::string word = maker::ToUpper(maker::Trim(answer));
+  for (const maker::Sense &sense : maker::ClueIdeas(*lexicon, answer)) {
+    if (entries.empty() || entries.back()["lemma"] != sense.lemma) {
+      const bool inflected = maker::LowerLetters(sense.lemma) != maker::LowerLetters(answer);
+      entries.push_back(
+          {{"lemma", sense.lemma},
+           {"heading", inflected ? sense.lemma + " (" + word + " is a form of it)" : sense.lemma},
+           {"senses", Json::array()}});
+    }
+    std::string clue = sense.gloss;
+    if (!clue.empty()) clue[0] = maker::ToUpper(clue[0]);
+    entries.back()["senses"].push_back({{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
+                                        {"gloss", sense.gloss},
+                                        {"synonyms", sense.synonyms},
+                                        {"clue", clue}});
+  }
+  return {{"entries", entries}};
+}
+
+// Per row, whether its clue names its answer or the answer's lemma.
+Json GiveAways(const Json &rows) {
+  if (!lexicon) return {{"error", "this studio carries no dictionary"}};
+  Json given = Json::array();
+  if (rows.is_array())
+    for (const Json &row : rows)
+      given.push_back(row.is_object() && maker::GivesAnswerAway(*lexicon, row.value("clue", ""),
+                                                                row.value("answer", "")));
+  return {{"giveAways", given}};
 }
 
 Json Answer(const Json &request) {
@@ -133,6 +189,17 @@ Json Answer(const Json &request) {
   if (op == "analyze") return studio::Analyze(studio::DraftOfJson(request["draft"]));
   if (op == "make") return Make(studio::DraftOfJson(request["draft"]), request.value("kind", ""));
   if (op == "find") return FindAnswers(request);
+  if (op == "take")
+    return {{"draft", studio::JsonOfDraft(
+                          studio::TakeFill(studio::DraftOfJson(request["draft"]),
+                                           request.value("answers", std::vector<std::string>{}),
+                                           request.value("another", false)))}};
+  if (op == "lexicon") {
+    lexicon = maker::Lexicon::Read(input);
+    return {{"ok", true}};
+  }
+  if (op == "ideas") return Ideas(request.value("word", ""));
+  if (op == "giveAways") return GiveAways(request["rows"]);
   if (op == "words") {
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};

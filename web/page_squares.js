@@ -82,9 +82,12 @@ function fillClues() {
 function showSelectedClue() {
   showBarClue();
   const selected = game._vx_selected_clue_line(), list = $('clues');
+  // Only what changed is written: screen readers hear of every change.
   [...list.children].forEach((item, line) => {
+    const chosen = String(line === selected);
+    if (item.getAttribute('aria-selected') === chosen) return;
     item.classList.toggle('selected', line === selected);
-    item.setAttribute('aria-selected', String(line === selected));
+    item.setAttribute('aria-selected', chosen);
   });
   if (selected >= 0) list.setAttribute('aria-activedescendant', `clue-${selected}`);
   else list.removeAttribute('aria-activedescendant');

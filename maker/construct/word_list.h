@@ -3,6 +3,7 @@
 // with the maker.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct WordList {
 
 // A word of a plain list, which says nothing of its quality, takes this score.
 constexpr int PlainListScore = 50;
+
+// The largest list read: the largest published crossword lists take a few
+// megabytes, and a list takes many times its size once read.
+constexpr std::size_t MaxWordListSize = 32u << 20;
 
 // Only letters count, so "ALL IN ALL" and "all-in-all" are ALLINALL; an entry
 // with a digit or a letter beyond A to Z is skipped, as no puzzle can use it.

@@ -160,6 +160,7 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
   ImportedPuzzle puzzle;
   puzzle.columns = SuggestedWidth(root);
   const std::string solution = Required(root, "solution");
+  if (solution.size() > MaxQuotationBytes) throw ImportError(QuotationTooLong);
   if (const int width = SolutionWidth(root)) {
     puzzle.columns = width;
     puzzle.rows = SolutionRows(solution, width);

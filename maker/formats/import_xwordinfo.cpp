@@ -99,6 +99,7 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes) {
   const Json puzzle = Unwrapped(outer);
   const auto answerKey = TextField(puzzle, "answerKey", "the quotation ('answerKey')");
   if (!answerKey) throw ImportError("not an XWordInfo acrostic: it has no 'answerKey'");
+  if (answerKey->size() > MaxQuotationBytes) throw ImportError(QuotationTooLong);
   const std::vector<std::string> clues = TextList(puzzle, "clues");
   const std::vector<std::string> clueData = TextList(puzzle, "clueData");
   if (clues.size() != clueData.size())

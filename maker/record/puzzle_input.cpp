@@ -1,6 +1,7 @@
 #include "maker/record/puzzle_input.h"
 
 #include "maker/formats/puzzle_file.h"
+#include "maker/model/field_checks.h"
 #include "maker/record/binding.h"
 #include "maker/record/web_page.h"
 #include "puzzle/validate.h"
@@ -40,6 +41,8 @@ LoadedPuzzle LoadPuzzle(const std::string &bytes, const ImportOptions &options) 
       throw ImportError("a record keeps its diagram; --columns is for files of other tools");
     loaded.record = LoadRecord(bytes);
     loaded.details = IsPage(bytes) ? DetailsOfPage(bytes) : DetailsOfProgram(input);
+    CheckCarriedDetails(loaded.details, loaded.diagnostics);
+    if (!loaded.diagnostics.empty()) loaded.record.reset();
     return loaded;
   }
   const Recognised recognised = Recognise(input);

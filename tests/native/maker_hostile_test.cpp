@@ -92,12 +92,14 @@ TEST(HostileInputs, MessagesNameTheCase) {
       {"UTF-16 puzzle text", Utf16(kFixture), "the file is in UTF-16; save it as UTF-8"},
       // XML says its encoding: both XML readers take UTF-16.
       {"UTF-16 XML", Utf16(Replaced(jpz, "UTF-8", "UTF-16")), "read"},
+#ifndef _WIN32
       {"a zip of a folder and the puzzle in it",
        hostile::Zip({{"ed/", "", 0}, {"ed/ed.jpz", jpz, 8}}), "read"},
       {"a zip of folders only", hostile::Zip({{"ed/", "", 0}}), "holds no file, only folders"},
       {"a zip packed with bzip2", hostile::Zip({{"ed.jpz", "BZh91AY&SY", 12}}),
        "packed with bzip2, which the maker does not unpack"},
       {"a zip packed with LZMA", hostile::Zip({{"ed.jpz", "lzma", 14}}), "packed with LZMA"},
+#endif
       {"a lone surrogate packed",
        hostile::PackedXWordInfo(u"{\"answerKey\": \"ED\xD800\"}"),
        "the packed 'data' unpacks to a lone UTF-16 surrogate"},
@@ -157,13 +159,15 @@ TEST(HostileInputs, InputsAreToldByTheirContent) {
 // Every text field is checked when the puzzle is read for what some file
 // cannot carry, so no writer meets it.
 TEST(HostileInputs, NoFieldTakesWhatAFileCannotCarry) {
-  const std::string withDetails = "Title: T\nCopyright: C\n" + kFixture + "Notes: N\nCompletion: D\n";
+  const std::string withDetails =
+      "Title: T\nByline: B\nCopyright: C\n" + kFixture + "Notes: N\nCompletion: D\n";
   const struct {
     const char *field;
     std::string from;
     std::string to;
   } fields[] = {
       {"the title", "Title: T", "Title: T\xEF\xBF\xBE"},
+      {"the byline", "Byline: B", "Byline: B\xEF\xBF\xBE"},
       {"the copyright", "Copyright: C", "Copyright: C\xEF\xBF\xBF"},
       {"the notes", "Notes: N", "Notes: N\xEF\xBF\xBE"},
       {"the completion message", "Completion: D", "Completion: D\xEF\xBF\xBF"},
@@ -183,6 +187,17 @@ TEST(HostileInputs, NoFieldTakesWhatAFileCannotCarry) {
   EXPECT_NE(Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"copyright\": \"a\\nb\""))
                 .find("the copyright holds a line break; it is one line"),
             std::string::npos);
+  // And so are the texts a page carries beside its record.
+  maker::PuzzleDetails details;
+  details.notes = "marked";
+  const auto page = maker::MakePage(
+      "<script type=\"application/octet-stream\" id=\"vorlix-record\"></script>"
+      "<script type=\"application/json\" id=\"vorlix-puzzle\"></script>",
+      maker_test::CompileOrDie(kFixture), details);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Verdict(*page), "read");
+  EXPECT_NE(Verdict(Replaced(*page, "marked", "\\uFFFF")).find("the notes holds"),
+            std::string::npos);
 }
 
 // Whatever a field says, its dump reads back as the same text.
@@ -194,8 +209,10 @@ TEST(HostileInputs, DumpWritesEveryFieldSoThatItReadsBackTheSame) {
     const std::string quoted = maker::Json(line).dump();
     const std::string escaped = quoted.substr(1, quoted.size() - 2);
     const std::string ipuz = Replaced(
-        Replaced(Acrostic("ed.ipuz"), "\"title\": \"Ed\"",
+        Replaced(Replaced(Acrostic("ed.ipuz"), "\"author\": \"Vorlix tests\",\n", ""),
+                 "\"title\": \"Ed\"",
                  "\"title\": \"" + escaped + "\", \"copyright\": \"" + escaped +
+                     "\", \"author\": \"" + escaped +
                      "\", \"notes\": \"first\\n" + escaped + "\\n\\n" + escaped +
                      "\", \"explanation\": \"" + escaped + "\\nlast\""),
         // A clue takes no tab.

@@ -1,6 +1,8 @@
 // Typing as acrostic pages do: on through the quotation's letter squares,
 // and from an answer on to the next clue still to fill; the cursor's word
 // shown and marked.
+#include <random>
+
 #include "tests/native/game_fixture.h"
 
 namespace fixture {
@@ -179,6 +181,71 @@ TEST(PageFlow, FillWordFillsTheShownWordWholeAndLeavesTheCursor) {
   game.PressDiagram({1, 1});
   game.FillWord();
   EXPECT_EQ("SUN.D/.#SYA/.###.", Entries(game)) << "a wrong letter is put right";
+}
+
+// Any mix of presses, keys, hints, checks and undos, in either flow, keeps
+// every cursor on a square it may be on, and undoing all of it gives the
+// letters back as they were.
+TEST(PageFlow, AnyPlayKeepsTheCursorsOnTheirSquaresAndUndoesWhole) {
+  const std::string keys = "SUNDAYOWLQ+ \b\r";
+  for (TEntryFlow flow : {TEntryFlow::Window, TEntryFlow::Page}) {
+    std::mt19937 random(7);
+    const auto below = [&random](int n) {
+      return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
+    TGame game = SmallGame("S..-./.#.Y./.###.");
+    game.SetEntryFlow(flow);
+    const std::string before = Entries(game);
+    for (int step = 0; step < 20000; ++step) {
+      switch (below(12)) {
+        case 0:
+          game.PressDiagram({below(7), below(5)});
+          break;
+        case 1:
+          game.ReleaseAnswerStrip(below(6));
+          break;
+        case 2:
+          game.ChooseClueLine(below(4) - 1);
+          break;
+        case 3:
+          game.ReleaseAuthorStrip(below(5));
+          break;
+        case 4:
+          game.MoveCursor(static_cast<TDirection>(below(4)));
+          break;
+        case 5:
+          game.SelectNextWord();
+          break;
+        case 6:
+          game.FillWord();
+          break;
+        case 7:
+          game.SetPencil(below(2) == 0);
+          break;
+        case 8:
+          below(2) == 0 ? game.CheckWord() : game.SetAutocheck(below(2) == 0);
+          break;
+        default:
+          game.TypeChar(keys[static_cast<size_t>(below(static_cast<int>(keys.size())))]);
+      }
+      if (game.GridCursor()) {
+        const TSquare at = *game.GridCursor();
+        ASSERT_FALSE(game.Record().IsBlack(at.Col, at.Row)) << step;
+        ASSERT_EQ(0, game.CurrentWord()) << step;
+      }
+      ASSERT_TRUE(game.AnswerPos() >= 0 && game.AnswerPos() <= NoAnswerPos) << step;
+      ASSERT_TRUE(game.ShownWord() >= 0 && game.ShownWord() <= game.WordCount()) << step;
+      for (const TGame::THighlighted &square : game.Highlights())
+        ASSERT_FALSE(game.Record().IsBlack(square.Square.Col, square.Square.Row)) << step;
+    }
+    const std::string marks = game.SquareMarks();
+    game.SetSquareMarks(marks);
+    EXPECT_EQ(marks, game.SquareMarks());
+    while (game.CanUndo()) game.Undo();
+    // A letter typed on the hyphen is no step: the diagram puts the hyphen back.
+    game.EnterPunctuation();
+    EXPECT_EQ(before, Entries(game));
+  }
 }
 
 }  // namespace

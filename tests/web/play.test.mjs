@@ -169,6 +169,9 @@ describe('checks', () => {
     assert.ok(has(await squarePixels(page, 'diagram', ...third), Red));
     assert.match(await nameOf(page, id(third)), /, wrong$/);
     for (const square of [first, second]) assert.ok(!has(await squarePixels(page, 'diagram', ...square), Red));
+    // The bar's answer strip shows the word, crossed where the diagram is.
+    assert.deepEqual(await Promise.all([1, 2, 3].map(async (position) => has(await squarePixels(page, 'answer', position, 1), Red))),
+      [false, false, true]);
     // Check Answers keeps its messages.
     await page.click('#check-button');
     assert.equal(await acceptMessage(page), 'Puzzle has not been completed !');
