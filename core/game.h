@@ -115,9 +115,8 @@ class TGame {
 
   // Letter entry: a typed character (any case; others are ignored), the
   // Delete key, and the plus key pressed once or to the end of the word. On
-  // a page the cursor moves on as its entry flow says, Backspace takes away
-  // the letter at the cursor (or, on an empty square, the one before it),
-  // and Fill Word fills the shown word whole.
+  // a page the cursor moves on as its entry flow says, Backspace goes back
+  // the same way, and Fill Word fills the shown word whole.
   TRedraw TypeChar(char key);
   TRedraw PressDelete();
   TRedraw FillLetter();

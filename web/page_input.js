@@ -30,7 +30,7 @@ const PageHelp = [
   'TAP a CLUE: the bar at the top shows it with its answer',
   'SWIPE a diagram wider than the screen to see the rest',
   'TYPE on: the cursor runs through the quotation, and from a word to the next clue to fill',
-  'BACKSPACE takes away the letter, or the one before',
+  'BACKSPACE goes back the same way',
   'CHECK LETTER and CHECK WORD cross out wrong letters at the cursor',
   'AUTOCHECK checks each letter as it is typed',
   'PENCIL enters letters lighter, to be replaced in pen',

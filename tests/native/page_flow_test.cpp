@@ -49,23 +49,23 @@ TEST(PageFlow, KeysInTheDiagram) {
            Case{"over a row of black squares", ".....", {1, 3}, 'W', "...../.#.../W###.", {5, 3}},
            Case{"Enter keeps the letter", "SU...", {2, 1}, Enter, "SU.../.#.../.###.", {3, 1}},
            Case{"space erases", "SU...", {2, 1}, ' ', "S..../.#.../.###.", {3, 1}},
-           Case{"Backspace on a letter takes it away and stays",
-                "SU...",
-                {2, 1},
-                Backspace,
-                "S..../.#.../.###.",
-                {2, 1}},
-           Case{"Backspace on an empty square takes away the one before",
-                "..N.D/O#.../.###.",
+           Case{"Backspace back over a black square, changing no letter",
+                "..N.D/O#S../.###.",
                 {3, 2},
                 Backspace,
-                "..N.D/.#.../.###.",
+                "..N.D/O#S../.###.",
                 {1, 2}},
-           Case{"Backspace back over the hyphen",
-                "..N.D/O#.../.###.",
-                {4, 1},
+           Case{"Backspace back over a row's end",
+                ".....",
+                {1, 2},
                 Backspace,
-                "....D/O#.../.###.",
+                "...../.#.../.###.",
+                {5, 1}},
+           Case{"Backspace back over the hyphen",
+                ".....",
+                {5, 1},
+                Backspace,
+                "...../.#.../.###.",
                 {3, 1}},
            Case{"Backspace at the first square",
                 ".....",
@@ -101,12 +101,9 @@ TEST(PageFlow, AnAnswerRunsOnToTheNextClueWithAnEmptySquare) {
   // Nothing left to fill: the cursor stays on the last letter.
   EXPECT_EQ(3, game.CurrentWord());
   EXPECT_EQ(3, game.AnswerPos());
-  // Backspace takes away the letter, then the one before, not past the first.
-  Type(game, std::string(2, Backspace));
-  EXPECT_EQ("SUN.D/O#SYA/.###.", Entries(game));
-  EXPECT_EQ(2, game.AnswerPos());
-  Type(game, std::string(2, Backspace));
-  EXPECT_EQ("SUN.D/.#SYA/.###.", Entries(game));
+  // Backspace steps back, not past the first letter, changing none.
+  Type(game, std::string(4, Backspace));
+  EXPECT_EQ("SUN.D/O#SYA/W###L", Entries(game));
   EXPECT_EQ(1, game.AnswerPos());
 }
 

@@ -81,19 +81,21 @@ describe('typing', () => {
     await done(page);
   });
 
-  test('Backspace takes letters away going back the same way, across a row\'s end', async () => {
+  test('Backspace goes back the same way, across a row\'s end and a hyphen', async () => {
     const page = await fresh();
     const rowEnd = letterSquares.findIndex(([, row], i) => letterSquares[i + 1]?.[1] === row + 1);
-    await clickSquare(page, 'diagram', ...letterSquares[rowEnd]);
-    await page.keyboard.type('ab');
-    assert.equal(await focusedIn(page), `d${letterSquares[rowEnd + 2].join('-')}`);
-    // From the empty square after them: back to B, taking it away, then to A.
-    await page.keyboard.press('Backspace');
-    assert.equal(await focusedIn(page), `d${letterSquares[rowEnd + 1].join('-')}`);
-    assert.match(await nameOf(page, `d${letterSquares[rowEnd + 1].join('-')}`), /empty$/);
-    await page.keyboard.press('Backspace');
-    assert.equal(await focusedIn(page), `d${letterSquares[rowEnd].join('-')}`);
-    assert.match(await nameOf(page, `d${letterSquares[rowEnd].join('-')}`), /empty$/);
+    const squareBefore = ([col, row]) => (col > 1 ? [col - 1, row] : [puzzle.cols, row - 1]);
+    const hyphen = letterSquares.findIndex((square, i) => i > 0 && puzzle.solution(...squareBefore(square)) === '-');
+    for (const at of [rowEnd, hyphen - 1]) {
+      await clickSquare(page, 'diagram', ...letterSquares[at]);
+      await page.keyboard.type('ab');
+      assert.equal(await focusedIn(page), `d${letterSquares[at + 2].join('-')}`);
+      await page.keyboard.press('Backspace');
+      await page.keyboard.press('Backspace');
+      assert.equal(await focusedIn(page), `d${letterSquares[at].join('-')}`);
+      // Backspace changes no letter.
+      assert.match(await nameOf(page, `d${letterSquares[at + 1].join('-')}`), /letter B$/);
+    }
     await done(page);
   });
 });
