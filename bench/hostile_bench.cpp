@@ -78,8 +78,8 @@ int main(int argc, char **argv) {
   std::vector<File> files;
   {
     std::vector<hostile::Input> inputs = hostile::Inputs(true);
-    inputs.push_back({"text of 300000 faulty lines", "txt",
-                      hostile::Repeated("Columns: x\n", 300000), ""});
+    inputs.push_back(
+        {"text of 300000 faulty lines", "txt", hostile::Repeated("Columns: x\n", 300000), ""});
     for (const hostile::Input &input : inputs) {
       const std::filesystem::path path =
           folder / (std::to_string(files.size() + 1) + "." + input.extension);

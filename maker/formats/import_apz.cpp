@@ -39,8 +39,8 @@ std::vector<std::string> AnswerLines(const std::string &text, const std::string 
     std::string line = Trim(rest.substr(0, end));
     if (!line.empty()) {
       if (lines.size() == static_cast<std::size_t>(MaxWords))
-        throw ImportError(what + " has more lines than an acrostic's " +
-                          std::to_string(MaxWords) + " answers");
+        throw ImportError(what + " has more lines than an acrostic's " + std::to_string(MaxWords) +
+                          " answers");
       lines.push_back(std::move(line));
     }
     if (end == std::string_view::npos) break;

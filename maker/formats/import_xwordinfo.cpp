@@ -86,8 +86,7 @@ int Columns(const Json &puzzle) {
   const auto cols = puzzle.find("cols");
   if (cols == puzzle.end() || cols->is_null()) return 0;
   if (!cols->is_number_integer() || cols->get<long long>() < 1 || cols->get<long long>() > 999)
-    throw ImportError("the width 'cols' is " + Excerpt(cols->dump()) +
-                      ", not a number of columns");
+    throw ImportError("the width 'cols' is " + Excerpt(cols->dump()) + ", not a number of columns");
   return cols->get<int>();
 }
 

@@ -244,7 +244,8 @@ class Parser {
     for (const std::string &token : SplitWords(text)) {
       const auto square = ReadSquare(token);
       if (!square) {
-        Error(number, "'" + Excerpt(token) + "' in the square list after '@' is no square 'column,row' " +
+        Error(number, "'" + Excerpt(token) +
+                          "' in the square list after '@' is no square 'column,row' " +
                           "such as 8,4");
         return {};
       }
@@ -261,8 +262,7 @@ class Parser {
   void QuotationLine(int number, const std::string &text) {
     quotationBytes_ += text.size() + 1;
     if (quotationBytes_ > MaxQuotationBytes) {
-      if (quotationBytes_ - text.size() - 1 <= MaxQuotationBytes)
-        Error(number, QuotationTooLong);
+      if (quotationBytes_ - text.size() - 1 <= MaxQuotationBytes) Error(number, QuotationTooLong);
       return;
     }
     CheckCharacters({number, {}}, *DecodeUtf8(text), TextKind::Quotation, "the quotation",

@@ -177,8 +177,8 @@ class PageScan {
       after = contentEnd;
     }
     if (id == id_)
-      elements_.push_back({*id, name == "script", commented, contentBegin,
-                           contentEnd - contentBegin});
+      elements_.push_back(
+          {*id, name == "script", commented, contentBegin, contentEnd - contentBegin});
     return after;
   }
 
@@ -192,8 +192,7 @@ constexpr char DetailsId[] = "vorlix-puzzle";
 
 // Where an element's content begins and how long it is.
 std::optional<std::pair<std::size_t, std::size_t>> Element(const std::string &page,
-                                                           std::string_view id,
-                                                           const char *what) {
+                                                           std::string_view id, const char *what) {
   const auto element = PageScan(page, id).Only(what);
   if (!element) return std::nullopt;
   return std::make_pair(element->begin, element->length);

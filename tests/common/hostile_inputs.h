@@ -170,9 +170,8 @@ inline std::string Zip(const std::vector<ZipEntry> &entries) {
 // A clue line per answer, more of them than an acrostic has.
 inline Input ApzOfManyClues(std::size_t clues) {
   return {"APZ of " + std::to_string(clues) + " clues", "apz",
-          "<puzzle><solution>ED</solution><source>E</source><answers>\n" +
-              Repeated("E\n", clues) + "</answers><clues>\n" + Repeated("c\n", clues) +
-              "</clues></puzzle>",
+          "<puzzle><solution>ED</solution><source>E</source><answers>\n" + Repeated("E\n", clues) +
+              "</answers><clues>\n" + Repeated("c\n", clues) + "</clues></puzzle>",
           "<answers> has more lines than an acrostic's 30 answers"};
 }
 
@@ -186,9 +185,8 @@ inline Input ApzOfLongSolution(std::size_t size) {
 
 // XWordInfo's packed form around many clues: a few bytes a thousand clues.
 inline Input PackedXWordInfoOfManyClues(std::size_t clues) {
-  const std::string inner = "{\"answerKey\": \"ED\", \"clues\": [" +
-                            Repeated("\"c\",", clues) + "\"c\"], \"clueData\": [" +
-                            Repeated("\"1\",", clues) + "\"1\"]}";
+  const std::string inner = "{\"answerKey\": \"ED\", \"clues\": [" + Repeated("\"c\",", clues) +
+                            "\"c\"], \"clueData\": [" + Repeated("\"1\",", clues) + "\"1\"]}";
   return {"packed XWordInfo of " + std::to_string(clues) + " clues", "json",
           PackedXWordInfo(Widened(inner)),
           clues < 40000 ? "'clues' has more entries than an acrostic's 30 answers"
@@ -198,8 +196,7 @@ inline Input PackedXWordInfoOfManyClues(std::size_t clues) {
 // A JPZ word whose cells are the whole of a large square again and again,
 // named by one clue or by many.
 inline Input JpzOfRepeatedCells(std::size_t repeats, std::size_t clues) {
-  return {"JPZ word of " + std::to_string(repeats) + " ranges, " + std::to_string(clues) +
-              " clues",
+  return {"JPZ word of " + std::to_string(repeats) + " ranges, " + std::to_string(clues) + " clues",
           "jpz",
           "<rectangular-puzzle><acrostic><grid width=\"32\" height=\"32\">"
           "<cell x=\"1\" y=\"1\" solution=\"E\" number=\"1\" top-right-number=\"A\"/></grid>"
@@ -214,8 +211,8 @@ inline Input JpzOfRepeatedCells(std::size_t repeats, std::size_t clues) {
 #ifndef _WIN32
 // Text 63 elements deep, zipped: each enclosing element once held a copy.
 inline Input ZippedDeepText(std::size_t size) {
-  const std::string xml = "<?xml version=\"1.0\"?>" + Repeated("<a>", 63) +
-                          std::string(size, 'x') + Repeated("</a>", 63);
+  const std::string xml = "<?xml version=\"1.0\"?>" + Repeated("<a>", 63) + std::string(size, 'x') +
+                          Repeated("</a>", 63);
   return {"zipped XML of " + std::to_string(size) + " bytes of text 63 deep", "jpz",
           Zip({{"puzzle.jpz", xml}}), "it has no <rectangular-puzzle>"};
 }

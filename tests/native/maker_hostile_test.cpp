@@ -55,8 +55,7 @@ TEST(HostileInputs, EachClassIsRefusedInOneLineThatNamesIt) {
 }
 
 TEST(HostileInputs, XmlTextIsKeptOnceAndReadInDocumentOrder) {
-  const maker::XmlElement root =
-      maker::ParseXml("<a>one <b>two <c>three</c></b> four<d/>five</a>");
+  const maker::XmlElement root = maker::ParseXml("<a>one <b>two <c>three</c></b> four<d/>five</a>");
   EXPECT_EQ(root.text, "one  fourfive");
   EXPECT_EQ(root.children[0].text, "two ");
   EXPECT_EQ(root.Text(), "one two three fourfive");
@@ -100,16 +99,14 @@ TEST(HostileInputs, MessagesNameTheCase) {
        "packed with bzip2, which the maker does not unpack"},
       {"a zip packed with LZMA", hostile::Zip({{"ed.jpz", "lzma", 14}}), "packed with LZMA"},
 #endif
-      {"a lone surrogate packed",
-       hostile::PackedXWordInfo(u"{\"answerKey\": \"ED\xD800\"}"),
+      {"a lone surrogate packed", hostile::PackedXWordInfo(u"{\"answerKey\": \"ED\xD800\"}"),
        "the packed 'data' unpacks to a lone UTF-16 surrogate"},
       {"a lone surrogate in JSON", Replaced(json, "ED'S", "\\uD800ED'S"), "surrogate"},
       {"a backwards range over cells without numbers",
        Replaced(jpz, "<word id=\"2\" x=\"1-3\" y=\"4\"/>", "<word id=\"2\" x=\"3-1\" y=\"3\"/>"),
        "clue A: the cell at 3,3 has no square number, so is no letter of the quotation"},
       {"a long JSON value in a message",
-       Replaced(json, "\"Short <i>names</i>\"",
-                "{\"text\": \"" + std::string(200000, 'x') + "\"}"),
+       Replaced(json, "\"Short <i>names</i>\"", "{\"text\": \"" + std::string(200000, 'x') + "\"}"),
        "'clues' holds {\"text\":\"xxxx"},
   };
   for (const auto &c : cases) {
@@ -181,12 +178,14 @@ TEST(HostileInputs, NoFieldTakesWhatAFileCannotCarry) {
   }
   // The files of other tools are held to the same checks.
   const std::string ipuz = Acrostic("ed.ipuz");
-  EXPECT_NE(Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"notes\": \"\\uFFFE\""))
-                .find("the notes holds '\xEF\xBF\xBE' (U+FFFE), which is no character"),
-            std::string::npos);
-  EXPECT_NE(Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"copyright\": \"a\\nb\""))
-                .find("the copyright holds a line break; it is one line"),
-            std::string::npos);
+  EXPECT_NE(
+      Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"notes\": \"\\uFFFE\""))
+          .find("the notes holds '\xEF\xBF\xBE' (U+FFFE), which is no character"),
+      std::string::npos);
+  EXPECT_NE(
+      Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"copyright\": \"a\\nb\""))
+          .find("the copyright holds a line break; it is one line"),
+      std::string::npos);
   // And so are the texts a page carries beside its record.
   maker::PuzzleDetails details;
   details.notes = "marked";
@@ -212,9 +211,8 @@ TEST(HostileInputs, DumpWritesEveryFieldSoThatItReadsBackTheSame) {
         Replaced(Replaced(Acrostic("ed.ipuz"), "\"author\": \"Vorlix tests\",\n", ""),
                  "\"title\": \"Ed\"",
                  "\"title\": \"" + escaped + "\", \"copyright\": \"" + escaped +
-                     "\", \"author\": \"" + escaped +
-                     "\", \"notes\": \"first\\n" + escaped + "\\n\\n" + escaped +
-                     "\", \"explanation\": \"" + escaped + "\\nlast\""),
+                     "\", \"author\": \"" + escaped + "\", \"notes\": \"first\\n" + escaped +
+                     "\\n\\n" + escaped + "\", \"explanation\": \"" + escaped + "\\nlast\""),
         // A clue takes no tab.
         "\"Short names\"", line.find('\t') == std::string::npos ? quoted : "\"Short names\"");
     const maker::CompileResult source = maker_test::CompileWhole(ipuz);
