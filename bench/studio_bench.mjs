@@ -188,7 +188,8 @@ try {
     const native = nativeSearches(), total = (times) => times.reduce((sum, time) => sum + time, 0);
     const ratio = total(found) / Math.max(1, total(native));
     row(`Studio: Find answers, Gettysburg, seeds 0 to ${Searches - 1} in WebAssembly against native construct`,
-      `${total(found).toFixed(0)} ms against ${total(native).toFixed(0)} ms, ${ratio.toFixed(2)} times`,
+      `${total(found).toFixed(0)} ms against ${total(native).toFixed(0)} ms, ${ratio.toFixed(2)} times ` +
+      `(per seed ${found.map((time) => time.toFixed(0)).join(' ')} against ${native.map((time) => time.toFixed(0)).join(' ')})`,
       'at most 2 times', ratio <= 2);
   }
   const shown = await withStudio(ideas).catch((error) => error);

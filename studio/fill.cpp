@@ -61,6 +61,8 @@ AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
   AnotherFillResult another{{}, options.seed};
   maker::ConstructOptions tried = options;
   ++tried.seed;
+  // Nothing found before: any fill is another.
+  if (found.empty()) return {FindAnswers(question, list, tried, control), tried.seed};
   for (int attempt = 0; attempt < AnotherFillSeeds; ++attempt, ++tried.seed) {
     another = {FindAnswers(question, list, tried, control), tried.seed};
     // Another seed searches the same words: a refusal stands for them all.

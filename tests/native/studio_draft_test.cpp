@@ -266,6 +266,8 @@ TEST(StudioDraft, AnotherFillFindsAFillUnlikeTheOneItHas) {
   const maker::WordList list = maker::ReadWordList("eds\ndeadenddense\nedsdense\ndeadend\n");
   maker::ConstructOptions options;
   options.minLength = 3;
+  EXPECT_EQ(studio::AnotherFill(draft, list, options).result.answers.size(), 2u)
+      << "with nothing found before, any fill is another";
   const maker::ConstructResult first = studio::FindAnswers(draft, list, options);
   ASSERT_EQ(first.refusal.reason, "");
   draft = studio::TakeFill(draft, first.answers, false);

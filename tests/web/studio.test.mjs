@@ -142,6 +142,12 @@ describe('opening', () => {
       assert.ok(dumped.includes(`  ${completion}\n`), `${button}: ${dumped}`);
     }
     assert.match(await textOf('#status'), /Note: the Windows window does not show the title.*byline/);
+    // The program opened again gives everything back.
+    await (await named('New puzzle', 'button')).click();
+    await openFile(path.join(downloads, "Ed's Acrostic.exe"));
+    await page.waitForFunction(() => document.getElementById('author').value !== '');
+    assert.deepEqual(await Promise.all(['#quotation', '#byline'].map(valueOf)), [quotation, 'Vorlix tests']);
+    assert.match(await valueOf('#completion'), /dead-end!\u201d \[\.\.\.\]$/);
 
     // The byline is the author's to write, and stays in the draft.
     await (await named('Byline', 'textbox')).click({ clickCount: 3 });
@@ -469,7 +475,7 @@ describe('a phone and the played puzzle', () => {
     assert.equal(await page.$eval('#tools', (tools) => tools.getBoundingClientRect().height), 0);
     await (await named('Menu', 'button')).tap();
     assert.ok(await page.$eval('#tools', (tools) => tools.getBoundingClientRect().height) < 200);
-    await (await named('New puzzle', 'button')).evaluate((button) => button.checkVisibility());
+    assert.ok(await (await named('New puzzle', 'button')).evaluate((button) => button.checkVisibility()));
     await (await named('Menu', 'button')).tap();
     await (await named('Find answers', 'button')).tap();
     await page.waitForFunction(() => !document.getElementById('find-button').disabled, { timeout: 30000 });
