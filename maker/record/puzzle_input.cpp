@@ -22,7 +22,12 @@ std::string PuzzleBytes(const std::string &bytes) {
 }
 
 TPuzzleRecord LoadRecord(const std::string &bytes) {
-  const auto record = RecordOfFile(PuzzleBytes(bytes));
+  const std::string input = PuzzleBytes(bytes);
+  const auto record = RecordOfFile(input);
+  if (!record && input.size() == PuzzleRecordSize)
+    throw ImportError(
+        "no record, though as long as one: it holds no zero byte, as every record "
+        "does (a puzzle text?)");
   if (!record)
     throw ImportError(
         "neither a record (11519 bytes) nor a puzzle program (at least 690000 bytes)");

@@ -125,6 +125,12 @@ TEST(HostileInputs, InputsAreToldByTheirContent) {
   ASSERT_EQ(text.size(), PuzzleRecordSize);
   EXPECT_EQ(Verdict(text), "read");
   EXPECT_FALSE(maker::IsRecordFile(text));
+  try {
+    maker::LoadRecord(text);
+    ADD_FAILURE() << "a text of a record's length taken for a record";
+  } catch (const maker::ImportError &error) {
+    EXPECT_NE(std::string(error.what()).find("(a puzzle text?)"), std::string::npos);
+  }
   EXPECT_TRUE(maker::IsRecordFile(maker::RecordBytes(maker_test::CompileOrDie(kFixture))));
 
   const std::string record =
