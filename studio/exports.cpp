@@ -164,10 +164,12 @@ Json Ideas(const std::string &answer) {
     }
     std::string clue = sense.gloss;
     if (!clue.empty()) clue[0] = maker::ToUpper(clue[0]);
-    entries.back()["senses"].push_back({{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
-                                        {"gloss", sense.gloss},
-                                        {"synonyms", sense.synonyms},
-                                        {"clue", clue}});
+    entries.back()["senses"].push_back(
+        {{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
+         {"gloss", sense.gloss},
+         {"synonyms", sense.synonyms},
+         {"clue", clue},
+         {"givesAway", maker::GivesAnswerAway(*lexicon, clue, answer)}});
   }
   return {{"entries", entries}};
 }

@@ -19,7 +19,8 @@ std::string Answer(const Draft &draft, std::size_t row) {
 
 bool SameFoundAnswers(const Draft &draft, const std::vector<std::string> &answers) {
   for (std::size_t row = 0; row < draft.rows.size() && row < answers.size(); ++row)
-    if (draft.rows[row].found && Answer(draft, row) != answers[row]) return false;
+    if (draft.rows[row].found && AnswerLetters(Answer(draft, row)) != AnswerLetters(answers[row]))
+      return false;
   return true;
 }
 
@@ -84,18 +85,18 @@ Draft TakeFill(Draft draft, const std::vector<std::string> &answers, bool anothe
   if (draft.rows.size() < answers.size()) draft.rows.resize(answers.size());
   for (std::size_t index = 0; index < answers.size(); ++index) {
     DraftRow &row = draft.rows[index];
-    const std::string before = AnswerOf(row.answer);
+    const std::string before = AnswerLetters(row.answer), after = AnswerLetters(answers[index]);
     if (!before.empty() && !(another && row.found)) continue;
-    if (before == answers[index]) continue;
-    const std::string clueFor = AnswerOf(row.clueFor);
-    if (!row.clue.empty() && !clueFor.empty() && clueFor != answers[index]) {
+    if (before == after) continue;
+    const std::string clueFor = AnswerLetters(row.clueFor);
+    if (!row.clue.empty() && !clueFor.empty() && clueFor != after) {
       draft.cluesAside[clueFor] = row.clue;
       row.clue.clear();
       row.clueFor.clear();
     }
     row.answer = answers[index];
     row.found = true;
-    const auto aside = draft.cluesAside.find(answers[index]);
+    const auto aside = draft.cluesAside.find(after);
     if (row.clue.empty() && aside != draft.cluesAside.end()) {
       row.clue = aside->second;
       row.clueFor = answers[index];

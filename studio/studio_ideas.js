@@ -100,7 +100,8 @@ function showIdeas(list, row, word, answer) {
     element('ul', {}, entry.senses.map((sense) => {
       const choose = element('button', { type: 'button', className: 'idea' }, [
         element('span', { className: 'pos', textContent: sense.partOfSpeech }), ' ', sense.gloss,
-        ...(sense.synonyms.length ? [element('span', { className: 'synonyms', textContent: ` (${sense.synonyms.join(', ')})` })] : [])]);
+        ...(sense.synonyms.length ? [element('span', { className: 'synonyms', textContent: ` (${sense.synonyms.join(', ')})` })] : []),
+        ...(sense.givesAway ? [element('span', { className: 'marks', textContent: ' (gives the answer away as it stands)' })] : [])]);
       choose.addEventListener('click', () => chooseIdea(row, sense.clue));
       return element('li', {}, [choose]);
     })),

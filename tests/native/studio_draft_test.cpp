@@ -252,6 +252,10 @@ TEST(StudioDraft, AnotherFillKeepsEachClueWithItsAnswer) {
   EXPECT_EQ(draft.rows[0].answer, "TATTOOED");
   EXPECT_EQ(draft.rows[2].answer, "DIVE");
 
+  // A phrase is one answer however its words are parted.
+  draft.rows[2] = {"dog days", "Summer's heat", "DOGDAYS", false};
+  EXPECT_EQ(studio::Analyze(draft)["rows"][2]["marks"], Json::array());
+
   // A clue left on another answer by hand is marked, never moved.
   draft.rows[0].answer = "TATTOOS";
   draft.rows[0].found = false;
