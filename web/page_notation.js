@@ -131,12 +131,25 @@ function blanksElement(word) {
   return blanks;
 }
 function fillBlanks(blanks, word) {
+  const entries = blanksOf(word);
   let markup = '';
-  for (const { number, letter } of blanksOf(word))
+  for (const { number, letter } of entries)
     markup += `<span class="blank"><sup>${number}<\/sup>${letter === ' ' ? '&nbsp;' : escapeHtml(letter)}<\/span>`;
+  blanks.spoken = spokenBlanks(entries);
+  if (blanks.parentElement) nameClue(blanks.parentElement, word);
   if (blanks.markup === markup) return;
   blanks.markup = markup;
   blanks.innerHTML = markup;
+}
+// A clue as a screen reader says it: its letter and text, then its answer's
+// length and letters, without the blanks' numbers.
+function spokenBlanks(entries) {
+  const spoken = `${entries.length} letters`;
+  if (entries.every(({ letter }) => letter === ' ')) return spoken;
+  return `${spoken}: ${entries.map(({ letter }) => (letter === ' ' ? 'blank' : letter)).join(' ')}`;
+}
+function nameClue(item, word) {
+  rename(item, `${puzzle.clueLetters[word]}: ${clueTextOf(word)}, ${item.querySelector('.blanks').spoken}`);
 }
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (ch) => `&#${ch.charCodeAt(0)};`);
 
@@ -149,5 +162,6 @@ function clueItem(word) {
   text.className = 'clue-text';
   text.textContent = clueTextOf(word);
   item.append(letter, text, blanksElement(word));
+  nameClue(item, word);
   return item;
 }
