@@ -9,6 +9,7 @@
 
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/layout.h"
 #include "studio/draft.h"
 #include "studio/fill.h"
@@ -261,6 +262,17 @@ TEST(StudioDraft, AnotherFillKeepsEachClueWithItsAnswer) {
   draft.rows[0].found = false;
   const Json analysis = studio::Analyze(draft);
   EXPECT_EQ(analysis["rows"][0]["marks"].back(), "the clue was written for TATTOOED");
+}
+
+TEST(StudioDraft, FindsAnswersOfOneLemmaApartWithWordNetAsTheCommandLineDoes) {
+  studio::Draft draft;
+  draft.author = "Mm";
+  draft.quotation = "Mice, mouse";
+  const maker::WordList list = maker::ReadWordList("mice\nmouse\n");
+  EXPECT_EQ(studio::FindAnswers(draft, list, {}).answers,
+            (std::vector<std::string>{"MICE", "MOUSE"}))
+      << "the regular endings do not tell MICE from MOUSE";
+  EXPECT_TRUE(studio::FindAnswers(draft, list, {}, {}, &maker::DefaultLexicon()).Refused());
 }
 
 TEST(StudioDraft, AnotherFillFindsAFillUnlikeTheOneItHas) {
