@@ -14,11 +14,13 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/figures.h"
+#include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
@@ -58,9 +60,10 @@ struct Run {
 };
 
 // The words most readers know: SCOWL's size classes up to 50. An answer
-// SCOWL lists as one word at a larger size is a rarer word (LINTWHITE);
-// one it does not list is a phrase written without its spaces, familiar
-// when it splits into familiar words of three letters or more.
+// SCOWL lists as one word at a larger size is a rarer word (LINTWHITE); a
+// phrase is familiar when its words are, as written (HOT WATER BOTTLE) or,
+// written without its spaces, when it splits into familiar words of three
+// letters or more.
 class Familiar {
  public:
   explicit Familiar(const std::string &folder) {
@@ -81,6 +84,12 @@ class Familiar {
   }
   bool Loaded() const { return !familiar_.empty(); }
   bool Knows(const std::string &answer) const {
+    if (answer.find(' ') != std::string::npos) {
+      std::istringstream words(answer);
+      for (std::string word; words >> word;)
+        if (familiar_.count(word) == 0) return false;
+      return true;
+    }
     if (familiar_.count(answer) != 0) return true;
     if (rarer_.count(answer) != 0) return false;
     constexpr std::size_t ShortestPart = 3;
@@ -127,19 +136,22 @@ std::vector<Run> RunAll(const std::vector<Quotation> &quotations, const maker::W
       maker::ConstructOptions options;
       options.seed = static_cast<std::uint64_t>(run.seed);
       options.minScore = minScore;
+      maker::ConstructRequest request{draft.quotation, draft.initials, draft.answers, options};
+      request.lexicon = &maker::DefaultLexicon();
+      request.quotationWords = maker::QuotationWords(draft);
       const double start = ThreadSeconds();
-      const maker::ConstructResult result =
-          maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options});
+      const maker::ConstructResult result = maker::Construct(list, request);
       run.seconds = ThreadSeconds() - start;
       if (!result.Refused()) {
         run.end = Run::End::Fill;
-        run.answers = result.answers;
+        run.answers = result.written;
       } else if ((result.refusal.remedies & maker::AnotherSeed) == 0) {
         // Only a search that ran out of work leaves another seed to try.
         run.end = Run::End::Proof;
       }
     }
   };
+  maker::DefaultLexicon();  // read once, before the searches are timed
   std::vector<std::thread> threads;
   for (int i = 0; i < Workers; ++i) threads.emplace_back(work);
   for (std::thread &thread : threads) thread.join();
@@ -177,12 +189,12 @@ void Figures(const std::string &listName, const std::vector<Run> &runs, const Fa
 
   int answers = 0, sharing = 0, known = 0;
   for (const Run &run : runs) {
-    for (std::size_t i = 0; i < run.answers.size(); ++i) {
+    for (const std::string &answer : run.answers) {
       ++answers;
-      known += familiar.Knows(run.answers[i]) ? 1 : 0;
-      for (std::size_t j = i + 1; j < run.answers.size(); ++j)
-        sharing += maker::GiveAway(run.answers[i], run.answers[j]) ? 1 : 0;
+      known += familiar.Knows(answer) ? 1 : 0;
     }
+    sharing +=
+        static_cast<int>(maker::AnswersSharingStems(run.answers, &maker::DefaultLexicon()).size());
   }
   bench::PrintRow(prefix + "pairs of answers sharing a stem",
                   bench::Format("%d in %d fills", sharing, fills), "0", sharing == 0);

@@ -141,28 +141,21 @@ TRedraw TGame::TypeInAnswer(char key) {
 
 // The page's way: on through the quotation's letter squares, over black
 // squares, punctuation and row ends; the last square keeps the cursor.
-// Backspace takes away the letter under the cursor, or, on an empty square,
-// steps back and takes away the one before.
+// Backspace goes back the same way and, as in the window, changes no letter.
 TRedraw TGame::TypeInGridFlowing(char key) {
   const std::vector<THighlighted> before = Highlights();
-  TSquare changed = *gridCursor_;
-  if (key == Backspace) {
-    const std::uint8_t entry = record_.EntryAt(changed.Col, changed.Row);
-    if (entry == 0 || record_.IsPunctuation(changed.Col, changed.Row))
-      if (const std::optional<TSquare> back = NextLetterSquare(changed, -1)) gridCursor_ = *back;
-    changed = *gridCursor_;
-    if (!record_.IsPunctuation(changed.Col, changed.Row)) SetEntry(changed, 0);
-  } else {
-    if (key == Plus)
-      SetEntry(changed, record_.SolutionAt(changed.Col, changed.Row));
-    else if (key != Enter)
-      SetEntry(changed, key == Space ? 0 : static_cast<std::uint8_t>(key));
-    if (const std::optional<TSquare> next = NextLetterSquare(changed, 1)) gridCursor_ = *next;
-  }
+  const TSquare changed = *gridCursor_;
+  if (key == Plus)
+    SetEntry(changed, record_.SolutionAt(changed.Col, changed.Row));
+  else if (key != Enter && key != Backspace)
+    SetEntry(changed, key == Space ? 0 : static_cast<std::uint8_t>(key));
+  const std::optional<TSquare> next = NextLetterSquare(changed, key == Backspace ? -1 : 1);
+  if (next) gridCursor_ = *next;
   TRedraw redraw = WithHighlightChanges(before, {});
-  redraw.Squares.push_back(changed);
   // The strips show the cursor's word, which may have changed with it.
   redraw.AuthorStrip = redraw.AnswerStrip = true;
+  if (key == Backspace) return redraw;
+  redraw.Squares.push_back(changed);
   const int wordKey = record_.CellWordAt(changed.Col, changed.Row);
   if (wordKey != 0) redraw.Add(RefreshClueLine(WordOfKey(wordKey)));
   return redraw;
@@ -180,7 +173,7 @@ std::optional<TSquare> TGame::NextLetterSquare(TSquare from, int step) const {
 
 // Through the word's letters, then on to the next clue with an empty square,
 // on its first one; with none left the cursor stays on the last letter.
-// Backspace takes letters away as in the diagram, not past the first.
+// Backspace steps back, not past the first letter, and changes no letter.
 TRedraw TGame::TypeInAnswerFlowing(char key) {
   const int word = currentWord_, position = answerPos_;
   int col = 0, row = 0;
@@ -192,11 +185,7 @@ TRedraw TGame::TypeInAnswerFlowing(char key) {
     return redraw;
   }
   if (key == Backspace) {
-    if (record_.EntryAt(col, row) == 0 && position > 1) {
-      answerPos_ = position - 1;
-      GetWordCell(record_, WordKey(answerPos_, word), col, row);
-    }
-    SetEntry({col, row}, 0);
+    answerPos_ = position > 1 ? position - 1 : 1;
   } else {
     if (key == Plus)
       SetEntry({col, row}, record_.SolutionAt(col, row));

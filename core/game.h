@@ -114,7 +114,9 @@ class TGame {
   TRedraw ClearSelection();
 
   // Letter entry: a typed character (any case; others are ignored), the
-  // Delete key, and the plus key pressed once or to the end of the word.
+  // Delete key, and the plus key pressed once or to the end of the word. On
+  // a page the cursor moves on as its entry flow says, Backspace goes back
+  // the same way, and Fill Word fills the shown word whole.
   TRedraw TypeChar(char key);
   TRedraw PressDelete();
   TRedraw FillLetter();
@@ -157,6 +159,7 @@ class TGame {
   void SetPencil(bool on) { pencil_ = on; }
   bool Pencil() const { return pencil_; }
   bool InPencil(TSquare square) const;
+  // A hint gave the square's letter away.
   bool Revealed(TSquare square) const;
 
   // The checks' and the pencil's marks, one character a square row by row,

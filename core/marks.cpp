@@ -53,10 +53,12 @@ bool TGame::Judge(TSquare square) {
   return marks != before;
 }
 
+// The strips cross their wrong letters too.
 TRedraw TGame::JudgeAll(const std::vector<TSquare> &squares) {
   TRedraw redraw;
   for (const TSquare &square : squares)
     if (Judge(square)) redraw.Squares.push_back(square);
+  redraw.AuthorStrip = redraw.AnswerStrip = !redraw.Squares.empty();
   return redraw;
 }
 

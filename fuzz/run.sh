@@ -7,13 +7,15 @@
 # written as build/fuzz/crash-*: once fixed, keep it in fuzz/regressions/<name>/.
 # Inputs are at most 12000 bytes, and no reader needs more than a little for
 # one: a single allocation of 16 MB (over a thousand times an input) or a
-# process grown past what the sanitizers and the maker's tables take is a
+# process grown past what the sanitizers and the maker's tables take (about
+# 100 MB, the freed memory AddressSanitizer holds back kept small) is a
 # finding (build/fuzz/oom-*, build/fuzz/malloc-limit-*), as a small file that
 # makes the maker do work out of all proportion to it.
 set -e
 runs=${1:-20000}
-rss=768
+rss=256
 malloc=16
+export ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
 set -- fuzz_validate fuzz_progress fuzz_apz fuzz_jpz fuzz_ipuz fuzz_xwordinfo fuzz_lz_string fuzz_page \

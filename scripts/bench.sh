@@ -20,7 +20,8 @@ echo "== building (log: $log)"
 {
   # The maker is timed as it ships: optimised, without sanitizers.
   cmake --preset bench
-  cmake --build build/bench-native -j2 --target vorlix-bench-maker vorlix-bench-construct
+  cmake --build build/bench-native -j2 --target vorlix-bench-maker vorlix-bench-construct \
+    vorlix-bench-hostile vorlix-make
   cmake --preset mingw32
   cmake --build build/mingw32 -j2 --target vorlix-player
   # Configured as the run and test commands do, so no build here undoes theirs.
@@ -52,6 +53,7 @@ spread="${VORLIX_SPREAD_WORDLIST:-$root/../shared/wordlists/spreadthewordlist.di
 echo "== measuring (about ten minutes)"
 build/bench-native/bench/vorlix-bench-maker build/mingw32/app/VorlixPlayer.exe \
   ${sample:+"$sample" "$spread"} >>"$rows" 2>>"$log"
+build/bench-native/bench/vorlix-bench-hostile build/bench-native/maker/vorlix-make >>"$rows" 2>>"$log"
 # Quotations the search was never tuned on, each on two cores' worth of seeds.
 build/bench-native/bench/vorlix-bench-construct bench/quotations "$spread" >>"$rows" 2>>"$log"
 bin="$root/build/mingw64/bench"
@@ -61,12 +63,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-phases.exe" "$2" 15
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-player.exe"
 ' bench "$bin" "$puzzle" >>"$rows" 2>>"$log" || status=$?
-# The browser player in Debian's Chromium, against an empty page.
-node bench/page_bench.mjs build/native/Sample.html >>"$rows" 2>>"$log" || status=$?
+# The browser player in Debian's Chromium, against an empty page: the sample
+# and a puzzle of full size.
+build/native/maker/vorlix-make html tests/web/fixtures/gettysburg.txt build/bench-full.html >>"$log" 2>&1
+node bench/page_bench.mjs build/native/Sample.html build/bench-full.html >>"$rows" 2>>"$log" || status=$?
 # Vorlix Studio as the release ships it, with the 32-bit player inside; the
 # maker's own construct rows above time the same search natively.
 node bench/studio_bench.mjs build/native/maker/vorlix-make build/mingw32/app/VorlixPlayer.exe \
-  >>"$rows" 2>>"$log" || status=$?
+  build/bench-native/maker/vorlix-make >>"$rows" 2>>"$log" || status=$?
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)

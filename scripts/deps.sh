@@ -4,7 +4,7 @@ set -e
 PACKAGES="cmake make g++ clang libclang-rt-14-dev googletest \
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
   wine wine64 xvfb xauth fonts-liberation xdotool imagemagick \
-  nlohmann-json3-dev libexpat1-dev libminizip-dev zlib1g-dev libz-mingw-w64-dev debootstrap zip unzip \
+  nlohmann-json3-dev libexpat1-dev libminizip-dev zlib1g-dev libz-mingw-w64-dev debootstrap zip unzip strace \
   emscripten node-acorn chromium scowl wordnet-base poppler-utils"
 # Some Node.js builds bring npm with them; Debian's comes as a package of its own.
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"

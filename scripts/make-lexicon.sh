@@ -66,12 +66,15 @@ done
       word = $(6 + 2 * w); sub(/\([a-z]*\)$/, "", word)
       # Names (upper-case) are no answers, so not synonyms either.
       if (word !~ /^[a-z]/) continue
-      # Synonyms readers would not know make poor clues.
+      # Synonyms readers would not know make poor clues; but the senses
+      # unfit for a family newspaper keep them all, as a list may have them.
       if (familiar(word)) members[synsets] = members[synsets] " " word
+      everyMember[synsets] = everyMember[synsets] " " word
     }
     i = 6 + 2 * words; pointers = $i + 0
     for (p = 0; p < pointers; p++) {
-      symbol = $(i + 1 + 4 * p); target = $(i + 4 + 4 * p) " " $(i + 2 + 4 * p)
+      symbol = $(i + 1 + 4 * p); to = $(i + 3 + 4 * p); if (to == "s") to = "a"
+      target = to " " $(i + 2 + 4 * p)
       if (symbol == ";u") usage[synsets] = usage[synsets] " " target
       if (symbol == "~" || symbol == "~i") below[key] = below[key] " " target
       # What is derived from, or pertains to, a topic shares it.
@@ -85,7 +88,7 @@ done
     offensive["n 06717170"] = 1; offensive["n 06718862"] = 1; offensive["n 07124340"] = 1
     for (k in synset) {
       n = split(usage[synset[k]], parts, " ")
-      for (j = 1; j < n; j += 2) if ((parts[j + 1] " " parts[j]) in offensive) struck[synset[k]] = 1
+      for (j = 1; j < n; j += 2) if ((parts[j] " " parts[j + 1]) in offensive) struck[synset[k]] = 1
     }
     head = 0; tail = 0
     for (k in topic) if (k in synset) queue[tail++] = k
@@ -94,13 +97,13 @@ done
       if (struck[synset[key]] == 2) continue
       struck[synset[key]] = 2
       n = split(below[key], parts, " ")
-      for (j = 1; j < n; j += 2) queue[tail++] = parts[j + 1] " " parts[j]
+      for (j = 1; j < n; j += 2) queue[tail++] = parts[j] " " parts[j + 1]
     }
     for (k in synset) {
       if (struck[synset[k]] != 2) continue
       n = split(related[k], parts, " ")
       for (j = 1; j < n; j += 2) {
-        key = parts[j + 1] " " parts[j]
+        key = parts[j] " " parts[j + 1]
         if (key in synset && !struck[synset[key]]) struck[synset[key]] = 1
       }
     }
@@ -131,6 +134,7 @@ done
     # A sense is glossed when it is among the first few of a word readers
     # know: the rest are seldom what a clue wants.
     for (s = 1; s <= synsets; s++) {
+      if (struck[s]) { members[s] = everyMember[s]; glossed[s] = 1 }
       n = split(members[s], member, " ")
       for (w = 1; w <= n; w++) {
         r = rank[s " " member[w]]

@@ -71,7 +71,7 @@ scripts/wine32-enter.sh xvfb-run -a -s "-screen 0 1024x768x24" sh -ec '
   $maker dump Sample.exe >maker-check/sample.txt
   $maker compile maker-check/sample.txt maker-check/sample.rec
   cmp samples/sample.rec maker-check/sample.rec
-  $maker html samples/sample.rec maker-check/Sample.html
+  $maker html ../../samples/sample.txt maker-check/Sample.html
   cmp Sample.html maker-check/Sample.html
   sed "/^Words:/q" ../../samples/sample.txt >maker-check/question.txt
   $maker construct maker-check/question.txt maker-check/answers.txt

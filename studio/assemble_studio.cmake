@@ -3,14 +3,15 @@
 # script's parts share one scope, in the order given. The bridge to the maker
 # runs in the page and, with the module's script, in the worker that searches
 # for answers: the worker is made from the text of their elements and its own.
-# The compiled code (the .wasm beside the module's script) and the default
-# word list (the packed text the maker's build made) are most of the page's
-# bytes, so they go in gzip-packed (by NODE, running pack_gzip.mjs).
+# The compiled code (the .wasm beside the module's script), the default word
+# list and the dictionary of clue ideas (the packed texts the maker's build
+# made) are most of the page's bytes, so they go in gzip-packed (by NODE,
+# running pack_gzip.mjs).
 #   cmake -DSOURCE_DIR=studio -DMODULE_JS=vorlix-studio.js -DWORDS_CPP=default_words.cpp -DVERSION=1.0
-#         -DNODE=/usr/bin/node -DOUTPUT=studio.html -P assemble_studio.cmake
+#         -DLEXICON_FILE=lexicon.txt -DNODE=/usr/bin/node -DOUTPUT=studio.html -P assemble_studio.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/inline_page.cmake)
-set(script_parts studio_view.js studio_history.js studio_files.js studio_find.js studio_start.js)
+set(script_parts studio_view.js studio_history.js studio_files.js studio_find.js studio_ideas.js studio_start.js)
 
 # The file's bytes as the page carries them: gzip, then base64.
 function(read_packed out file)
@@ -40,7 +41,12 @@ endforeach()
 file(WRITE ${OUTPUT}.words "${words}")
 read_packed(words ${OUTPUT}.words)
 file(REMOVE ${OUTPUT}.words)
+# The dictionary of clue ideas, when the build has one.
+set(lexicon "")
+if(LEXICON_FILE)
+  read_packed(lexicon ${LEXICON_FILE})
+endif()
 join_scripts(script ${SOURCE_DIR} ${script_parts})
-inline_parts(page WORDS words WASM wasm STUDIO_CSS css MODULE_JS module WORKER_JS worker
+inline_parts(page WORDS words LEXICON lexicon WASM wasm STUDIO_CSS css MODULE_JS module WORKER_JS worker
              BRIDGE_JS bridge STUDIO_JS script VORLIX_VERSION VERSION)
 file(WRITE ${OUTPUT} "${page}")

@@ -5,7 +5,9 @@
 #include "maker/model/answer_text.h"
 #include "maker/model/diagram.h"
 #include "maker/model/dump.h"
+#include "maker/model/layout.h"
 #include "maker/model/letter_counts.h"
+#include "maker/model/limits.h"
 #include "maker/model/text_util.h"
 #include "maker/record/binding.h"
 #include "maker/record/puzzle_input.h"
@@ -37,17 +39,20 @@ struct TextWithFields {
   }
 };
 
-// Notes and the completion message run over lines; a blank one parts paragraphs.
+// Notes and the completion message run over lines; a blank one parts
+// paragraphs, and one that would read as a setting or a heading is escaped.
 void AddSection(TextWithFields &text, const std::string &header, const std::string &body,
                 const std::string &field) {
   if (maker::Trim(body).empty()) return;
   text.Add(header + ":", field);
-  for (const std::string_view line : maker::Lines(body)) text.Add("  " + maker::Trim(line), field);
+  for (const std::string_view line : maker::Lines(body))
+    text.Add("  " + maker::SectionLine(line), field);
 }
 
 TextWithFields Text(const Draft &draft) {
   TextWithFields text;
   if (!maker::Trim(draft.title).empty()) text.Add("Title: " + OneLine(draft.title), "title");
+  if (!maker::Trim(draft.byline).empty()) text.Add("Byline: " + OneLine(draft.byline), "byline");
   if (!maker::Trim(draft.copyright).empty())
     text.Add("Copyright: " + OneLine(draft.copyright), "copyright");
   AddSection(text, "Notes", draft.notes, "notes");
@@ -56,7 +61,7 @@ TextWithFields Text(const Draft &draft) {
   text.Add("Author: " + OneLine(draft.author), "author");
   text.Add("Quotation:", "quotation");
   for (const std::string &line : maker::NonBlankLines(draft.quotation))
-    text.Add("  " + maker::Trim(line), "quotation");
+    text.Add("  " + maker::SectionLine(line), "quotation");
   text.Add("Words:", "answers");
   for (std::size_t i = 0; i < draft.rows.size(); ++i) {
     const std::string answer = maker::ToUpper(maker::Trim(draft.rows[i].answer));
@@ -68,22 +73,23 @@ TextWithFields Text(const Draft &draft) {
   return text;
 }
 
-std::optional<maker::Diagram> DiagramOf(const std::string &text) {
+// The draft's quotation as the maker reads it, laid out when it fits.
+struct Quotation {
+  std::optional<maker::Diagram> diagram;
+  maker::LetterCounts letters{};  // counted from the words, whether they fit or not
+};
+
+Quotation QuotationOf(const std::string &text) {
   maker::Diagnostics ignored;
-  return maker::BuildDiagram(maker::ParsePuzzleText(text, ignored, true), ignored);
+  const maker::PuzzleSource source = maker::ParsePuzzleText(text, ignored, true);
+  return {maker::BuildDiagram(source, ignored),
+          maker::QuotationLetterCounts(maker::SplitQuotation(source.quotation))};
 }
 
 Json Counts(const maker::LetterCounts &counts) { return Json(counts); }
 
-maker::LetterCounts QuotationLetters(const std::optional<maker::Diagram> &diagram) {
-  std::string letters;
-  if (diagram)
-    for (const std::string &row : diagram->rows) letters += row;
-  return maker::CountLetters(letters);
-}
-
 std::string Answer(const Draft &draft, std::size_t row) {
-  return row < draft.rows.size() ? maker::ToUpper(maker::Trim(draft.rows[row].answer)) : "";
+  return row < draft.rows.size() ? AnswerOf(draft.rows[row].answer) : "";
 }
 
 // Per square, its number and the clue letter of its word, once the draft
@@ -123,7 +129,9 @@ std::string ClueLengthMark(const std::string &clue) {
 Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) {
   Json marks = Json::array();
   const std::string answer = Answer(draft, row);
-  if (row >= initials.size()) {
+  if (row >= static_cast<std::size_t>(MaxWords)) {
+    marks.push_back("beyond the " + std::to_string(MaxWords) + " answers a puzzle holds");
+  } else if (row >= initials.size()) {
     marks.push_back("more answers than the " + std::to_string(initials.size()) +
                     " letters of the author-title text");
   } else if (answer.empty()) {
@@ -131,26 +139,27 @@ Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) 
   } else if (answer[0] != initials[row]) {
     marks.push_back(std::string("should begin with ") + initials[row]);
   }
-  if (row < draft.rows.size() && !ClueLengthMark(OneLine(draft.rows[row].clue)).empty())
-    marks.push_back(ClueLengthMark(OneLine(draft.rows[row].clue)));
+  if (row >= draft.rows.size()) return marks;
+  const DraftRow &written = draft.rows[row];
+  if (!ClueLengthMark(OneLine(written.clue)).empty())
+    marks.push_back(ClueLengthMark(OneLine(written.clue)));
+  const std::string clueFor = AnswerOf(written.clueFor);
+  if (!maker::Trim(written.clue).empty() && !AnswerLetters(clueFor).empty() &&
+      AnswerLetters(clueFor) != AnswerLetters(answer))
+    marks.push_back("the clue was written for " + clueFor);
   return marks;
 }
 
 Draft FromRecord(const TPuzzleRecord &record, const maker::PuzzleDetails &details) {
   Draft draft;
   draft.title = details.title;
+  draft.byline = details.byline;
   draft.author = maker::AuthorOf(record, details);
   draft.copyright = details.copyright;
   draft.notes = details.notes;
   draft.completion = details.completion;
   draft.columns = record.Cols;
-  std::string quotation;
-  for (int row = 1; row <= record.Rows; ++row) {
-    for (int col = 1; col <= record.Cols; ++col)
-      quotation += record.IsBlack(col, row) ? ' ' : static_cast<char>(record.SolutionAt(col, row));
-  }
-  for (const std::string &word : maker::SplitWords(quotation))
-    draft.quotation += (draft.quotation.empty() ? "" : " ") + word;
+  draft.quotation = maker::QuotationOf(record, details);
   const std::vector<std::string> clues = maker::CluesOf(record, details);
   for (std::size_t word = 1; word <= clues.size(); ++word) {
     DraftRow row;
@@ -191,6 +200,7 @@ Draft FromText(const std::string &text) {
   }
   Draft draft;
   draft.title = source.details.title;
+  draft.byline = source.details.byline;
   draft.author = maker::Trim(source.details.author);
   draft.copyright = source.details.copyright;
   draft.notes = source.details.notes;
@@ -205,6 +215,10 @@ Draft FromText(const std::string &text) {
 
 }  // namespace
 
+std::string AnswerOf(const std::string &typed) { return maker::ToUpper(maker::Trim(typed)); }
+
+std::string AnswerLetters(const std::string &typed) { return maker::LetterSpelling(typed); }
+
 Draft DraftOfJson(const Json &json) {
   Draft draft;
   const auto text = [&](const char *key) {
@@ -212,6 +226,7 @@ Draft DraftOfJson(const Json &json) {
     return found != json.end() && found->is_string() ? found->get<std::string>() : "";
   };
   draft.title = text("title");
+  draft.byline = text("byline");
   draft.author = text("author");
   draft.quotation = text("quotation");
   draft.copyright = text("copyright");
@@ -229,40 +244,52 @@ Draft DraftOfJson(const Json &json) {
     DraftRow entry;
     if (row.contains("answer") && row["answer"].is_string()) entry.answer = row["answer"];
     if (row.contains("clue") && row["clue"].is_string()) entry.clue = row["clue"];
+    if (row.contains("clueFor") && row["clueFor"].is_string()) entry.clueFor = row["clueFor"];
+    entry.found = row.contains("found") && row["found"].is_boolean() && row["found"].get<bool>();
     draft.rows.push_back(std::move(entry));
   }
+  const auto aside = json.find("cluesAside");
+  if (aside != json.end() && aside->is_object())
+    for (const auto &[answer, clue] : aside->items())
+      if (clue.is_string()) draft.cluesAside[AnswerLetters(answer)] = clue.get<std::string>();
   return draft;
 }
 
 Json JsonOfDraft(const Draft &draft) {
   Json rows = Json::array();
   for (const DraftRow &row : draft.rows)
-    rows.push_back({{"answer", row.answer}, {"clue", row.clue}});
+    rows.push_back({{"answer", row.answer},
+                    {"clue", row.clue},
+                    {"clueFor", row.clueFor},
+                    {"found", row.found}});
   return {{"title", draft.title},
+          {"byline", draft.byline},
           {"author", draft.author},
           {"quotation", draft.quotation},
           {"columns", draft.columns},
           {"copyright", draft.copyright},
           {"notes", draft.notes},
           {"completion", draft.completion},
-          {"rows", rows}};
+          {"rows", rows},
+          {"cluesAside", draft.cluesAside}};
 }
 
 std::string PuzzleText(const Draft &draft) { return Text(draft).text; }
 
 maker::CompileResult Compile(const Draft &draft) {
-  return maker::CompilePuzzleText(PuzzleText(draft), true);
+  return maker::JudgePuzzleText(PuzzleText(draft));
 }
 
 Json Analyze(const Draft &draft) {
   const TextWithFields text = Text(draft);
-  const maker::CompileResult compiled = maker::CompilePuzzleText(text.text, true);
-  const std::optional<maker::Diagram> diagram = DiagramOf(text.text);
+  const maker::CompileResult compiled = maker::JudgePuzzleText(text.text);
+  const Quotation quotation = QuotationOf(text.text);
+  const std::optional<maker::Diagram> &diagram = quotation.diagram;
   const std::string initials =
       maker::LetterSpelling(maker::Utf8ToWindows1252(draft.author).value_or(draft.author));
   std::string answers;
   for (std::size_t row = 0; row < draft.rows.size(); ++row) answers += Answer(draft, row);
-  const maker::LetterCounts have = QuotationLetters(diagram);
+  const maker::LetterCounts &have = quotation.letters;
   const maker::LetterCounts used = maker::CountLetters(answers);
 
   Json rows = Json::array();
@@ -277,6 +304,8 @@ Json Analyze(const Draft &draft) {
   Json problems = Json::array();
   for (const maker::Diagnostic &diagnostic : compiled.diagnostics)
     problems.push_back(Problem(text, diagnostic));
+  for (const std::string &limit : maker::InitialsLimits(initials, have))
+    problems.push_back({{"field", "author"}, {"row", -1}, {"line", 0}, {"message", limit}});
 
   Json result;
   result["columns"] = diagram ? diagram->cols : 0;
@@ -291,11 +320,12 @@ Json Analyze(const Draft &draft) {
   result["unanswered"] = unanswered;
   result["rows"] = rows;
   result["problems"] = problems;
-  result["complete"] = compiled.record.has_value();
+  result["complete"] = compiled.record.has_value() && problems.empty();
   return result;
 }
 
 Draft OpenFile(const std::string &bytes) {
+  if (bytes.empty()) throw maker::ImportError("the file is empty");
   const bool recordOrPage =
       maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) || maker::IsRecordFile(bytes);
   const maker::Recognised recognised = maker::Recognise(bytes);
@@ -310,40 +340,6 @@ Draft OpenFile(const std::string &bytes) {
   const maker::LoadedPuzzle loaded = maker::LoadPuzzle(bytes, wholeClues);
   if (!loaded.record) throw maker::ImportError(Listed(loaded.diagnostics));
   return FromRecord(*loaded.record, loaded.details);
-}
-
-maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
-                                   const maker::ConstructOptions &options,
-                                   const maker::ConstructControl &control) {
-  Draft question;  // the draft without its answers, which are counted apart
-  question.author = draft.author;
-  question.quotation = draft.quotation;
-  question.columns = draft.columns;
-  const maker::AnswerDraft written = maker::ReadAnswerDraft(PuzzleText(question));
-  if (!written.problems.empty()) return {{}, written.problems.front().message};
-  maker::ConstructRequest request{written.quotation, written.initials, {}, options};
-  for (std::size_t row = 0; row < written.initials.size(); ++row) {
-    const std::string answer = Answer(draft, row);
-    if (!answer.empty() && (!maker::AllLetters(answer) || answer[0] != written.initials[row]))
-      return {{},
-              "the answer " + answer + " for " + maker::ClueLetter(row) +
-                  " must be letters A to Z"
-                  " beginning with " +
-                  written.initials[row] + "; mend it first"};
-    request.answers.push_back(answer);
-  }
-  return maker::Construct(list, request, control);
-}
-
-std::string RefusalText(const maker::ConstructRefusal &refusal) {
-  static const maker::RemedyTerms fields{"another number in Another fill (seed)",
-                                         "a longer Word list",
-                                         "a lower Minimum length",
-                                         "a lower Minimum score",
-                                         "fewer Words to use",
-                                         "shorter answers written",
-                                         "%s in Words to use"};
-  return maker::PhraseRefusal(refusal, fields);
 }
 
 }  // namespace studio

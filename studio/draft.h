@@ -3,24 +3,37 @@
 // every count, mark and file; no rule of the puzzle lives in the page.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "maker/construct/construct.h"
 #include "maker/formats/json_input.h"
 #include "maker/model/compiler.h"
 
 namespace studio {
 
 struct DraftRow {
+  DraftRow(std::string answer = "", std::string clue = "", std::string clueFor = "",
+           bool found = false)
+      : answer(std::move(answer)),
+        clue(std::move(clue)),
+        clueFor(std::move(clueFor)),
+        found(found) {}
+
   std::string answer;  // as typed: any case, any characters
   std::string clue;    // UTF-8, any length
+  // The answer as it stood when the clue was written; empty when there was
+  // none. A clue is the answer's, not the row's.
+  std::string clueFor;
+  bool found;  // placed by Find answers, not written by the author
 };
 
 // Whatever the author has typed so far; every state is one the studio holds.
 struct Draft {
   std::string title;
+  std::string byline;     // who made the puzzle
   std::string author;     // the author-title text, UTF-8
   std::string quotation;  // several lines
   int columns = 0;        // 0: the width the maker chooses
@@ -28,7 +41,16 @@ struct Draft {
   std::string notes;
   std::string completion;      // shown when the puzzle is solved
   std::vector<DraftRow> rows;  // per initial of the author-title text, in order
+  // Clues of found answers that another fill took away, by their answers'
+  // letters: each comes back with its answer.
+  std::map<std::string, std::string> cluesAside;
 };
+
+// An answer as the puzzle spells it: upper case, no spaces around.
+std::string AnswerOf(const std::string &typed);
+// Its letters alone, by which a clue knows its answer: a phrase is one
+// answer however its words are parted ("HOT WATER BOTTLE", "hotwaterbottle").
+std::string AnswerLetters(const std::string &typed);
 
 Draft DraftOfJson(const maker::Json &json);
 maker::Json JsonOfDraft(const Draft &draft);
@@ -49,13 +71,5 @@ maker::CompileResult Compile(const Draft &draft);
 // A draft from a file of any kind the maker reads. Throws maker::ImportError
 // with the command line's words when the file cannot be read as a puzzle.
 Draft OpenFile(const std::string &bytes);
-
-// The search of `construct` for the rows without an answer.
-maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
-                                   const maker::ConstructOptions &options,
-                                   const maker::ConstructControl &control = {});
-// Why no answers were found, with what to change named by the fields of the
-// Find answers section.
-std::string RefusalText(const maker::ConstructRefusal &refusal);
 
 }  // namespace studio

@@ -3,15 +3,20 @@
 // through another, so the script never holds a rule of the puzzle.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 
+#include "maker/construct/answer_stems.h"
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
 #include "maker/formats/ipuz_export.h"
 #include "maker/formats/xml_export.h"
+#include "maker/lexicon/clue_ideas.h"
+#include "maker/model/text_util.h"
 #include "maker/record/binding.h"
 #include "maker/record/web_page.h"
 #include "studio/draft.h"
+#include "studio/fill.h"
 
 namespace {
 
@@ -55,7 +60,16 @@ Json Make(const studio::Draft &draft, const std::string &kind) {
   } else {
     return {{"error", "no file of the kind '" + kind + "'"}};
   }
-  return {{"ok", true}};
+  // What the Windows record and window leave out, said where they are made.
+  Json notes = Json::array();
+  if (kind == "record" || kind == "program")
+    for (const maker::Diagnostic &note : compiled.notes) notes.push_back(note.message);
+  const std::string unshown =
+      kind == "program" ? maker::UnshownInWindow(record, compiled.details) : "";
+  if (!unshown.empty())
+    notes.push_back("the Windows window does not show " + unshown +
+                    "; the program keeps them for the studio and the maker");
+  return {{"ok", true}, {"notes", notes}};
 }
 
 // How far a search has come, told to the page by the worker it runs in.
@@ -65,6 +79,10 @@ EM_JS(void, ReportSearchProgress, (double work, double workLimit, int answers, i
     postMessage({progress: {work: work, workLimit: workLimit, answers: answers, mostPlaced: mostPlaced}});
 });
 // clang-format on
+
+// WordNet, from the packed text the page hands each worker once: for the
+// search's rule of lemmas, and for the ideas and the marks of clues.
+std::optional<maker::Lexicon> lexicon;
 
 // The default list, from the packed text the page hands its worker once.
 maker::WordList defaultList;
@@ -117,14 +135,73 @@ Json FindAnswers(const Json &request) {
                          static_cast<double>(progress.workLimit), progress.answers,
                          progress.mostPlaced);
   };
-  const maker::ConstructResult result =
-      studio::FindAnswers(studio::DraftOfJson(request["draft"]), list, options, control);
-  if (result.Refused()) {
-    answer["refusal"] = studio::RefusalText(result.refusal);
+  const studio::Draft draft = studio::DraftOfJson(request["draft"]);
+  studio::AnotherFillResult found{{}, options.seed};
+  const maker::Lexicon *wordNet = lexicon ? &*lexicon : nullptr;
+  if (request.value("another", false))
+    found = studio::AnotherFill(draft, list, options, control, wordNet);
+  else
+    found.result = studio::FindAnswers(draft, list, options, control, wordNet);
+  if (found.result.Refused()) {
+    answer["refusal"] = studio::RefusalText(found.result.refusal);
     return answer;
   }
-  answer["answers"] = result.answers;
+  answer["answers"] = found.result.answers;
+  answer["seed"] = found.seed;
   return answer;
+}
+
+// The senses of an answer's lemmas, each lemma's together, each sense with
+// the clue it suggests: its gloss, begun with a capital.
+Json Ideas(const std::string &answer) {
+  if (!lexicon) return {{"error", "this studio carries no dictionary"}};
+  Json entries = Json::array();
+  const std::string word = maker::ToUpper(maker::Trim(answer));
+  for (const maker::Sense &sense : maker::ClueIdeas(*lexicon, answer)) {
+    if (entries.empty() || entries.back()["lemma"] != sense.lemma) {
+      const bool inflected = maker::LowerLetters(sense.lemma) != maker::LowerLetters(answer);
+      entries.push_back(
+          {{"lemma", sense.lemma},
+           {"heading", inflected ? sense.lemma + " (" + word + " is a form of it)" : sense.lemma},
+           {"senses", Json::array()}});
+    }
+    std::string clue = sense.gloss;
+    if (!clue.empty()) clue[0] = maker::ToUpper(clue[0]);
+    entries.back()["senses"].push_back(
+        {{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
+         {"gloss", sense.gloss},
+         {"synonyms", sense.synonyms},
+         {"clue", clue},
+         {"givesAway", maker::GivesAnswerAway(*lexicon, clue, answer)}});
+  }
+  return {{"entries", entries}};
+}
+
+// Per row, what WordNet says against it: a clue that names its answer or
+// the answer's lemma, an answer that shares a lemma with another (marked,
+// never refused, as the search would not place them together).
+Json WordNetMarks(const Json &rows) {
+  if (!lexicon) return {{"error", "this studio carries no dictionary"}};
+  std::vector<std::string> answers;
+  Json marks = Json::array();
+  if (rows.is_array())
+    for (const Json &row : rows) {
+      const std::string answer = row.is_object() ? row.value("answer", "") : "";
+      answers.push_back(maker::AllLetters(studio::AnswerLetters(answer))
+                            ? maker::ToUpper(maker::Trim(answer))
+                            : "");
+      Json own = Json::array();
+      if (maker::GivesAnswerAway(*lexicon, row.is_object() ? row.value("clue", "") : "", answer))
+        own.push_back("gives the answer away");
+      marks.push_back(own);
+    }
+  for (const maker::SharedStem &pair : maker::AnswersSharingStems(answers, &*lexicon)) {
+    marks[pair.first].push_back("shares the lemma " + pair.lemma + " with " +
+                                maker::ClueLetter(pair.second));
+    marks[pair.second].push_back("shares the lemma " + pair.lemma + " with " +
+                                 maker::ClueLetter(pair.first));
+  }
+  return {{"marks", marks}};
 }
 
 Json Answer(const Json &request) {
@@ -133,6 +210,17 @@ Json Answer(const Json &request) {
   if (op == "analyze") return studio::Analyze(studio::DraftOfJson(request["draft"]));
   if (op == "make") return Make(studio::DraftOfJson(request["draft"]), request.value("kind", ""));
   if (op == "find") return FindAnswers(request);
+  if (op == "take")
+    return {{"draft", studio::JsonOfDraft(
+                          studio::TakeFill(studio::DraftOfJson(request["draft"]),
+                                           request.value("answers", std::vector<std::string>{}),
+                                           request.value("another", false)))}};
+  if (op == "lexicon") {
+    lexicon = maker::Lexicon::Read(input);
+    return {{"ok", true}};
+  }
+  if (op == "ideas") return Ideas(request.value("word", ""));
+  if (op == "wordNetMarks") return WordNetMarks(request["rows"]);
   if (op == "words") {
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};

@@ -2,6 +2,17 @@
 // answer out, and a file's bytes through the module's two buffers. The page
 // and the search's worker both run this.
 'use strict';
+
+// Base64 to bytes: the browser's own decoder where it has one, as the studio
+// starts by decoding its compiled maker.
+function fromBase64(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text.replace(/\s+/g, ''));
+  const binary = atob(text.replace(/\s+/g, ''));
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
 const studioBridge = {
   // The maker, once started, from the code the page compiled once; the worker
   // is handed the same compiled code, so it starts without compiling it again.
@@ -24,6 +35,18 @@ const studioBridge = {
     const answer = JSON.parse(module.UTF8ToString(module._studio_call(pointer)));
     module._free(pointer);
     return answer;
+  },
+  // The bytes of one of the page's packed parts (gzip, then base64), by the
+  // browser's own decoders; none when it is empty or was spoilt.
+  async unpack(text) {
+    try {
+      const packed = fromBase64(text);
+      if (!packed.length) return packed;
+      const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Uint8Array(await new Response(unpacked).arrayBuffer());
+    } catch {
+      return new Uint8Array(0);
+    }
   },
   // The bytes of the file the last request made.
   output(module) {

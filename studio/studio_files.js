@@ -4,28 +4,8 @@
 
 // ---- Files
 
-// Base64 to bytes: the browser's own decoder where it has one, as the studio
-// starts by decoding its compiled maker.
-function fromBase64(text) {
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text.replace(/\s+/g, ''));
-  const binary = atob(text.replace(/\s+/g, ''));
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
-// The bytes of one of the page's elements of bytes (gzip, then base64); none
-// when it is empty or was spoilt.
-async function unpack(id) {
-  try {
-    const packed = fromBase64($(id).textContent);
-    if (!packed.length) return packed;
-    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(unpacked).arrayBuffer());
-  } catch {
-    return new Uint8Array(0);
-  }
-}
+// The bytes of one of the page's elements of bytes.
+const unpack = (id) => studioBridge.unpack($(id).textContent);
 let pageTemplate = null, player = null;
 const playerPage = () => (pageTemplate ??= unpack('vorlix-page-template'));
 const windowsPlayer = () => (player ??= unpack('vorlix-player'));
@@ -62,10 +42,11 @@ function download(bytes, name, type) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
-// The bytes of one kind of file, or nothing with the reason shown.
+// The bytes of one kind of file, with what it leaves out, or nothing with
+// the reason shown.
 function made(kind, input) {
   const answer = studioBridge.ask(maker, { op: 'make', kind, draft }, input);
-  if (!answer.error) return studioBridge.output(maker);
+  if (!answer.error) return { bytes: studioBridge.output(maker), notes: answer.notes ?? [] };
   const problems = (answer.problems ?? []).map((problem) => problem.message);
   setStatus([`Not made: ${answer.error}.`, ...problems].join('\n'), true);
   return null;
@@ -84,16 +65,17 @@ const Kinds = {
 
 async function save(kind) {
   const [extension, type, input] = Kinds[kind];
-  const bytes = made(kind, await input());
-  if (!bytes) return;
-  download(bytes, fileName(extension), type);
-  setStatus(`${fileName(extension)} made.`);
+  const file = made(kind, await input());
+  if (!file) return;
+  download(file.bytes, fileName(extension), type);
+  setStatus([`${fileName(extension)} made.`, ...file.notes.map((note) => `Note: ${note}.`)].join('\n'));
 }
 
 async function play() {
-  const bytes = made('page', await playerPage());
-  if (!bytes) return;
-  $('play-frame').srcdoc = new TextDecoder().decode(bytes);
+  const file = made('page', await playerPage());
+  if (!file) return;
+  $('play-frame').name = fileName('html');
+  $('play-frame').srcdoc = new TextDecoder().decode(file.bytes);
   $('play').showModal();
 }
 

@@ -24,7 +24,10 @@ function startWorker() {
   defaultWords ??= unpack('vorlix-words');
   // A search asked for before the list is unpacked waits for it: the worker
   // takes its messages in the order they are sent.
-  started.prepared = defaultWords.then((words) => started.postMessage({ compiled: compiledMaker, words }));
+  // The search keeps WordNet's lemmas apart as the command line does: the
+  // worker reads the dictionary too, after the list, still before any search.
+  started.prepared = defaultWords.then((words) => started.postMessage({ compiled: compiledMaker, words,
+    lexicon: carriesLexicon ? $('vorlix-lexicon').textContent : undefined }));
   return started;
 }
 
@@ -40,27 +43,35 @@ const numberOf = (id) => Number.parseInt($(id).value, 10);
 
 function searching(running) {
   $('find-button').disabled = running;
+  $('another-button').disabled = running;
   $('cancel-button').disabled = !running;
 }
 
-function findAnswers() {
+// Find answers fills the rows without one; Another fill also replaces the
+// answers the last search found, by a fill unlike theirs, in one press.
+function findAnswers(another = false) {
   worker ??= startWorker();
-  const request = { op: 'find', draft, use: wordsOf('use-words'), avoid: wordsOf('avoid-words'),
+  const request = { op: 'find', draft, another, use: wordsOf('use-words'), avoid: wordsOf('avoid-words'),
     seed: numberOf('seed'), minScore: numberOf('min-score'), minLength: numberOf('min-length'), ownList: !!wordList };
   const asked = structuredClone(draft);
+  // The button pressed is disabled while the search runs, which would drop
+  // the focus to the page; it comes back where the author was.
+  const focused = document.activeElement;
   answered = (answer) => {
     answered = null;
     searching(false);
-    foundAnswers(answer, asked);
+    foundAnswers(answer, asked, another);
+    if (document.activeElement === document.body && focused?.isConnected) focused.focus();
   };
   searching(true);
-  setFindStatus('Searching…');
+  setFindStatus(another ? 'Searching for another fill…' : 'Searching…');
   const searcher = worker;
   searcher.prepared.then(() => searcher.postMessage({ request, wordList }));
 }
 
-// The rows still empty take the answers found; the ones written stay.
-function foundAnswers(answer, asked) {
+// The rows the search may fill take the answers found, each clue kept with
+// the answer it was written for, as the maker's library decides.
+function foundAnswers(answer, asked, another) {
   if (answer.error || answer.refusal) {
     setFindStatus(`No answers: ${answer.refusal ?? answer.error}`);
     return;
@@ -69,14 +80,29 @@ function foundAnswers(answer, asked) {
     setFindStatus('The puzzle changed during the search: find answers again.');
     return;
   }
-  change((next) => {
-    answer.answers.forEach((found, index) => {
-      next.rows[index] ??= { answer: '', clue: '' };
-      if (!next.rows[index].answer.trim()) next.rows[index].answer = found;
-    });
-  });
-  setFindStatus(`Answers found: ${answer.answers.join(' ')}. ${answer.warning ? `Word list: ${answer.warning}. ` : ''}` +
+  const taken = studioBridge.ask(maker, { op: 'take', draft, answers: answer.answers, another });
+  if (taken.error) {
+    setFindStatus(`No answers: ${taken.error}`);
+    return;
+  }
+  const changed = JSON.stringify(taken.draft) !== JSON.stringify(draft);
+  change((next) => Object.assign(next, taken.draft));
+  if (another) $('seed').value = String(answer.seed);
+  const aside = Object.keys(draft.cluesAside ?? {}).length;
+  setFindStatus(`${another && !changed ? 'No other fill found: ' : 'Answers found: '}${answer.answers.join(' ')}. ` +
+    `${answer.warning ? `Word list: ${answer.warning}. ` : ''}` +
+    (aside ? `Clues set aside with their answers, back if the answers come back: ${Object.keys(draft.cluesAside).join(' ')}. ` : '') +
     'Write a clue for each.');
+}
+
+// A new puzzle starts the search's fields from the page's own defaults.
+function resetFind() {
+  if (answered) cancelSearch();
+  for (const id of ['use-words', 'avoid-words', 'seed', 'min-score', 'min-length']) $(id).value = $(id).defaultValue;
+  $('word-list').value = '';
+  wordList = null;
+  setFindStatus('');
+  setStatus('');
 }
 
 function showProgress({ work, workLimit, answers, mostPlaced }) {
@@ -97,8 +123,12 @@ function cancelSearch() {
 function setFindStatus(text) { $('find-status').textContent = text; }
 
 function watchFind() {
-  $('find-button').addEventListener('click', findAnswers);
-  $('cancel-button').addEventListener('click', cancelSearch);
+  $('find-button').addEventListener('click', () => findAnswers(false));
+  $('another-button').addEventListener('click', () => findAnswers(true));
+  $('cancel-button').addEventListener('click', () => {
+    cancelSearch();
+    $('find-button').focus();
+  });
   $('word-list').addEventListener('change', async () => {
     const file = $('word-list').files[0];
     wordList = file ? new Uint8Array(await file.arrayBuffer()) : null;

@@ -6,12 +6,15 @@
 // Each draft under a key of its own, so a keystroke writes one draft only.
 const DraftPrefix = 'vorlix-studio-draft-';
 const CurrentKey = 'vorlix-studio-current';
-const emptyDraft = () => ({ title: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', completion: '',
-  rows: [] });
+const emptyDraft = () => ({ title: '', byline: '', author: '', quotation: '', columns: 0, copyright: '', notes: '', completion: '',
+  rows: [], cluesAside: {} });
+const untouched = (written) => JSON.stringify({ ...emptyDraft(), ...written }) === JSON.stringify(emptyDraft());
 
 let draft = emptyDraft();
 let draftId = '';
 let listedName = null;
+// Each step holds the draft as it was before an edit, or a draft deleted
+// from the list (with its own steps when it was the one being edited).
 const history = { past: [], future: [], field: '', time: 0 };
 
 function storedDraft(id) {
@@ -34,9 +37,12 @@ function storedDrafts() {
   return drafts;
 }
 
+// A draft nothing was written in is not listed: New puzzle pressed twice
+// makes no empty drafts to clear away.
 function keep() {
   try {
-    localStorage.setItem(DraftPrefix + draftId, JSON.stringify({ saved: Date.now(), draft }));
+    if (untouched(draft)) localStorage.removeItem(DraftPrefix + draftId);
+    else localStorage.setItem(DraftPrefix + draftId, JSON.stringify({ saved: Date.now(), draft }));
     localStorage.setItem(CurrentKey, draftId);
   } catch {
     setStatus('This browser refuses to keep the draft (its storage is full or switched off): save the puzzle text.', true);
@@ -62,22 +68,33 @@ function change(update, field = '') {
 
 function stepHistory(from, to) {
   if (!from.length) return;
-  to.push(structuredClone(draft));
-  draft = from.pop();
+  const step = from.pop();
   history.field = '';
-  fillFields();
-  refresh();
-  keep();
+  if (step.deleted) restoreDeleted(step.deleted);
+  else if (step.restored) deleteDraft(step.restored, false);
+  else {
+    to.push(structuredClone(draft));
+    draft = step;
+    fillFields();
+    refresh();
+    keep();
+  }
 }
 const undo = () => stepHistory(history.past, history.future);
 const redo = () => stepHistory(history.future, history.past);
 
-// A draft opened or made anew: the one before stays in the list.
-function startDraft(next) {
+// A draft opened or made anew: the one before stays in the list, and the
+// fields of Find answers start again from their defaults.
+function startDraft(next, steps = { past: [], future: [] }) {
   draft = next;
   draftId = newId();
-  history.past = [];
-  history.future = [];
+  showDraft(steps);
+  resetFind();
+}
+
+function showDraft(steps) {
+  history.past = steps.past;
+  history.future = steps.future;
   history.field = '';
   listedName = null;
   fillFields();
@@ -85,23 +102,45 @@ function startDraft(next) {
   keep();
 }
 
-function openDraft(id) {
+function openDraft(id, steps = { past: [], future: [] }) {
   const stored = storedDraft(id);
   if (!stored) return;
   draft = { ...emptyDraft(), ...stored.draft };
   draftId = id;
-  history.past = [];
-  history.future = [];
-  listedName = null;
-  fillFields();
-  refresh();
-  keep();
+  showDraft(steps);
 }
 
-function deleteDraft(id) {
+// Delete takes a draft out of the list as an edit does: Undo brings it back,
+// and the one being edited comes back with its own steps of undo. A deleted
+// draft's step stands in the past steps, a restored one's in the future.
+function deleteDraft(id, pressed = true) {
+  const stored = storedDraft(id);
+  if (!stored) return;
+  const editing = id === draftId;
+  const deleted = { id, stored, steps: editing ? { past: history.past, future: history.future } : null };
   localStorage.removeItem(DraftPrefix + id);
-  if (id === draftId) startDraft(emptyDraft());
+  if (editing) startDraft(emptyDraft());
+  else {
+    if (pressed) history.future = [];
+    listDrafts();
+  }
+  history.past.push({ deleted });
+  showSteps();
+  setStatus(`Draft "${draftName(stored)}" deleted: Undo brings it back.`);
+}
+
+function restoreDeleted({ id, stored, steps }) {
+  localStorage.setItem(DraftPrefix + id, JSON.stringify(stored));
+  if (steps) openDraft(id, steps);
   else listDrafts();
+  history.future.push({ restored: id });
+  showSteps();
+  setStatus(`Draft "${draftName(stored)}" is back.`);
+}
+
+function showSteps() {
+  $('undo-button').disabled = !history.past.length;
+  $('redo-button').disabled = !history.future.length;
 }
 
 const draftName = (stored) => stored.draft.title || stored.draft.author || stored.draft.quotation.slice(0, 40) || 'Untitled';

@@ -13,8 +13,8 @@ function setStatus(text, error = false) {
 
 function refresh() {
   show(studioBridge.ask(maker, { op: 'analyze', draft }), draft);
-  $('undo-button').disabled = !history.past.length;
-  $('redo-button').disabled = !history.future.length;
+  markWordNet(draft);
+  showSteps();
   document.title = draft.title ? `${draft.title} - Vorlix Studio` : 'Vorlix Studio';
 }
 
@@ -26,12 +26,26 @@ function watchFields() {
     if (!part) return;
     change((next) => {
       while (next.rows.length <= row) next.rows.push({ answer: '', clue: '' });
-      next.rows[row][part] = event.target.value;
+      const written = next.rows[row];
+      written[part] = event.target.value;
+      // An answer typed is the author's; a clue typed is its answer's.
+      if (part === 'answer') written.found = false;
+      else written.clueFor = written.answer;
     }, `${part}-${row}`);
   });
   $('undo-button').addEventListener('click', undo);
   $('redo-button').addEventListener('click', redo);
   $('new-button').addEventListener('click', () => startDraft(emptyDraft()));
+  // At a phone's width the tools fold into a menu, which a tool's press closes.
+  $('menu-button').addEventListener('click', () => {
+    const open = document.querySelector('header').classList.toggle('menu-open');
+    $('menu-button').setAttribute('aria-expanded', String(open));
+  });
+  $('tools').addEventListener('click', (event) => {
+    if (!event.target.closest('button') || getComputedStyle($('menu-button')).display === 'none') return;
+    document.querySelector('header').classList.remove('menu-open');
+    $('menu-button').setAttribute('aria-expanded', 'false');
+  });
   // The studio's own history serves every field, so one Ctrl+Z undoes the
   // last edit wherever it was made.
   document.addEventListener('keydown', (event) => {
@@ -51,6 +65,7 @@ async function start() {
   watchFields();
   watchFiles();
   watchFind();
+  watchIdeas();
   restore();
   document.querySelector('main').hidden = false;
   document.documentElement.dataset.ready = '';

@@ -6,6 +6,8 @@
 
 const $ = (id) => document.getElementById(id);
 const Alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ';
+// A studio made without the dictionary offers no clue ideas.
+const carriesLexicon = document.getElementById('vorlix-lexicon').firstChild !== null;
 
 function element(tag, properties = {}, children = []) {
   const made = Object.assign(document.createElement(tag), properties);
@@ -75,12 +77,19 @@ function answerRow(index) {
   clue.dataset.part = 'clue';
   const counter = element('span', { className: 'counter' });
   const marks = element('span', { className: 'marks', id: `row-marks-${index}` });
-  answer.setAttribute('aria-describedby', marks.id);
-  clue.setAttribute('aria-describedby', `${marks.id} row-counter-${index}`);
+  const wordNet = element('span', { className: 'marks wordnet-marks', id: `row-wordnet-${index}` });
+  answer.setAttribute('aria-describedby', `${marks.id} ${wordNet.id}`);
+  clue.setAttribute('aria-describedby', `${wordNet.id} ${marks.id} row-counter-${index}`);
   counter.id = `row-counter-${index}`;
   const label = element('th', { scope: 'row' });
-  return element('tr', {}, [label, element('td', {}, [answer]), element('td', {}, [clue, counter]),
-    element('td', { className: 'squares' }), element('td', {}, [marks])]);
+  const ideas = element('button', { type: 'button', className: 'ideas-button', textContent: 'Clue ideas' });
+  ideas.dataset.row = index;
+  ideas.setAttribute('aria-expanded', 'false');
+  ideas.setAttribute('aria-controls', `row-ideas-${index}`);
+  const list = element('div', { className: 'ideas', id: `row-ideas-${index}`, hidden: true });
+  return element('tr', {}, [label, element('td', { className: 'answer-cell' }, [answer, ideas]),
+    element('td', { className: 'clue-cell' }, [clue, counter, list]),
+    element('td', { className: 'squares' }), element('td', {}, [wordNet, marks])]);
 }
 
 // Rows are made once per count of initials, so typing in one keeps its focus.
@@ -97,6 +106,13 @@ function showRows(analysis, draft) {
     answer.setAttribute('aria-label', `Answer ${name}`);
     clue.setAttribute('aria-label', `Clue ${name}`);
     if (answer.value !== written.answer) answer.value = written.answer;
+    const ideas = line.querySelector('.ideas-button'), word = written.answer.trim().toUpperCase();
+    ideas.setAttribute('aria-label', word ? `Clue ideas for ${word}` : `Clue ideas for ${name}: no answer yet`);
+    ideas.disabled = !word;
+    ideas.hidden = !carriesLexicon;
+    if (word) warmIdeas();
+    if (ideas.dataset.word !== word) closeIdeas(index);
+    ideas.dataset.word = word;
     if (clue.value !== written.clue) clue.value = written.clue;
     const length = [...written.clue].length;
     const counter = line.querySelector('.counter');
@@ -104,7 +120,7 @@ function showRows(analysis, draft) {
     counter.classList.toggle('long', length > 80);
     line.cells[3].textContent = row.squares.join(' ');
     const marks = [...row.marks, ...problemsAt(analysis, 'answer', index)];
-    line.querySelector('.marks').textContent = marks.join('; ');
+    line.querySelector(`#row-marks-${index}`).textContent = marks.join('; ');
     line.classList.toggle('wrong', marks.length > 0 && !!written.answer);
     answer.setAttribute('aria-invalid', marks.length > 0 && !!written.answer);
   });
@@ -115,7 +131,7 @@ function problemsAt(analysis, field, row = -1) {
     .map((problem) => problem.message);
 }
 
-const FieldNames = { title: 'Title', copyright: 'Copyright', notes: 'Notes', completion: 'Message when solved', columns: 'Columns',
+const FieldNames = { title: 'Title', byline: 'Byline', copyright: 'Copyright', notes: 'Notes', completion: 'Message when solved', columns: 'Columns',
   author: 'Author and title', quotation: 'Quotation', answers: 'Answers', answer: 'Answer', '': 'Puzzle' };
 
 function showProblems(analysis) {

@@ -4,19 +4,35 @@
 
 #include <windows.h>
 
+#include <cerrno>
+#include <cstdint>
+
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
-#include <sys/stat.h>
 
 std::FILE *OpenToRead(const std::string &path) { return _fsopen(path.c_str(), "rb", _SH_DENYWR); }
 
 std::FILE *OpenToWrite(const std::string &path) { return _fsopen(path.c_str(), "wb", _SH_DENYRW); }
 
+// Shared for deletion alone, which the C run time never asks for: a maker
+// stopped halfway removes the file by its name while it is still open.
 std::FILE *CreateNewFile(const std::string &path) {
-  const int descriptor = _sopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                                _SH_DENYRW, _S_IREAD | _S_IWRITE);
-  if (descriptor < 0) return nullptr;
+  const HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    errno = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? EEXIST
+            : error == ERROR_ACCESS_DENIED                              ? EACCES
+            : error == ERROR_PATH_NOT_FOUND                             ? ENOENT
+                                                                        : EIO;
+    return nullptr;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+  if (descriptor < 0) {
+    CloseHandle(handle);
+    return nullptr;
+  }
   std::FILE *file = _fdopen(descriptor, "wb");
   if (!file) _close(descriptor);
   return file;

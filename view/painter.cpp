@@ -146,6 +146,7 @@ void TPainter::AuthorStrip(const TGame &game) {
     const std::uint8_t letter = record.EntryAt(col, row);
     if (letter != 0 && letter != NoFirstLetter)
       Letter(x, 0, letter, LetterColourOf(game, {col, row}));
+    if (game.MarkedWrong({col, row})) Cross({word, 1});
   }
 }
 
@@ -168,6 +169,7 @@ void TPainter::AnswerStrip(const TGame &game) {
     GetWordCell(record, key, col, row);
     const std::uint8_t letter = record.EntryAt(col, row);
     if (letter != 0) Letter(x, 0, letter, LetterColourOf(game, {col, row}));
+    if (game.MarkedWrong({col, row})) Cross({position, 1});
   }
 }
 

@@ -28,10 +28,9 @@ const PageHelp = [
   'TAP a square to highlight entry and open the keyboard',
   'LONG PRESS on diagram to locate letter in acrostic',
   'TAP a CLUE: the bar at the top shows it with its answer',
-  'TAB to the CLUES, then ARROW keys, HOME and END go through them; ENTER types into the clue',
   'SWIPE a diagram wider than the screen to see the rest',
   'TYPE on: the cursor runs through the quotation, and from a word to the next clue to fill',
-  'BACKSPACE takes away the letter, or the one before',
+  'BACKSPACE goes back the same way',
   'CHECK LETTER and CHECK WORD cross out wrong letters at the cursor',
   'AUTOCHECK checks each letter as it is typed',
   'PENCIL enters letters lighter, to be replaced in pen',
@@ -39,7 +38,8 @@ const PageHelp = [
   'CTRL+Z undoes, CTRL+Y redoes; UNDO and REDO on a phone',
   'F1 opens and closes this Help',
   'F2 or the TIMER pauses and shows the timer',
-  'ESC leaves the puzzle for the CLUES; TAB goes on to the buttons',
+  'ESC leaves the puzzle for the CLUES: ARROW keys, HOME and END go through them, ENTER types into one',
+  'TAB from the CLUES goes on to the buttons',
   'TOOLS opens the tools on a small screen',
   'PRINT gives a paper copy; PRINT SOLUTION adds the solution',
   'SAVE LETTERS and LOAD LETTERS move letters to and from Windows',
@@ -65,13 +65,20 @@ function fillHelp() {
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The greeting of a solved diagram, whether Check Answers found it or the
-// last letter typed made it.
-async function greet() {
-  timer.solved = true;
-  runTimer();
-  store();
-  await celebrate();
-  await showMessage(completionText(), withByline(messageTitle()));
+// last letter typed made it; Check Answers pressed while it is under way
+// waits for it rather than greeting twice.
+let greeting = null;
+function greet() {
+  if (!greeting) {
+    greeting = (async () => {
+      timer.solved = true;
+      runTimer();
+      store();
+      await celebrate();
+      await showMessage(completionText(), withByline(messageTitle()));
+    })().finally(() => { greeting = null; });
+  }
+  return greeting;
 }
 
 async function checkAnswers() {

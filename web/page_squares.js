@@ -66,25 +66,24 @@ function announce(changed) {
 
 function fillClues() {
   const list = $('clues');
-  list.replaceChildren();
-  puzzle.clueWords.forEach((word, line) => {
-    const item = clueItem(word);
-    item.id = `clue-${line}`;
-    item.setAttribute('role', 'option');
-    item.setAttribute('aria-selected', 'false');
-    // The keys go into the clue's word at once; on a phone the tap, being a
-    // click, may open the keyboard.
-    item.addEventListener('click', () => takeClue(line));
-    list.append(item);
+  fillClueList(list);
+  // The keys go into a clue's word at once; on a phone the tap, being a
+  // click, may open the keyboard.
+  list.addEventListener('click', (event) => {
+    const item = event.target.closest('#clues > li');
+    if (item) takeClue([...list.children].indexOf(item));
   });
   list.addEventListener('keydown', onClueListKey);
 }
 function showSelectedClue() {
   showBarClue();
   const selected = game._vx_selected_clue_line(), list = $('clues');
+  // Only what changed is written: screen readers hear of every change.
   [...list.children].forEach((item, line) => {
+    const chosen = String(line === selected);
+    if (item.getAttribute('aria-selected') === chosen) return;
     item.classList.toggle('selected', line === selected);
-    item.setAttribute('aria-selected', String(line === selected));
+    item.setAttribute('aria-selected', chosen);
   });
   if (selected >= 0) list.setAttribute('aria-activedescendant', `clue-${selected}`);
   else list.removeAttribute('aria-activedescendant');

@@ -51,7 +51,7 @@ async function start() {
   fillHeading(author);
   puzzle.clueLetters = Array.from({ length: puzzle.words + 1 }, (_, word) => textOf(game._vx_clue_letter(word)));
   puzzle.across = Math.max(puzzle.cols, puzzle.words, game._vx_longest_word(), 1);
-  storageKey = `vorlix-letters-${textOf(game._vx_progress_key())}`;
+  storageKey = `vorlix-letters-${playedInFrame ? 'played-' : ''}${textOf(game._vx_progress_key())}`;
   restore();
   makeGrid($('diagram'), puzzle.rows, puzzle.cols, (col, row) => `d${col}-${row}`);
   makeGrid($('author'), 1, puzzle.words, (col) => `a${col}`);

@@ -91,8 +91,14 @@ function store() {
 
 // ---- Letters to and from a progress file, as the Windows player keeps them
 
+// A page played inside another, as the studio plays the puzzle it makes, is
+// written into a frame: it is named by the frame, and keeps its letters
+// apart from the page file made of the same puzzle.
+const playedInFrame = location.href === 'about:srcdoc';
+
 // The page's file name, as the address gives it.
 function pageName() {
+  if (playedInFrame) return window.frameElement?.name ?? '';
   const name = location.pathname.split('/').pop();
   try { return decodeURIComponent(name); } catch { return name; }
 }

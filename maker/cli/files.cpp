@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <random>
 
+#include "maker/construct/word_list.h"
+#include "maker/formats/puzzle_file.h"
+#include "maker/record/binding.h"
 #include "puzzle/durable_file.h"
 
 #ifdef _WIN32
@@ -16,10 +19,11 @@
 #include <unistd.h>
 #endif
 
-const InputKind kPuzzleSource{"a puzzle", 16u << 20};
-const InputKind kAnyPuzzle{"a puzzle, a puzzle program or a page", 16u << 20};
-const InputKind kPlayer{"the player", 16u << 20};
-const InputKind kWordList{"a word list", 32u << 20};
+const InputKind kPuzzleSource{"a puzzle", maker::MaxSourceSize};
+// A puzzle program is the player with a record; a page is smaller.
+const InputKind kAnyPuzzle{"a puzzle, a puzzle program or a page", maker::MaxPlayerSize};
+const InputKind kPlayer{"the player", maker::MaxPlayerSize};
+const InputKind kWordList{"a word list", maker::MaxWordListSize};
 
 namespace {
 
@@ -51,16 +55,17 @@ std::string ReadInput(const std::string &path, const InputKind &kind) {
   bytes.reserve(error ? 0 : static_cast<std::size_t>(size));
   // The size said above may be gone by now, and pipes and devices have none.
   std::string chunk(1 << 16, '\0');
+  errno = 0;
   while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), file)) {
     bytes.append(chunk, 0, read);
     if (bytes.size() <= kind.limit) continue;
     std::fclose(file);
     throw TooLarge(path, kind);
   }
-  errno = 0;
   const bool failed = std::ferror(file) != 0;
+  const std::string reason = failed ? Reason() : "";
   std::fclose(file);
-  if (failed) throw Failure(path + ": cannot read" + Reason());
+  if (failed) throw Failure(path + ": cannot read" + reason);
   return bytes;
 }
 
@@ -88,6 +93,15 @@ extern "C" void RemoveTemporaryAndStop(int signal) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const fs::path &target) {
+    for (Handler &handler : handlers_) {
+      handler.previous = std::signal(handler.signal, RemoveTemporaryAndStop);
+      // Whoever started us asked for the signal to be ignored.
+      if (handler.previous == SIG_IGN) std::signal(handler.signal, SIG_IGN);
+    }
+#ifdef SIGXFSZ
+    // Past a limit of the file's size, the write fails and says why.
+    previousSizeSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::random_device seed;
     std::mt19937 random(seed());
     const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -100,17 +114,7 @@ class TemporaryFile {
       if (file_) name_ = name;
       if (!file_ && errno != EEXIST) break;
     }
-    if (!file_) return;
-    temporaryName = name_.c_str();
-    for (Handler &handler : handlers_) {
-      handler.previous = std::signal(handler.signal, RemoveTemporaryAndStop);
-      // Whoever started us asked for the signal to be ignored.
-      if (handler.previous == SIG_IGN) std::signal(handler.signal, SIG_IGN);
-    }
-#ifdef SIGXFSZ
-    // Past a limit of the file's size, the write fails and says why.
-    previousSizeSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    if (file_) temporaryName = name_.c_str();
   }
   ~TemporaryFile() {
     if (file_) std::fclose(file_);
@@ -167,9 +171,9 @@ fs::path LinkTarget(const std::string &path) {
 }
 
 // A device or a pipe takes the bytes as they come: there is nothing to replace.
-void WriteInPlace(const std::string &path, const fs::path &target, const std::string &bytes) {
+void WriteInPlace(const std::string &path, const std::string &bytes) {
   errno = 0;
-  std::FILE *file = OpenToWrite(target.string());
+  std::FILE *file = OpenToWrite(path);
   if (!file) throw Failure(path + ": cannot open" + Reason());
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   if (std::fclose(file) != 0 || !written) throw Failure(path + ": cannot write" + Reason());
@@ -178,11 +182,12 @@ void WriteInPlace(const std::string &path, const fs::path &target, const std::st
 }  // namespace
 
 void WriteOutput(const std::string &path, const std::string &bytes) {
-  const fs::path target = LinkTarget(path);
   std::error_code error;
-  const fs::file_status status = fs::status(target, error);
+  const fs::file_status status = fs::status(path, error);
   if (fs::is_directory(status)) throw Failure(path + ": is a folder");
-  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, target, bytes);
+  // Opened by its own name: a link such as /dev/stdout may name what no path does.
+  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, bytes);
+  const fs::path target = LinkTarget(path);
   if (fs::exists(status) && IsReadOnly(target.string())) throw Failure(path + ": is read-only");
 
   TemporaryFile temporary(target);

@@ -13,9 +13,7 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What a file is read as, and the most of it the maker will read: puzzles
-// take kilobytes, a puzzle program or a page well under a megabyte, and the
-// largest published word lists a few megabytes.
+// What a file is read as, and the most of it the maker will read.
 struct InputKind {
   const char *name;  // says what was too large
   std::size_t limit;

@@ -1,5 +1,6 @@
 // vorlix-make: compiles puzzle texts to records, binds records to the player,
 // takes puzzle programs apart again, and finds answers for a quotation.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "maker/cli/command_options.h"
 #include "maker/cli/files.h"
 #include "maker/cli/seek_answers.h"
+#include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
 #include "maker/construct/word_list.h"
 #include "maker/formats/ipuz_export.h"
@@ -248,19 +250,36 @@ maker::WordList LoadWordList() {
   return list;
 }
 
+// Written answers of one lemma give each other away; the author may have
+// meant it, so they are named, not refused.
+void WarnSharedStems(const std::string &path, const maker::AnswerDraft &draft) {
+  if (std::count_if(draft.answers.begin(), draft.answers.end(),
+                    [](const std::string &answer) { return !answer.empty(); }) < 2)
+    return;
+  for (const maker::SharedStem &pair :
+       maker::AnswersSharingStems(draft.answers, &maker::DefaultLexicon()))
+    std::cerr << path << ":" << draft.lines[pair.first]
+              << ": warning: " << draft.answers[pair.first] << " and " << draft.answers[pair.second]
+              << " share the lemma " << pair.lemma << ", so one gives the other away\n";
+}
+
 int Construct(const Args &args) {
   const std::string text = ReadInput(args[0], kPuzzleSource);
   const maker::AnswerDraft draft = ReadDraft(args[0], text);
   if (!draft.problems.empty() || !draft.misplaced.empty())
     throw Failure(args[0] + ": no answers sought until the text is mended");
+  WarnSharedStems(args[0], draft);
   const maker::WordList list = LoadWordList();
-  const maker::ConstructResult result =
-      SeekAnswers(list, {draft.quotation, draft.initials, draft.answers, options.construct});
+  maker::ConstructRequest request{draft.quotation, draft.initials, draft.answers,
+                                  options.construct};
+  request.lexicon = &maker::DefaultLexicon();
+  request.quotationWords = maker::QuotationWords(draft);
+  const maker::ConstructResult result = SeekAnswers(list, request);
   if (result.cancelled) throw Failure(args[0] + ": stopped; nothing written to " + args[1]);
   if (result.Refused()) throw Failure(args[0] + ": " + CommandLineRefusal(result.refusal));
-  WriteOutput(args[1], maker::TextWithAnswers(text, draft, result.answers));
+  WriteOutput(args[1], maker::TextWithAnswers(text, draft, result.written));
   std::cout << args[1] << ":";
-  for (const std::string &answer : result.answers) std::cout << ' ' << answer;
+  for (const std::string &answer : result.written) std::cout << ' ' << answer;
   std::cout << "\nWrite a clue after each '=' that has none; compile names any still missing.\n";
   FinishOutput();
   return 0;
@@ -269,6 +288,7 @@ int Construct(const Args &args) {
 int Letters(const Args &args) {
   const maker::AnswerDraft draft = ReadDraft(args[0], ReadInput(args[0], kPuzzleSource));
   if (!draft.problems.empty()) throw Failure(args[0] + ": letters not counted");
+  WarnSharedStems(args[0], draft);
   bool complete = false;
   std::cout << maker::LetterTally(draft, complete);
   FinishOutput();

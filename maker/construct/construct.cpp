@@ -124,6 +124,14 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
                   LowerMinLength | ShorterAnswersWritten);
   const std::set<std::string> avoid(options.avoid.begin(), options.avoid.end());
   const std::uint32_t available = LettersIn(left);
+  StemTable stems(request.lexicon);
+  std::vector<Candidate> takenWords;
+  for (const std::string &word : taken) {
+    takenWords.push_back(MakeCandidate(word, 0));
+    takenWords.back().stems = stems.Of(word);
+  }
+  std::vector<StemIds> quotationStems;
+  for (const std::string &word : request.quotationWords) quotationStems.push_back(stems.Of(word));
   LetterCounts found{};
   for (const ListedWord &listed : list.words) {
     const std::string &word = listed.word;
@@ -131,10 +139,19 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
     if (length < options.minLength || length > MaxWordLength || listed.score < options.minScore ||
         freeInitials[word[0] - 'A'] == 0 || avoid.count(word) != 0)
       continue;
-    const Candidate candidate = MakeCandidate(word, listed.score);
-    bool fits = Fits(candidate, left, available);
-    for (const std::string &other : taken) fits = fits && !GiveAway(word, other);
-    if (!fits) continue;
+    Candidate candidate = MakeCandidate(word, listed.score);
+    if (!Fits(candidate, left, available)) continue;
+    // The lemmas only of the words that fit, as they take most of the time here.
+    candidate.stems = stems.Of(listed.wordLengths.empty() ? word : WrittenWord(listed));
+    if (std::any_of(takenWords.begin(), takenWords.end(),
+                    [&](const Candidate &other) { return GiveAway(candidate, other); }) ||
+        stems.FamilyUnfit(word))
+      continue;
+    if (std::any_of(quotationStems.begin(), quotationStems.end(),
+                    [&](const StemIds &ids) { return ShareStem(candidate.stems, ids); })) {
+      candidate.score = std::max(0, candidate.score - QuotationStemMerit);
+      candidate.merit -= QuotationStemMerit;
+    }
     setup.candidates.push_back(candidate);
     ++found[word[0] - 'A'];
   }
@@ -150,6 +167,19 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
                   LongerList | LowerMinLength | LowerMinScore | FewerUseWords);
 
   return prepared;
+}
+
+// The answers as a puzzle text writes them: a phrase of the list with its
+// words parted, the answers written by the author as they are.
+std::vector<std::string> WrittenAnswers(const WordList &list,
+                                        const std::vector<std::string> &answers) {
+  std::vector<std::string> written = answers;
+  for (const ListedWord &listed : list.words) {
+    if (listed.wordLengths.empty()) continue;
+    for (std::string &answer : written)
+      if (answer == listed.word) answer = WrittenWord(listed);
+  }
+  return written;
 }
 
 }  // namespace
@@ -188,13 +218,10 @@ bool IsInflectionOf(const std::string &longer, const std::string &shorter) {
   return false;
 }
 
-bool GiveAway(const std::string &a, const std::string &b) {
-  // Both searches ask this of every pair of words they weigh together; an
-  // inflection keeps its base's first letter, so most pairs differ there
-  // and are told apart without a call.
-  if (a.empty() || b.empty()) return a == b;
-  if (a[0] != b[0]) return false;
-  return a == b || IsInflectionOf(a, b) || IsInflectionOf(b, a);
+bool GiveAway(const Candidate &a, const Candidate &b) {
+  if (ShareStem(a.stems, b.stems) || *a.word == *b.word) return true;
+  const std::string &x = *a.word, &y = *b.word;
+  return x[0] == y[0] && (IsInflectionOf(x, y) || IsInflectionOf(y, x));
 }
 
 std::string PhraseRefusal(const ConstructRefusal &refusal, const RemedyTerms &terms) {
@@ -256,6 +283,7 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
       const SearchOutcome quick = SearchFill(prepared.setup, generator, turn.work, control);
       if (!quick.found) continue;
       result.answers = quick.answers;
+      result.written = WrittenAnswers(list, result.answers);
       return result;
     }
     outcome = SearchExact(prepared.setup, generator(), turn.work, control);
@@ -264,6 +292,7 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   switch (outcome.verdict) {
     case ExactOutcome::Verdict::Found:
       result.answers = outcome.answers;
+      result.written = WrittenAnswers(list, result.answers);
       break;
     case ExactOutcome::Verdict::NoFill:
       result.refusal =

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "maker/construct/word_list.h"
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/letter_counts.h"
 
 namespace maker {
@@ -27,6 +28,13 @@ struct ConstructRequest {
   std::string initials;              // one upper-case letter per answer
   std::vector<std::string> answers;  // per initial, the answer already written, or empty
   ConstructOptions options;
+  // WordNet, for the lemmas no two answers may share and the words a family
+  // newspaper leaves out; without it, answers are told apart by the regular
+  // English endings alone.
+  const Lexicon *lexicon = nullptr;
+  // The quotation's words (upper case): an answer of one of their lemmas
+  // would give part of the quotation away, so it comes last.
+  std::vector<std::string> quotationWords{};
 };
 
 // What an author may change for a fill to be found; each front end names
@@ -50,9 +58,10 @@ struct ConstructRefusal {
 };
 
 struct ConstructResult {
-  std::vector<std::string> answers;  // every one, on success
+  std::vector<std::string> answers;  // every one, on success, its letters only
   ConstructRefusal refusal;
   bool cancelled = false;  // stopped by the caller's cancel flag: neither fill nor proof
+  std::vector<std::string> written{};  // the answers as a puzzle text writes them: HOT WATER BOTTLE
   bool Refused() const { return !refusal.reason.empty(); }
 };
 
@@ -92,10 +101,8 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
                           const ConstructControl &control = {});
 
 // A word that is another plus S, ES, ED or ING, as English spells these
-// endings (BAKED, TRIES, STOPPING too): the two would give each other away.
+// endings (BAKED, TRIES, STOPPING too): the two would give each other away,
+// as would two words of one lemma (answer_stems.h).
 bool IsInflectionOf(const std::string &longer, const std::string &shorter);
-// The same word, or one an inflection of the other: two answers that would
-// give each other away.
-bool GiveAway(const std::string &a, const std::string &b);
 
 }  // namespace maker

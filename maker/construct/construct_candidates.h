@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/construct/answer_stems.h"
 #include "maker/model/letter_counts.h"
 
 namespace maker {
@@ -20,7 +21,12 @@ struct Candidate {
   std::uint32_t letterSet = 0;  // bit c: the word holds letter 'A' + c
   std::uint64_t letterKey = 0;  // the same for every anagram: LetterKey of its counts
   std::array<std::uint8_t, 26> counts{};
+  StemIds stems{};
 };
+
+// Two answers that would give each other away: one word, two of one lemma,
+// or one an inflection of the other by its spelling.
+bool GiveAway(const Candidate &a, const Candidate &b);
 
 Candidate MakeCandidate(const std::string &word, int score);
 

@@ -226,9 +226,11 @@ std::int64_t ExactSearch::Merit(int index) const {
 
 // The depth of an answer taken above that this word would give away, or -1.
 int ExactSearch::GivenAwayBy(int index, int depth) const {
-  const std::string &word = *At(index).word;
-  for (int above = 0; above < depth; ++above)
-    if (GiveAway(word, *At(chosen_[static_cast<std::size_t>(above)]).word)) return above;
+  const Candidate &word = At(index);
+  for (int above = 0; above < depth; ++above) {
+    const Candidate &other = At(chosen_[static_cast<std::size_t>(above)]);
+    if ((*word.word)[0] == (*other.word)[0] && GiveAway(word, other)) return above;
+  }
   return -1;
 }
 

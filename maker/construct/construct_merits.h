@@ -15,6 +15,10 @@ namespace maker {
 
 // What an even length adds to a word's merit, on the scale of scores (0 to 100).
 constexpr int EvenLengthMerit = 10;
+// What an answer of one of the quotation's lemmas loses, on the same scale:
+// enough that any other word comes first, so it is taken only where the
+// letters need it.
+constexpr int QuotationStemMerit = 100;
 
 // Each seed's own taste: every word's merit raised by up to this much, drawn
 // from the seed, so that another seed prefers other words of much the same

@@ -133,9 +133,15 @@ void Filler::Restart() {
   scores_ = 0;
 }
 
-bool Filler::Clashes(const std::string &word) const {
-  for (const std::string &other : answers_)
-    if (!other.empty() && GiveAway(word, other)) return true;
+// The words written or asked for are no candidates, nor is any that would
+// give one of them away, so only the answers chosen here are compared; each
+// begins with its place's initial, so most are passed over unread.
+bool Filler::Clashes(const Candidate &word) const {
+  const char initial = (*word.word)[0];
+  for (std::size_t place = 0; place < chosen_.size(); ++place)
+    if (setup_.initials[place] == initial && chosen_[place] >= 0 &&
+        GiveAway(word, At(chosen_[place])))
+      return true;
   return false;
 }
 
@@ -244,7 +250,7 @@ bool Filler::Choose(std::size_t place, int open, int other) {
     }
     value = PressureWeight * value / candidate.length +
             ScoreWeight * candidate.merit * MeritUnit / 100 + Noise(generator_);
-    if (value <= bestValue || Clashes(*candidate.word)) continue;
+    if (value <= bestValue || Clashes(candidate)) continue;
     best = words[i];
     bestValue = value;
   }

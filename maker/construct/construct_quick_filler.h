@@ -37,7 +37,7 @@ class Filler {
   // The state: what is taken, what is left.
   void Take(std::size_t place, int index);
   void Untake(std::size_t place);
-  bool Clashes(const std::string &word) const;
+  bool Clashes(const Candidate &word) const;
   bool InitialsCovered() const;
   void NoteClosest();
   void NoteFill(int scores);
@@ -59,7 +59,7 @@ class Filler {
   // Words of two initials never give each other away: the common case, told
   // without a call.
   static bool Related(const Candidate &a, const Candidate &b) {
-    return (*a.word)[0] == (*b.word)[0] && GiveAway(*a.word, *b.word);
+    return (*a.word)[0] == (*b.word)[0] && GiveAway(a, b);
   }
   struct Pair {
     std::uint64_t key;  // of the two words' letters together

@@ -38,7 +38,7 @@ bool Filler::FinishOne(std::size_t place) {
   if (leftTotal_ < lo_ || leftTotal_ > hi_) return false;
   int best = -1;
   Anagrams(LetterKey(left_), left_, setup_.initials[place] - 'A', [&](int index) {
-    if (!Clashes(*At(index).word) && (best < 0 || At(index).merit > At(best).merit)) best = index;
+    if (!Clashes(At(index)) && (best < 0 || At(index).merit > At(best).merit)) best = index;
   });
   if (best < 0) return false;
   Take(place, best);
@@ -57,7 +57,7 @@ bool Filler::FinishTwo(std::size_t first, std::size_t second) {
     LetterCounts rest = left_;
     for (int c = 0; c < 26; ++c) rest[c] -= candidate.counts[c];
     Anagrams(key - candidate.letterKey, rest, setup_.initials[second] - 'A', [&](int other) {
-      if (candidate.merit + At(other).merit <= bestScore || Clashes(*At(other).word) ||
+      if (candidate.merit + At(other).merit <= bestScore || Clashes(At(other)) ||
           Related(candidate, At(other)))
         return;
       bestFirst = index;
@@ -96,8 +96,7 @@ std::vector<int> Filler::Fitting(std::size_t place, int shortest, int longest) {
   std::vector<int> fitting;
   work_ += lengthStarts_[initial][longest + 1] - lengthStarts_[initial][shortest];
   for (int i = lengthStarts_[initial][shortest]; i < lengthStarts_[initial][longest + 1]; ++i)
-    if (Fits(At(words[i]), left_, available) && !Clashes(*At(words[i]).word))
-      fitting.push_back(words[i]);
+    if (Fits(At(words[i]), left_, available) && !Clashes(At(words[i]))) fitting.push_back(words[i]);
   // The pairs of the last four grow with the square of these: the best
   // scored are kept.
   std::stable_sort(fitting.begin(), fitting.end(),
@@ -136,7 +135,7 @@ void Filler::Pairs(const std::vector<int> &firsts, const std::vector<int> &secon
     work_ += static_cast<long>(seconds.size());
     for (const Second &b : packed) {
       if (b.length < shortest || b.length > longest || !FitsPacked(b.counts, packedRest)) continue;
-      if (oneInitial && GiveAway(*a.word, *At(b.index).word)) continue;
+      if (oneInitial && GiveAway(a, At(b.index))) continue;
       if (!visit(Pair{a.letterKey + b.key, first, b.index})) return;
     }
   }

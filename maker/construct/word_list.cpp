@@ -10,16 +10,25 @@ namespace maker {
 
 namespace {
 
-// The letters of an entry, or nothing when it holds what no answer can.
-bool EntryLetters(std::string_view entry, std::string &letters) {
+// The letters of an entry and the lengths of its words, or nothing when it
+// holds what no answer can.
+bool EntryLetters(std::string_view entry, std::string &letters, std::vector<int> &lengths) {
   letters.clear();
+  lengths.clear();
+  int length = 0;
   for (const char c : entry) {
     if (IsLetter(c)) {
       letters += ToUpper(c);
+      ++length;
     } else if ((c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80) {
       return false;
+    } else if ((c == ' ' || c == '-') && length > 0) {
+      lengths.push_back(length);
+      length = 0;
     }
   }
+  if (length > 0) lengths.push_back(length);
+  if (lengths.size() < 2) lengths.clear();
   return !letters.empty();
 }
 
@@ -29,12 +38,17 @@ class Collector {
     list_.words.reserve(expected);
     index_.reserve(expected);
   }
-  void Add(const std::string &word, int score) {
+  // A word listed twice keeps its best score, and the words it was parted
+  // into where that score was given.
+  void Add(const std::string &word, int score, const std::vector<int> &lengths = {}) {
     const auto [at, added] = index_.emplace(word, list_.words.size());
-    if (added)
-      list_.words.push_back({word, score});
-    else
-      list_.words[at->second].score = std::max(list_.words[at->second].score, score);
+    if (added) {
+      list_.words.push_back({word, score, lengths});
+      return;
+    }
+    ListedWord &listed = list_.words[at->second];
+    if (score > listed.score) listed.wordLengths = lengths;
+    listed.score = std::max(listed.score, score);
   }
   void Skip(int line) {
     if (list_.skippedLines++ == 0) list_.firstSkippedLine = line;
@@ -51,6 +65,7 @@ class Collector {
 WordList ReadWordList(const std::string &text) {
   Collector collector(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::string letters;
+  std::vector<int> lengths;
   int number = 0;
   for (const std::string_view whole : Lines(text)) {
     const std::string line = Trim(whole);
@@ -70,8 +85,8 @@ WordList ReadWordList(const std::string &text) {
       score = *read;
       entry = entry.substr(0, semicolon);
     }
-    if (EntryLetters(entry, letters))
-      collector.Add(letters, score);
+    if (EntryLetters(entry, letters, lengths))
+      collector.Add(letters, score, lengths);
     else
       collector.Skip(number);
   }
@@ -83,7 +98,9 @@ WordList ReadPackedWordList(std::string_view packed) {
   const std::size_t words = static_cast<std::size_t>(
       std::count_if(packed.begin(), packed.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
   Collector collector(words);
-  std::string word;
+  std::string word;  // as packed, hyphens and all
+  std::string letters;
+  std::vector<int> lengths;
   int score = 0;
   for (std::size_t i = 0; i < packed.size();) {
     const char c = packed[i];
@@ -96,11 +113,27 @@ WordList ReadPackedWordList(std::string_view packed) {
     const std::size_t shared = static_cast<std::size_t>(c - 'A');
     if (c < 'A' || c > 'Z' || shared > word.size()) continue;
     word.resize(shared);
-    for (; i < packed.size() && packed[i] >= 'a' && packed[i] <= 'z'; ++i)
-      word += static_cast<char>(packed[i] - 'a' + 'A');
-    if (!word.empty()) collector.Add(word, score);
+    for (; i < packed.size() && ((packed[i] >= 'a' && packed[i] <= 'z') || packed[i] == '-'); ++i)
+      word += packed[i];
+    if (word.find('-') == std::string::npos) {
+      letters = ToUpper(word);
+      if (!letters.empty()) collector.Add(letters, score);
+    } else if (EntryLetters(word, letters, lengths)) {
+      collector.Add(letters, score, lengths);
+    }
   }
   return collector.Take();
+}
+
+std::string WrittenWord(const ListedWord &listed) {
+  std::string written;
+  std::size_t at = 0;
+  for (const int length : listed.wordLengths) {
+    if (!written.empty()) written += ' ';
+    written += listed.word.substr(at, static_cast<std::size_t>(length));
+    at += static_cast<std::size_t>(length);
+  }
+  return written.empty() || at != listed.word.size() ? listed.word : written;
 }
 
 }  // namespace maker

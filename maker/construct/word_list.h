@@ -3,6 +3,7 @@
 // with the maker.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,9 @@
 namespace maker {
 
 struct ListedWord {
-  std::string word;  // A to Z only
-  int score = 0;     // 0 to 100, higher is better
+  std::string word;                // A to Z only
+  int score = 0;                   // 0 to 100, higher is better
+  std::vector<int> wordLengths{};  // of a phrase (HOT WATER BOTTLE: 3, 5, 6); empty for one word
 };
 
 struct WordList {
@@ -23,19 +25,29 @@ struct WordList {
 // A word of a plain list, which says nothing of its quality, takes this score.
 constexpr int PlainListScore = 50;
 
-// Only letters count, so "ALL IN ALL" and "all-in-all" are ALLINALL; an entry
-// with a digit or a letter beyond A to Z is skipped, as no puzzle can use it.
+// The largest list read: the largest published crossword lists take a few
+// megabytes, and a list takes many times its size once read.
+constexpr std::size_t MaxWordListSize = 32u << 20;
+
+// Only letters count, so "ALL IN ALL" and "all-in-all" are ALLINALL, of
+// three words parted by the spaces or hyphens; an entry with a digit or a
+// letter beyond A to Z is skipped, as no puzzle can use it.
 WordList ReadWordList(const std::string &text);
 
-// Common English words from SCOWL, scored by how common they are. Defined
-// with the list itself, made at build time (scripts/make-word-list.sh).
+// Common English words from SCOWL and phrases from WordNet, scored by how
+// well readers know them. Defined with the list itself, made at build time
+// (scripts/make-word-list.sh).
 WordList DefaultWordList();
 
 // The default list's packed form: sections "#NN" of score NN, each a sorted
 // run of front-coded words, where an upper-case letter gives how many letters
 // ('A' none, 'B' one, ...) the word shares with the one before it and the
-// lower-case letters after it are the rest. The studio's page carries it as
-// text, so the maker's module need not.
+// lower-case letters after it are the rest; a hyphen among them parts the
+// words of a phrase. The studio's page carries it as text, so the maker's
+// module need not.
 WordList ReadPackedWordList(std::string_view packed);
+
+// The answer as a puzzle text writes it, its words parted by single spaces.
+std::string WrittenWord(const ListedWord &listed);
 
 }  // namespace maker

@@ -39,8 +39,8 @@ std::vector<std::string> AnswerLines(const std::string &text, const std::string 
     std::string line = Trim(rest.substr(0, end));
     if (!line.empty()) {
       if (lines.size() == static_cast<std::size_t>(MaxWords))
-        throw ImportError(what + " has more lines than an acrostic's " +
-                          std::to_string(MaxWords) + " answers");
+        throw ImportError(what + " has more lines than an acrostic's " + std::to_string(MaxWords) +
+                          " answers");
       lines.push_back(std::move(line));
     }
     if (end == std::string_view::npos) break;
@@ -160,6 +160,7 @@ ImportedPuzzle ReadApz(const std::string &bytes) {
   ImportedPuzzle puzzle;
   puzzle.columns = SuggestedWidth(root);
   const std::string solution = Required(root, "solution");
+  if (solution.size() > MaxQuotationBytes) throw ImportError(QuotationTooLong);
   if (const int width = SolutionWidth(root)) {
     puzzle.columns = width;
     puzzle.rows = SolutionRows(solution, width);

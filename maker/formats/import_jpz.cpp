@@ -13,8 +13,8 @@
 #include "maker/formats/unzip.h"
 #include "maker/formats/xml_tree.h"
 #include "maker/model/layout.h"
-#include "puzzle/record.h"
 #include "maker/model/text_util.h"
+#include "puzzle/record.h"
 
 namespace maker {
 namespace {
@@ -183,8 +183,8 @@ class JpzGrid {
     const std::string number = cell.Get("number");
     const auto found = letters_.find(number);
     if (found != letters_.end()) return found->second;
-    const std::string where = "clue " + label + ": the cell at " + std::to_string(key.first) +
-                              "," + std::to_string(key.second);
+    const std::string where = "clue " + label + ": the cell at " + std::to_string(key.first) + "," +
+                              std::to_string(key.second);
     if (number.empty())
       throw ImportError(where + " has no square number, so is no letter of the quotation");
     throw ImportError(where + ", square " + Excerpt(number) + ", is no letter of the quotation");

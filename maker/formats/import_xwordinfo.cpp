@@ -86,8 +86,7 @@ int Columns(const Json &puzzle) {
   const auto cols = puzzle.find("cols");
   if (cols == puzzle.end() || cols->is_null()) return 0;
   if (!cols->is_number_integer() || cols->get<long long>() < 1 || cols->get<long long>() > 999)
-    throw ImportError("the width 'cols' is " + Excerpt(cols->dump()) +
-                      ", not a number of columns");
+    throw ImportError("the width 'cols' is " + Excerpt(cols->dump()) + ", not a number of columns");
   return cols->get<int>();
 }
 
@@ -99,6 +98,7 @@ ImportedPuzzle ReadXWordInfo(const std::string &bytes) {
   const Json puzzle = Unwrapped(outer);
   const auto answerKey = TextField(puzzle, "answerKey", "the quotation ('answerKey')");
   if (!answerKey) throw ImportError("not an XWordInfo acrostic: it has no 'answerKey'");
+  if (answerKey->size() > MaxQuotationBytes) throw ImportError(QuotationTooLong);
   const std::vector<std::string> clues = TextList(puzzle, "clues");
   const std::vector<std::string> clueData = TextList(puzzle, "clueData");
   if (clues.size() != clueData.size())

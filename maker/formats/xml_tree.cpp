@@ -54,8 +54,8 @@ std::optional<std::string> XmlElement::Attribute(std::string_view attributeName)
 bool XmlTreeBuilder::Count() {
   if (!refusal_.empty()) return false;
   if (++nodes_ <= MaxXmlNodes) return true;
-  refusal_ = "more elements and attributes than any puzzle file has (" +
-             std::to_string(MaxXmlNodes) + ")";
+  refusal_ =
+      "more elements and attributes than any puzzle file has (" + std::to_string(MaxXmlNodes) + ")";
   return false;
 }
 

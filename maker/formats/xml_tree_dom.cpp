@@ -105,7 +105,8 @@ XmlElement ElementOf(const Json &json) {
 XmlElement ParseXml(const std::string &bytes) {
   const std::unique_ptr<char, decltype(&std::free)> answer(
       ParseXmlInBrowser(bytes.data(), static_cast<int>(bytes.size()), MaxXmlDepth,
-                        static_cast<int>(MaxXmlNodes)), std::free);
+                        static_cast<int>(MaxXmlNodes)),
+      std::free);
   // The tree is as deep as the XML, which is at most 64; JSON adds two levels a step.
   const Json parsed = Json::parse(answer.get(), nullptr, false);
   if (parsed.is_discarded()) throw ImportError("not well-formed XML");

@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "maker/model/text_util.h"
-
 namespace maker {
 namespace {
 
@@ -94,6 +92,8 @@ void AddOnce(std::vector<std::string> &list, std::string item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
 }
 
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
 }  // namespace
@@ -140,16 +140,29 @@ Lexicon Lexicon::Read(std::string text) {
   LineReader lines(*lexicon.text_);
   if (lines.Next() != "vorlix-lexicon 1") Malformed("its first line is not \"vorlix-lexicon 1\"");
 
-  std::unordered_map<std::string_view, int> bySpelling;
+  // Lemmas by their letters, each of them once by its spelling.
+  lexicon.byLetters_.reserve(1u << 18);
+  lexicon.lemmas_.reserve(1u << 17);
   auto lemmaOf = [&](std::string_view spelt) -> Lemma & {
-    const auto [at, added] = bySpelling.emplace(spelt, static_cast<int>(lexicon.lemmas_.size()));
-    if (added) {
-      Lemma lemma;
-      lemma.spelt = spelt;
-      lemma.counts.fill(-1);
-      lexicon.lemmas_.push_back(std::move(lemma));
+    auto &lemmas = lexicon.lemmas_;
+    const int next = static_cast<int>(lemmas.size());
+    const auto [at, added] = lexicon.byLetters_.emplace(LowerLetters(spelt), next);
+    int index = at->second;
+    if (!added) {
+      for (;; index = lemmas[static_cast<std::size_t>(index)].sameLetters) {
+        Lemma &lemma = lemmas[static_cast<std::size_t>(index)];
+        if (lemma.spelt == spelt) return lemma;
+        if (lemma.sameLetters < 0) {
+          lemma.sameLetters = next;
+          break;
+        }
+      }
     }
-    return lexicon.lemmas_[static_cast<std::size_t>(at->second)];
+    Lemma lemma;
+    lemma.spelt = spelt;
+    lemma.counts.fill(-1);
+    lemmas.push_back(std::move(lemma));
+    return lemmas.back();
   };
 
   const int synsets = lines.Count("synsets");
@@ -201,8 +214,7 @@ Lexicon Lexicon::Read(std::string text) {
     bases.insert(bases.end(), words.begin() + 1, words.end());
   }
 
-  for (std::size_t l = 0; l < lexicon.lemmas_.size(); ++l) {
-    Lemma &lemma = lexicon.lemmas_[l];
+  for (Lemma &lemma : lexicon.lemmas_) {
     for (int pos = 0; pos < 4; ++pos) {
       auto &senses = lemma.senses[pos];
       std::stable_sort(senses.begin(), senses.end(),
@@ -210,7 +222,6 @@ Lexicon Lexicon::Read(std::string text) {
       if (lemma.counts[static_cast<std::size_t>(pos)] < 0)
         lemma.counts[static_cast<std::size_t>(pos)] = static_cast<int>(senses.size());
     }
-    lexicon.byLetters_[LowerLetters(lemma.spelt)].push_back(static_cast<int>(l));
     if (lemma.spelt.find_first_of(" -") != std::string_view::npos)
       lexicon.phrases_.push_back(lemma.spelt);
   }
@@ -221,9 +232,10 @@ Lexicon Lexicon::Read(std::string text) {
 const Lexicon::Lemma *Lexicon::Find(std::string_view letters, int pos) const {
   const auto found = byLetters_.find(std::string(letters));
   if (found == byLetters_.end()) return nullptr;
-  for (const int index : found->second) {
+  for (int index = found->second; index >= 0;) {
     const Lemma &lemma = lemmas_[static_cast<std::size_t>(index)];
     if (pos < 0 || lemma.counts[static_cast<std::size_t>(pos)] > 0) return &lemma;
+    index = lemma.sameLetters;
   }
   return nullptr;
 }
@@ -248,14 +260,12 @@ std::vector<std::string> Lexicon::Lemmas(std::string_view word) const {
       if (const Lemma *lemma = Find(base, pos)) AddOnce(lemmas, std::string(lemma->spelt));
     }
   }
-  if (lemmas.empty()) AddRegular(key, lemmas);
-  return lemmas;
+  return lemmas.empty() ? RegularStems(key) : lemmas;
 }
 
-// The regular endings, for words WordNet lacks: TRIES and TRIED try,
-// STOPPED stop, BAKING bake and bak (either may be the base; one of them
-// meets the other inflections').
-void Lexicon::AddRegular(const std::string &key, std::vector<std::string> &out) const {
+std::vector<std::string> RegularStems(std::string_view word) {
+  const std::string key = LowerLetters(word);
+  std::vector<std::string> out;
   auto base = [&](std::size_t strip) { return key.substr(0, key.size() - strip); };
   if (key.size() > 4 && (EndsWith(key, "ies") || EndsWith(key, "ied"))) {
     out.push_back(base(3) + "y");
@@ -283,6 +293,7 @@ void Lexicon::AddRegular(const std::string &key, std::vector<std::string> &out) 
   } else {
     out.push_back(key);
   }
+  return out;
 }
 
 bool Lexicon::Knows(std::string_view word) const {
@@ -313,6 +324,21 @@ std::vector<Sense> Lexicon::Senses(std::string_view lemmaText) const {
     }
   }
   return senses;
+}
+
+bool Lexicon::FamilyUnfit(std::string_view word) const {
+  for (const std::string &lemmaText : Lemmas(word)) {
+    const Lemma *lemma = Find(LowerLetters(lemmaText));
+    if (lemma == nullptr) continue;
+    // Of all its senses, not only those the lexicon glosses.
+    int senses = 0, unfit = 0;
+    for (const int count : lemma->counts) senses += count;
+    for (const auto &perPos : lemma->senses)
+      for (const SenseRef &ref : perPos)
+        if (synsets_[static_cast<std::size_t>(ref.synset)].familyUnfit) ++unfit;
+    if (senses > 0 && 2 * unfit >= senses) return true;
+  }
+  return false;
 }
 
 int Lexicon::SenseCount(std::string_view lemmaText) const {

@@ -9,6 +9,7 @@
 //   lexicon.SenseCount("dog")            // 8: WordNet's senses, all parts of speech
 //   lexicon.TagCount("dog")              // 44: how often the semantic concordance tagged it
 //   lexicon.Phrases()                    // every lemma of more than one word
+//   lexicon.FamilyUnfit("PROSTITUTES")   // true: left out of a family newspaper's puzzles
 //   WordLengths("hot-water bottle")      // {3, 5, 6}
 //
 // Words are looked up by their letters only, in any case, so "HOTWATERBOTTLE",
@@ -38,8 +39,9 @@
 //   exceptions K          then K lines of WordNet's exception lists:
 //   <pos> <inflected> <base>...
 // A lemma's senses per part of speech are the sense lines naming it, by
-// rank; its sense count is its lemma line's where it has one. Only senses
-// of words readers know are there, so that the studio's page stays small.
+// rank; its sense count is its lemma line's where it has one. Only the
+// first senses of words readers know are there, so that the studio's page
+// stays small, and every sense unfit for a family newspaper.
 #pragma once
 
 #include <array>
@@ -76,6 +78,11 @@ class Lexicon {
   // The senses of the lemma spelt by these letters, nouns first, each part
   // of speech's commonest first.
   std::vector<Sense> Senses(std::string_view lemma) const;
+  // A word a family newspaper leaves out of its puzzles: at least half the
+  // senses of one of its lemmas are offensive or of a topic it avoids
+  // (PROSTITUTES, RACIALIST), where one such sense among many (SCREW, COCK)
+  // leaves the word in.
+  bool FamilyUnfit(std::string_view word) const;
   int SenseCount(std::string_view lemma) const;
   int TagCount(std::string_view lemma) const;
   const std::vector<std::string_view> &Phrases() const { return phrases_; }
@@ -87,6 +94,7 @@ class Lexicon {
   };
   struct Lemma {
     std::string_view spelt;
+    int sameLetters = -1;  // the next lemma of the same letters (A-BOMB, A BOMB), or -1
     int tags = 0;
     std::array<int, 4> counts{};  // per part of speech, n v a r; -1 until known
     std::vector<SenseRef> senses[4];
@@ -98,12 +106,11 @@ class Lexicon {
   };
 
   const Lemma *Find(std::string_view letters, int pos = -1) const;
-  void AddRegular(const std::string &key, std::vector<std::string> &out) const;
 
   std::shared_ptr<const std::string> text_;  // what the views below point into
   std::vector<Synset> synsets_;
   std::vector<Lemma> lemmas_;
-  std::unordered_map<std::string, std::vector<int>> byLetters_;  // into lemmas_
+  std::unordered_map<std::string, int> byLetters_;  // the first lemma of these letters
   std::unordered_map<std::string, std::vector<std::string_view>> exceptions_[4];
   std::vector<std::string_view> phrases_;
 };
@@ -111,6 +118,12 @@ class Lexicon {
 // The word lengths of a phrase as written: {3, 5, 6} for "hot-water bottle";
 // one length for a single word. Only letters count.
 std::vector<int> WordLengths(std::string_view phrase);
+
+// The stems of a word by the regular English endings alone, as Lemmas()
+// gives them for a word WordNet lacks: TRIES and TRIED try, STOPPED stop,
+// BAKING bake and bak (either may be the base; one of them meets the other
+// inflections').
+std::vector<std::string> RegularStems(std::string_view word);
 
 // The lowercase letters of a word or phrase: "hotwaterbottle".
 std::string LowerLetters(std::string_view text);

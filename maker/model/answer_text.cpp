@@ -38,6 +38,25 @@ std::string Column(const std::string &text, std::size_t width) {
 
 }  // namespace
 
+std::vector<std::string> QuotationWords(const AnswerDraft &draft) {
+  std::vector<std::string> words;
+  std::string word;
+  auto finish = [&] {
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  for (const SourceLine &line : draft.source.quotation) {
+    for (const char c : line.text) {
+      if (IsLetter(c))
+        word += ToUpper(c);
+      else if (c != '\'')
+        finish();
+    }
+    finish();
+  }
+  return words;
+}
+
 AnswerDraft ReadAnswerDraft(const std::string &text) {
   AnswerDraft draft;
   Diagnostics diagnostics;

@@ -26,6 +26,10 @@ struct AnswerDraft {
 // Missing clues are no problem here.
 AnswerDraft ReadAnswerDraft(const std::string &text);
 
+// The quotation's words as written, in upper case and letters only: DON'T
+// is DONT, and a hyphen parts words.
+std::vector<std::string> QuotationWords(const AnswerDraft &draft);
+
 // The tally of letters for the `letters` command; complete tells whether
 // every letter is used exactly once and every initial answered.
 std::string LetterTally(const AnswerDraft &draft, bool &complete);

@@ -117,12 +117,12 @@ PuzzleDetails CheckedDetails(const PuzzleSource &source, const std::optional<Dia
     int line;
     const char *what;
     TextKind kind;
-  } fields[] = {{&details.title, source.titleLine, "the title", TextKind::DetailLine},
-                {&details.byline, source.bylineLine, "the byline", TextKind::DetailLine},
-                {&details.copyright, source.copyrightLine, "the copyright", TextKind::DetailLine},
-                {&details.notes, source.notesLine, "the notes", TextKind::Detail},
-                {&details.completion, source.completionLine, "the completion message",
-                 TextKind::Detail}};
+  } fields[] = {
+      {&details.title, source.titleLine, "the title", TextKind::DetailLine},
+      {&details.byline, source.bylineLine, "the byline", TextKind::DetailLine},
+      {&details.copyright, source.copyrightLine, "the copyright", TextKind::DetailLine},
+      {&details.notes, source.notesLine, "the notes", TextKind::Detail},
+      {&details.completion, source.completionLine, "the completion message", TextKind::Detail}};
   for (const auto &field : fields) {
     *field.text = field.kind == TextKind::Detail ? TrimmedLines(*field.text) : Trim(*field.text);
     const auto characters = DecodeUtf8(*field.text);

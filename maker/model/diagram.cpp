@@ -4,6 +4,7 @@
 
 #include "maker/model/layout.h"
 #include "maker/model/letter_counts.h"
+#include "maker/model/limits.h"
 #include "maker/model/text_util.h"
 #include "puzzle/record.h"
 
@@ -39,10 +40,13 @@ std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &di
   QuotationLayout layout = LayOutQuotation(words, cols);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (layout.lastRows[i] <= MaxRows) continue;
+    // How much to cut, as the author needs to know it while still writing.
+    const int beyond = QuotationOverflow(layout).letters;
     Error(diagnostics, words[i].line,
           "the quotation needs " + std::to_string(layout.diagram.RowCount()) + " rows of " +
-              std::to_string(cols) + " columns; at most 21 fit (row 22 holds '" + words[i].cells +
-              "')");
+              std::to_string(cols) + " columns; at most 21 fit: " + std::to_string(beyond) +
+              (beyond == 1 ? " letter" : " letters") + " too many (row 22 holds '" +
+              Excerpt(words[i].cells) + "')");
     return std::nullopt;
   }
   return std::move(layout.diagram);

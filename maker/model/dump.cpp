@@ -48,26 +48,6 @@ std::string Section(const char *header, const std::string &text) {
   return section;
 }
 
-// The quotation as written, beside the diagram that keeps the record's
-// layout. A line that would read as a header or a comment joins the line
-// before it, or the header's own line when it comes first: a line break only
-// parts words, like a space, and so does a tab.
-std::string QuotationSection(std::string quotation) {
-  for (char &c : quotation)
-    if (c == '\t') c = ' ';
-  std::string section;
-  for (const std::string &line : NonBlankLines(quotation)) {
-    const auto colon = line.find(':');
-    const bool header = line[0] == '#' || (colon != std::string::npos &&
-                                           IsHeaderKey(ToLower(Trim(line.substr(0, colon)))));
-    if (section.empty())
-      section = header ? "Quotation: " + Utf8Line(line) : "Quotation:\n  " + Utf8Line(line);
-    else
-      section += (header ? " " : "\n  ") + Utf8Line(line);
-  }
-  return section.empty() ? section : section + "\n";
-}
-
 std::string Setting(const char *header, const std::string &text) {
   return text.empty() ? std::string() : std::string(header) + " " + Utf8Line(Trim(text)) + "\n";
 }
@@ -147,7 +127,8 @@ std::string DumpPuzzleText(const TPuzzleRecord &record, const PuzzleDetails &det
   text += "Author: " + TextLine(record.AuthorText()) + "\n";
   text += Section("Notes:", details.notes);
   text += Section("Completion:", details.completion);
-  text += QuotationSection(details.quotation);
+  // The quotation as written, beside the diagram that keeps the record's layout.
+  text += Section("Quotation:", details.quotation);
   text += "Diagram:\n";
   for (int row = 1; row <= record.Rows; ++row) text += DiagramRow(record, row) + "\n";
   text += "Words:\n";

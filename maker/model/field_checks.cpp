@@ -99,6 +99,25 @@ std::string RecordClue(const Place &place, const std::string &clue, const std::s
   return shortened + ellipsis;
 }
 
+void CheckCarriedDetails(const PuzzleDetails &details, Diagnostics &diagnostics) {
+  const auto check = [&](const std::string &text, TextKind kind, const std::string &what) {
+    const auto characters = DecodeUtf8(text);
+    if (!characters)
+      diagnostics.push_back({0, what + " is not UTF-8"});
+    else
+      CheckCharacters({}, *characters, kind, what, diagnostics);
+  };
+  check(details.title, TextKind::DetailLine, "the title");
+  check(details.byline, TextKind::DetailLine, "the byline");
+  check(details.author, TextKind::DetailLine, "the author-title text");
+  check(details.copyright, TextKind::DetailLine, "the copyright");
+  check(details.notes, TextKind::Detail, "the notes");
+  check(details.completion, TextKind::Detail, "the completion message");
+  check(details.quotation, TextKind::Detail, "the quotation");
+  for (std::size_t i = 0; i < details.clues.size(); ++i)
+    check(details.clues[i], TextKind::DetailLine, "clue " + std::to_string(i + 1));
+}
+
 void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &diagnostics) {
   auto error = [&](std::string message) {
     diagnostics.push_back(At(word.Where(), std::move(message)));
@@ -106,16 +125,16 @@ void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &dia
   if (wordsBefore == MaxWords) error("more than 30 words");
   if (word.answer.empty()) error(word.line ? "a word line needs a word before '='" : "no answer");
   if (!AllLetters(word.answer))
-    error("the word '" + word.answer +
+    error("the word '" + Excerpt(word.answer) +
           "' may hold only the letters A to Z (a phrase's words parted by single spaces)");
   if (word.answer.size() > MaxWordLength)
-    error("the word " + word.answer + " has " + std::to_string(word.answer.size()) +
+    error("the word " + Excerpt(word.answer) + " has " + std::to_string(word.answer.size()) +
           " letters; at most 31 fit");
   if (word.clue.empty()) error(NoClueMessage(word.answer));
 }
 
 std::string NoClueMessage(const std::string &answer) {
-  return "the word " + answer + " has no clue";
+  return "the word " + Excerpt(answer) + " has no clue";
 }
 
 }  // namespace maker

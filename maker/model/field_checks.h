@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "maker/model/diagnostic.h"
+#include "maker/model/puzzle_details.h"
 #include "maker/model/text_parser.h"
 
 namespace maker {
@@ -37,6 +38,11 @@ std::string RecordText(const Place &place, const std::string &text, TextKind kin
 // and named in notes.
 std::string RecordClue(const Place &place, const std::string &clue, const std::string &what,
                        bool shorten, Diagnostics &diagnostics, Diagnostics &notes);
+
+// The texts a page or a puzzle program carries beside its record, written by
+// a maker that checked them or by any other hand: held to the checks every
+// reader makes, so that no writer meets what its format cannot carry.
+void CheckCarriedDetails(const PuzzleDetails &details, Diagnostics &diagnostics);
 
 // The answer and its clue (still UTF-8), as the word count's next word.
 void CheckWord(const SourceWord &word, std::size_t wordsBefore, Diagnostics &diagnostics);

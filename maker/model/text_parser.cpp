@@ -37,15 +37,11 @@ struct Header {
   std::string value;
 };
 
-}  // namespace
-
-bool IsHeaderKey(const std::string &key) {
+bool IsKnownKey(const std::string &key) {
   return key == "columns" || key == "author" || key == "quotation" || key == "diagram" ||
          key == "words" || key == "title" || key == "byline" || key == "copyright" ||
          key == "notes" || key == "completion";
 }
-
-namespace {
 
 // One line a setting, the lines of a section: a setting ends the section
 // before it.
@@ -55,10 +51,6 @@ bool IsSetting(const std::string &key) {
 }
 
 constexpr char kEscape = '\\';
-
-// A quotation a diagram holds takes a few hundred characters; this leaves
-// room for any punctuation and keeps a hostile text's quotation small.
-constexpr std::size_t MaxQuotationBytes = 64u << 10;
 
 // A text with more problems than this is named by its first ones; reading on
 // would only make a longer list.
@@ -76,7 +68,7 @@ std::optional<Header> ReadHeader(std::string_view line) {
   const auto colon = line.find(':');
   if (colon == std::string::npos) return std::nullopt;
   Header header{ToLower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1))};
-  if (!IsHeaderKey(header.key)) return std::nullopt;
+  if (!IsKnownKey(header.key)) return std::nullopt;
   return header;
 }
 
@@ -131,8 +123,7 @@ class Parser {
   }
 
   void StrayLine(int number, const std::string &line) {
-    std::string message =
-        "expected a setting such as 'Columns: 23', not '" + Excerpt(line) + "'";
+    std::string message = "expected a setting such as 'Columns: 23', not '" + Excerpt(line) + "'";
     if (sectionEndLine_ != 0)
       message += " (the setting on line " + std::to_string(sectionEndLine_) + " ended the " +
                  SectionName(endedSection_) + ")";
@@ -201,7 +192,7 @@ class Parser {
     Once(source_.columnsLine, number, "Columns");
     const auto columns = ReadNumber(value);
     if (!columns || *columns < 1 || *columns > MaxCols)
-      return Error(number, "Columns must be a number from 1 to 31, not '" + value + "'");
+      return Error(number, "Columns must be a number from 1 to 31, not '" + Excerpt(value) + "'");
     source_.columns = *columns;
   }
 
@@ -253,7 +244,8 @@ class Parser {
     for (const std::string &token : SplitWords(text)) {
       const auto square = ReadSquare(token);
       if (!square) {
-        Error(number, "'" + token + "' in the square list after '@' is no square 'column,row' " +
+        Error(number, "'" + Excerpt(token) +
+                          "' in the square list after '@' is no square 'column,row' " +
                           "such as 8,4");
         return {};
       }
@@ -270,8 +262,7 @@ class Parser {
   void QuotationLine(int number, const std::string &text) {
     quotationBytes_ += text.size() + 1;
     if (quotationBytes_ > MaxQuotationBytes) {
-      if (quotationBytes_ - text.size() - 1 <= MaxQuotationBytes)
-        Error(number, "the quotation runs on far beyond what a diagram of 31 x 21 squares holds");
+      if (quotationBytes_ - text.size() - 1 <= MaxQuotationBytes) Error(number, QuotationTooLong);
       return;
     }
     CheckCharacters({number, {}}, *DecodeUtf8(text), TextKind::Quotation, "the quotation",
@@ -357,8 +348,9 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics, 
   int number = 0;
   ForEachLine(decoded, [&](std::string_view line) {
     if (diagnostics.size() >= MaxDiagnostics) {
-      diagnostics.push_back({number + 1, "more problems than are worth listing; the rest of "
-                                         "the text was not read"});
+      diagnostics.push_back({number + 1,
+                             "more problems than are worth listing; the rest of "
+                             "the text was not read"});
       return false;
     }
     parser.Line(++number, std::string(line));

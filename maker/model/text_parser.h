@@ -55,6 +55,13 @@ struct PuzzleSource {
   Diagnostics notes;      // what was changed at the author's request, for standard error
 };
 
+// A quotation a diagram holds takes a few hundred characters; this leaves
+// room for any punctuation, and a longer one, of a text or of another tool's
+// file, is refused before it is laid out.
+constexpr std::size_t MaxQuotationBytes = 64u << 10;
+constexpr char QuotationTooLong[] =
+    "the quotation runs on far beyond what a diagram of 31 x 21 squares holds";
+
 // Reads the text line by line; each field is checked on its own here, while
 // the checks that need several fields are the compiler's. The text is UTF-8,
 // or taken for Windows-1252 as a whole when it is not; the lines kept are
@@ -68,10 +75,6 @@ PuzzleSource ParsePuzzleText(const std::string &text, Diagnostics &diagnostics,
 // writes it so that it reads back as itself: after a backslash when it would
 // read as a setting, a heading or a comment, or begins with a backslash.
 std::string SectionLine(std::string_view line);
-
-// Whether a word, in lower case, followed by a colon begins a setting or a
-// section ("title", "words").
-bool IsHeaderKey(const std::string &key);
 
 // The lines of the text as the parser reads them, numbered from 1 by their
 // place, in UTF-8 whatever the text's own encoding.

@@ -115,12 +115,8 @@ PuzzleDetails DetailsOfProgram(const std::string &program) {
   if (program.size() < static_cast<std::size_t>(MinPlayerFileSize)) return {};
   const std::size_t end = program.size() - PuzzleRecordSize;
   if (program.compare(end - MarkSize, MarkSize, DetailsMark) != 0) return {};
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < LengthSize; ++i)
-    length |= static_cast<std::size_t>(
-                  static_cast<unsigned char>(program[end - MarkSize - LengthSize + i]))
-              << (8 * i);
   const std::size_t jsonEnd = end - MarkSize - LengthSize;
+  const std::size_t length = Little(program, jsonEnd, static_cast<int>(LengthSize));
   if (length > jsonEnd) return {};
   return DetailsOfJson(program.substr(jsonEnd - length, length));
 }
@@ -131,8 +127,7 @@ std::optional<TPuzzleRecord> ExtractRecord(const std::string &program) {
 }
 
 bool IsRecordFile(const std::string &bytes) {
-  return bytes.size() == PuzzleRecordSize && !IsZip(bytes) &&
-         bytes.find('\0') != std::string::npos;
+  return bytes.size() == PuzzleRecordSize && !IsZip(bytes) && bytes.find('\0') != std::string::npos;
 }
 
 std::optional<TPuzzleRecord> RecordOfFile(const std::string &bytes) {

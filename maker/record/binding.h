@@ -2,6 +2,7 @@
 // bytes in memory; the command line does the file reading and writing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,9 @@
 namespace maker {
 
 std::string RecordBytes(const TPuzzleRecord &record);
+
+// The largest player read; the player itself takes well under a megabyte.
+constexpr std::size_t MaxPlayerSize = 16u << 20;
 
 // Why a file cannot be the player, or nothing: the player is a Windows
 // program ("MZ", then the PE header it points to, an executable image and

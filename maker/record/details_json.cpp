@@ -1,5 +1,6 @@
 #include "maker/record/details_json.h"
 
+#include "maker/formats/import.h"
 #include "maker/formats/json_input.h"
 
 namespace maker {
@@ -34,7 +35,13 @@ std::string DetailsJson(const PuzzleDetails &details) {
 
 PuzzleDetails DetailsOfJson(const std::string &json) {
   PuzzleDetails details;
-  const Json object = Json::parse(json, nullptr, false);
+  // Read as the puzzle files are, within their bounds.
+  Json object;
+  try {
+    object = ParseJson(json);
+  } catch (const ImportError &) {
+    return details;
+  }
   if (!object.is_object()) return details;
   details.title = TextOf(object, "title");
   details.byline = TextOf(object, "byline");

@@ -1,6 +1,7 @@
 #include "maker/record/puzzle_input.h"
 
 #include "maker/formats/puzzle_file.h"
+#include "maker/model/field_checks.h"
 #include "maker/record/binding.h"
 #include "maker/record/web_page.h"
 #include "puzzle/validate.h"
@@ -21,7 +22,12 @@ std::string PuzzleBytes(const std::string &bytes) {
 }
 
 TPuzzleRecord LoadRecord(const std::string &bytes) {
-  const auto record = RecordOfFile(PuzzleBytes(bytes));
+  const std::string input = PuzzleBytes(bytes);
+  const auto record = RecordOfFile(input);
+  if (!record && input.size() == PuzzleRecordSize)
+    throw ImportError(
+        "no record, though as long as one: it holds no zero byte, as every record "
+        "does (a puzzle text?)");
   if (!record)
     throw ImportError(
         "neither a record (11519 bytes) nor a puzzle program (at least 690000 bytes)");
@@ -40,6 +46,8 @@ LoadedPuzzle LoadPuzzle(const std::string &bytes, const ImportOptions &options) 
       throw ImportError("a record keeps its diagram; --columns is for files of other tools");
     loaded.record = LoadRecord(bytes);
     loaded.details = IsPage(bytes) ? DetailsOfPage(bytes) : DetailsOfProgram(input);
+    CheckCarriedDetails(loaded.details, loaded.diagnostics);
+    if (!loaded.diagnostics.empty()) loaded.record.reset();
     return loaded;
   }
   const Recognised recognised = Recognise(input);

@@ -87,17 +87,20 @@ struct IdElement {
   std::size_t length = 0;
 };
 
+// The elements of one id, wherever they stand, so a page of many elements
+// keeps only those.
 class PageScan {
  public:
-  explicit PageScan(std::string_view page) : page_(page) { Scan(0, page.size(), false); }
+  PageScan(std::string_view page, std::string_view id) : page_(page), id_(id) {
+    Scan(0, page.size(), false);
+  }
 
   // The one element of that id the page plays; nothing when it has none.
   // Throws ImportError when the page holds it twice or in a comment, where
   // the maker would read what the browser does not.
-  std::optional<IdElement> Only(std::string_view id, const char *what) const {
+  std::optional<IdElement> Only(const char *what) const {
     std::optional<IdElement> found;
     for (const IdElement &element : elements_) {
-      if (element.id != id) continue;
       if (element.commented)
         throw ImportError(std::string("the page holds ") + what +
                           " inside an HTML comment, which the browser does not read");
@@ -109,11 +112,7 @@ class PageScan {
     return found;
   }
 
-  bool Holds(std::string_view id) const {
-    for (const IdElement &element : elements_)
-      if (element.id == id) return true;
-    return false;
-  }
+  bool Holds() const { return !elements_.empty(); }
 
  private:
   void Scan(std::size_t at, std::size_t end, bool commented) {
@@ -177,12 +176,14 @@ class PageScan {
         contentEnd = std::min(page_.find('<', contentEnd + 1), end);
       after = contentEnd;
     }
-    if (id) elements_.push_back({*id, name == "script", commented, contentBegin,
-                                 contentEnd - contentBegin});
+    if (id == id_)
+      elements_.push_back(
+          {*id, name == "script", commented, contentBegin, contentEnd - contentBegin});
     return after;
   }
 
   std::string_view page_;
+  std::string_view id_;
   std::vector<IdElement> elements_;
 };
 
@@ -191,9 +192,8 @@ constexpr char DetailsId[] = "vorlix-puzzle";
 
 // Where an element's content begins and how long it is.
 std::optional<std::pair<std::size_t, std::size_t>> Element(const std::string &page,
-                                                           std::string_view id,
-                                                           const char *what) {
-  const auto element = PageScan(page).Only(id, what);
+                                                           std::string_view id, const char *what) {
+  const auto element = PageScan(page, id).Only(what);
   if (!element) return std::nullopt;
   return std::make_pair(element->begin, element->length);
 }
@@ -223,7 +223,7 @@ std::optional<std::string> MakePage(const std::string &pageTemplate, const TPuzz
   return page;
 }
 
-bool IsPage(const std::string &bytes) { return PageScan(bytes).Holds(RecordId); }
+bool IsPage(const std::string &bytes) { return PageScan(bytes, RecordId).Holds(); }
 
 std::optional<std::string> RecordBytesOfPage(const std::string &page) {
   const auto element = RecordElement(page);

@@ -5,8 +5,11 @@
 // vorlix-make. Each is made here, never kept as a file.
 #pragma once
 
+#ifndef _WIN32
+// The Windows maker reads no zip archive, and its tests make none.
 #include <minizip/zip.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +123,7 @@ inline std::string PackedXWordInfo(const std::u16string &inner) {
 
 inline std::u16string Widened(const std::string &ascii) { return {ascii.begin(), ascii.end()}; }
 
+#ifndef _WIN32
 struct ZipEntry {
   std::string name;
   std::string bytes;
@@ -161,20 +165,28 @@ inline std::string Zip(const std::vector<ZipEntry> &entries) {
   return bytes;
 }
 
+#endif
+
 // A clue line per answer, more of them than an acrostic has.
 inline Input ApzOfManyClues(std::size_t clues) {
   return {"APZ of " + std::to_string(clues) + " clues", "apz",
-          "<puzzle><solution>ED</solution><source>E</source><answers>\n" +
-              Repeated("E\n", clues) + "</answers><clues>\n" + Repeated("c\n", clues) +
-              "</clues></puzzle>",
+          "<puzzle><solution>ED</solution><source>E</source><answers>\n" + Repeated("E\n", clues) +
+              "</answers><clues>\n" + Repeated("c\n", clues) + "</clues></puzzle>",
           "<answers> has more lines than an acrostic's 30 answers"};
+}
+
+// A solution cut into rows one square wide: a row a character.
+inline Input ApzOfLongSolution(std::size_t size) {
+  return {"APZ of a solution of " + std::to_string(size) + " letters, 1 wide", "apz",
+          "<puzzle><metadata><width>1</width></metadata><solution>" + std::string(size, 'E') +
+              "</solution><answers>E</answers><clues>c</clues></puzzle>",
+          "the quotation runs on far beyond what a diagram of 31 x 21 squares holds"};
 }
 
 // XWordInfo's packed form around many clues: a few bytes a thousand clues.
 inline Input PackedXWordInfoOfManyClues(std::size_t clues) {
-  const std::string inner = "{\"answerKey\": \"ED\", \"clues\": [" +
-                            Repeated("\"c\",", clues) + "\"c\"], \"clueData\": [" +
-                            Repeated("\"1\",", clues) + "\"1\"]}";
+  const std::string inner = "{\"answerKey\": \"ED\", \"clues\": [" + Repeated("\"c\",", clues) +
+                            "\"c\"], \"clueData\": [" + Repeated("\"1\",", clues) + "\"1\"]}";
   return {"packed XWordInfo of " + std::to_string(clues) + " clues", "json",
           PackedXWordInfo(Widened(inner)),
           clues < 40000 ? "'clues' has more entries than an acrostic's 30 answers"
@@ -184,8 +196,7 @@ inline Input PackedXWordInfoOfManyClues(std::size_t clues) {
 // A JPZ word whose cells are the whole of a large square again and again,
 // named by one clue or by many.
 inline Input JpzOfRepeatedCells(std::size_t repeats, std::size_t clues) {
-  return {"JPZ word of " + std::to_string(repeats) + " ranges, " + std::to_string(clues) +
-              " clues",
+  return {"JPZ word of " + std::to_string(repeats) + " ranges, " + std::to_string(clues) + " clues",
           "jpz",
           "<rectangular-puzzle><acrostic><grid width=\"32\" height=\"32\">"
           "<cell x=\"1\" y=\"1\" solution=\"E\" number=\"1\" top-right-number=\"A\"/></grid>"
@@ -197,13 +208,15 @@ inline Input JpzOfRepeatedCells(std::size_t repeats, std::size_t clues) {
                      : "word 1 has more cells than a diagram has squares (651)"};
 }
 
+#ifndef _WIN32
 // Text 63 elements deep, zipped: each enclosing element once held a copy.
 inline Input ZippedDeepText(std::size_t size) {
-  const std::string xml = "<?xml version=\"1.0\"?>" + Repeated("<a>", 63) +
-                          std::string(size, 'x') + Repeated("</a>", 63);
+  const std::string xml = "<?xml version=\"1.0\"?>" + Repeated("<a>", 63) + std::string(size, 'x') +
+                          Repeated("</a>", 63);
   return {"zipped XML of " + std::to_string(size) + " bytes of text 63 deep", "jpz",
           Zip({{"puzzle.jpz", xml}}), "it has no <rectangular-puzzle>"};
 }
+#endif
 
 inline Input XmlOfManyElements(std::size_t elements) {
   return {"XML of " + std::to_string(elements) + " elements", "apz",
@@ -223,13 +236,17 @@ inline Input JsonOfManyValues(std::size_t values) {
 // reaches the maker may be.
 inline std::vector<Input> Inputs(bool fullSize) {
   const std::size_t scale = fullSize ? 1000 : 1;
-  return {ApzOfManyClues(1000 * scale),
-          PackedXWordInfoOfManyClues(fullSize ? 100000 : 1000),
-          JpzOfRepeatedCells(fullSize ? 150 : 3, 1),
-          JpzOfRepeatedCells(fullSize ? 20 : 2, fullSize ? 150 : 40),
-          ZippedDeepText(fullSize ? 4000000 : 20000),
-          XmlOfManyElements(fullSize ? 1000000 : 200000),
-          JsonOfManyValues(fullSize ? 2000000 : 200000)};
+  std::vector<Input> inputs{ApzOfManyClues(1000 * scale),
+                            ApzOfLongSolution(fullSize ? 4000000 : 100000),
+                            PackedXWordInfoOfManyClues(fullSize ? 100000 : 1000),
+                            JpzOfRepeatedCells(fullSize ? 150 : 3, 1),
+                            JpzOfRepeatedCells(fullSize ? 20 : 2, fullSize ? 150 : 40),
+                            XmlOfManyElements(fullSize ? 1000000 : 200000),
+                            JsonOfManyValues(fullSize ? 2000000 : 200000)};
+#ifndef _WIN32
+  inputs.push_back(ZippedDeepText(fullSize ? 4000000 : 20000));
+#endif
+  return inputs;
 }
 
 }  // namespace hostile

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "fixture.h"
+#include "maker/construct/word_list.h"
+#include "maker/formats/puzzle_file.h"
+#include "maker/record/binding.h"
 #include "maker_fixture.h"
 
 namespace {
@@ -64,6 +67,7 @@ TEST(MakerCommandLine, AnswersHelpVersionAndWrongArguments) {
       {"studio --player q.txt out.txt", 1, "", "q.txt: not a Windows program"},
       {"studio --player missing.txt out.txt", 1, "", "missing.txt: cannot open"},
       {"letters missing.txt", 2, "", "missing.txt: cannot open"},
+      {"compile /proc/self/mem out.txt", 1, "", "/proc/self/mem: cannot read: Input/output error"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.operands);
@@ -151,41 +155,50 @@ TEST(MakerCommandLine, RefusesAnInputOverItsLimitBeforeReadingIt) {
     const char *file;
     std::uintmax_t size;
   } files[] = {{"2GB.txt", std::uintmax_t{2} << 30},
-               {"16MiB.txt", 16u << 20},
-               {"over16MiB.txt", (16u << 20) + 1},
-               {"over32MiB.lst", (32u << 20) + 1}};
+               {"source.txt", maker::MaxSourceSize},
+               {"over-source.txt", maker::MaxSourceSize + 1},
+               {"over-player.exe", maker::MaxPlayerSize + 1},
+               {"over-list.lst", maker::MaxWordListSize + 1}};
   for (const auto &file : files) {
     fixture::WriteFile(dir.File(file.file), "");
     fs::resize_file(dir.File(file.file), file.size);
   }
+  const auto over = [](std::size_t limit) {
+    return " (over " + std::to_string(limit >> 20) + " MiB)\n";
+  };
+  const std::string puzzle = ": too large for a puzzle" + over(maker::MaxSourceSize);
+  const std::string anyPuzzle =
+      ": too large for a puzzle, a puzzle program or a page" + over(maker::MaxPlayerSize);
+  const std::string player = ": too large for the player" + over(maker::MaxPlayerSize);
+  const std::string list = ": too large for a word list" + over(maker::MaxWordListSize);
   const struct {
     std::string operands;
     std::string message;
   } cases[] = {
-      {"compile 2GB.txt out.rec", "2GB.txt: too large for a puzzle (over 16 MiB)\n"},
-      {"compile over16MiB.txt out.rec", "over16MiB.txt: too large for a puzzle (over 16 MiB)\n"},
-      {"compile /dev/zero out.rec", "/dev/zero: too large for a puzzle (over 16 MiB)\n"},
-      {"letters 2GB.txt", "2GB.txt: too large for a puzzle (over 16 MiB)\n"},
-      {"dump 2GB.txt",
-       "2GB.txt: too large for a puzzle, a puzzle program or a page (over 16 MiB)\n"},
-      {"extract 2GB.txt out.rec",
-       "2GB.txt: too large for a puzzle, a puzzle program or a page (over 16 MiB)\n"},
-      {"bind 2GB.txt q.txt out.exe", "2GB.txt: too large for the player (over 16 MiB)\n"},
-      {"studio --player 2GB.txt out.rec", "2GB.txt: too large for the player (over 16 MiB)\n"},
-      {"construct --words over32MiB.lst q.txt out.txt",
-       "over32MiB.lst: too large for a word list (over 32 MiB)\n"},
-      {"construct --words 2GB.txt q.txt out.txt",
-       "2GB.txt: too large for a word list (over 32 MiB)\n"},
+      {"compile 2GB.txt out.rec", "2GB.txt" + puzzle},
+      {"compile over-source.txt out.rec", "over-source.txt" + puzzle},
+      {"compile /dev/zero out.rec", "/dev/zero" + puzzle},
+      {"letters 2GB.txt", "2GB.txt" + puzzle},
+      {"construct 2GB.txt out.txt", "2GB.txt" + puzzle},
+      {"dump 2GB.txt", "2GB.txt" + anyPuzzle},
+      {"extract over-player.exe out.rec", "over-player.exe" + anyPuzzle},
+      {"bind over-player.exe q.txt out.exe", "over-player.exe" + player},
+      {"studio --player 2GB.txt out.rec", "2GB.txt" + player},
+      {"construct --words over-list.lst q.txt out.txt", "over-list.lst" + list},
+      {"construct --words /dev/zero q.txt out.txt", "/dev/zero" + list},
       // At the limit, the content decides.
-      {"dump 16MiB.txt", "16MiB.txt: neither a puzzle text"},
+      {"compile source.txt out.rec", "source.txt:"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.operands);
     const Outcome outcome = RunMaker(dir, InFolder(dir, c.operands));
     EXPECT_EQ(outcome.status, c.operands.rfind("letters", 0) == 0 ? 2 : 1);
-    EXPECT_EQ(outcome.errors.rfind(c.message.front() == '/' ? c.message : dir.File(c.message), 0),
-              0u)
-        << outcome.errors;
+    const std::string message = c.message.front() == '/' ? c.message : dir.File(c.message);
+    EXPECT_EQ(outcome.errors.rfind(message, 0), 0u) << outcome.errors;
+    const auto tooLarge = [](const std::string &text) {
+      return text.find("too large") != std::string::npos;
+    };
+    EXPECT_EQ(tooLarge(outcome.errors), tooLarge(c.message)) << outcome.errors;
     EXPECT_FALSE(fs::exists(dir.File("out.rec")));
     EXPECT_FALSE(fs::exists(dir.File("out.txt")));
   }
@@ -284,7 +297,8 @@ TEST(MakerCommandLine, WritesOutputsAsOtherToolsDo) {
                               std::string(VORLIX_MAKER_EXE) + " " + compile +
                               dir.File("outputs/whole.rec") + " 2>" + dir.File("limited.err");
   EXPECT_NE(std::system(limited.c_str()), 0);
-  EXPECT_NE(fixture::ReadFile(dir.File("limited.err")).find("whole.rec: cannot write"), std::string::npos)
+  EXPECT_NE(fixture::ReadFile(dir.File("limited.err")).find("whole.rec: cannot write"),
+            std::string::npos)
       << fixture::ReadFile(dir.File("limited.err"));
   EXPECT_EQ(fixture::ReadFile(dir.File("outputs/whole.rec")), "earlier");
 
@@ -295,6 +309,27 @@ TEST(MakerCommandLine, WritesOutputsAsOtherToolsDo) {
   EXPECT_EQ(FolderContents(dir, "outputs"),
             (std::vector<std::string>{"ahead.rec", "folder.rec", "kept.rec", "link.rec", "made.rec",
                                       "private.rec", "target.rec", "whole.rec"}));
+}
+
+// A write ended by a signal halfway, here as the bytes are sent to the disk,
+// leaves the output as it was and no file behind.
+TEST(MakerCommandLine, AWriteEndedByASignalLeavesNothingBehind) {
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "strace cannot trace here";
+  fixture::ScratchDir dir;
+  fs::create_directories(dir.File("outputs"));
+  fixture::WriteFile(dir.File("puzzle.txt"), maker_test::kFixture);
+  for (const std::string signal : {"SIGTERM", "SIGINT", "SIGHUP"}) {
+    SCOPED_TRACE(signal);
+    fixture::WriteFile(dir.File("outputs/game.rec"), "earlier");
+    const std::string command =
+        "strace -o /dev/null -e trace=fsync -e inject=fsync:signal=" + signal + " " +
+        VORLIX_MAKER_EXE + " compile " + dir.File("puzzle.txt") + " " +
+        dir.File("outputs/game.rec");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(fixture::ReadFile(dir.File("outputs/game.rec")), "earlier");
+    EXPECT_EQ(FolderContents(dir, "outputs"), std::vector<std::string>{"game.rec"});
+  }
 }
 
 // A pipe takes the output as it comes, and stays a pipe.
@@ -310,6 +345,11 @@ TEST(MakerCommandLine, WritesIntoAPipe) {
   struct stat status {};
   ASSERT_EQ(stat(dir.File("pipe").c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  // Standard output by its name, a link to a pipe that no path names.
+  const std::string piped = std::string(VORLIX_MAKER_EXE) + " compile " + dir.File("puzzle.txt") +
+                            " /dev/stdout | cat >" + dir.File("piped");
+  EXPECT_EQ(std::system(piped.c_str()), 0);
+  EXPECT_EQ(fixture::ReadFile(dir.File("piped")), fixture::ReadFile(dir.File("got")));
 }
 
 }  // namespace

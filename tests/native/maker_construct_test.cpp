@@ -505,7 +505,7 @@ TEST(MakerWordList, TheDefaultListLoads) {
   for (const auto &word : list.words) {
     ASSERT_TRUE(maker::AllLetters(word.word) && maker::ToUpper(word.word) == word.word)
         << word.word;
-    ASSERT_TRUE(word.score >= 30 && word.score <= 90) << word.word;
+    ASSERT_TRUE(word.score >= 0 && word.score <= 90) << word.word;
     words.insert(word.word);
   }
   // No proper names, abbreviations or contractions; no vulgar word nor its

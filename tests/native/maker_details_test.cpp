@@ -107,8 +107,8 @@ TEST(MakerDetails, ThePuzzleTextCarriesThemWithoutChangingTheRecord) {
   EXPECT_EQ(diagnostics[0].message, "Title is given twice (first on line 1)");
 }
 
-// Lines of a quotation that a text would read as headers or comments stay
-// quotation in the dump, and the dump compiles to the same record.
+// Lines of a quotation that a text would read as comments (or headers) stay
+// lines of the quotation in the dump, which compiles to the same record.
 TEST(MakerDetails, TheDumpKeepsTheQuotationAsWritten) {
   const maker::CompileResult result = CompileWhole(Fixture("ed.apz"));
   for (const char *quotation : {"# Ed's\ndead-end.", "Ed's\n# dead-end.", "Ed's\ndead-end."}) {
@@ -118,7 +118,7 @@ TEST(MakerDetails, TheDumpKeepsTheQuotationAsWritten) {
     const maker::CompileResult again = maker::CompilePuzzleText(dump);
     ASSERT_TRUE(again.record) << dump;
     EXPECT_TRUE(SameBytes(*again.record, *result.record)) << dump;
-    EXPECT_EQ(maker::LetterSpelling(again.details.quotation), "EDSDEADEND") << dump;
+    EXPECT_EQ(again.details.quotation, quotation) << dump;
     EXPECT_EQ(again.details.completion, result.details.completion) << dump;
   }
 }

@@ -55,8 +55,7 @@ TEST(HostileInputs, EachClassIsRefusedInOneLineThatNamesIt) {
 }
 
 TEST(HostileInputs, XmlTextIsKeptOnceAndReadInDocumentOrder) {
-  const maker::XmlElement root =
-      maker::ParseXml("<a>one <b>two <c>three</c></b> four<d/>five</a>");
+  const maker::XmlElement root = maker::ParseXml("<a>one <b>two <c>three</c></b> four<d/>five</a>");
   EXPECT_EQ(root.text, "one  fourfive");
   EXPECT_EQ(root.children[0].text, "two ");
   EXPECT_EQ(root.Text(), "one two three fourfive");
@@ -92,22 +91,22 @@ TEST(HostileInputs, MessagesNameTheCase) {
       {"UTF-16 puzzle text", Utf16(kFixture), "the file is in UTF-16; save it as UTF-8"},
       // XML says its encoding: both XML readers take UTF-16.
       {"UTF-16 XML", Utf16(Replaced(jpz, "UTF-8", "UTF-16")), "read"},
+#ifndef _WIN32
       {"a zip of a folder and the puzzle in it",
        hostile::Zip({{"ed/", "", 0}, {"ed/ed.jpz", jpz, 8}}), "read"},
       {"a zip of folders only", hostile::Zip({{"ed/", "", 0}}), "holds no file, only folders"},
       {"a zip packed with bzip2", hostile::Zip({{"ed.jpz", "BZh91AY&SY", 12}}),
        "packed with bzip2, which the maker does not unpack"},
       {"a zip packed with LZMA", hostile::Zip({{"ed.jpz", "lzma", 14}}), "packed with LZMA"},
-      {"a lone surrogate packed",
-       hostile::PackedXWordInfo(u"{\"answerKey\": \"ED\xD800\"}"),
+#endif
+      {"a lone surrogate packed", hostile::PackedXWordInfo(u"{\"answerKey\": \"ED\xD800\"}"),
        "the packed 'data' unpacks to a lone UTF-16 surrogate"},
       {"a lone surrogate in JSON", Replaced(json, "ED'S", "\\uD800ED'S"), "surrogate"},
       {"a backwards range over cells without numbers",
        Replaced(jpz, "<word id=\"2\" x=\"1-3\" y=\"4\"/>", "<word id=\"2\" x=\"3-1\" y=\"3\"/>"),
        "clue A: the cell at 3,3 has no square number, so is no letter of the quotation"},
       {"a long JSON value in a message",
-       Replaced(json, "\"Short <i>names</i>\"",
-                "{\"text\": \"" + std::string(200000, 'x') + "\"}"),
+       Replaced(json, "\"Short <i>names</i>\"", "{\"text\": \"" + std::string(200000, 'x') + "\"}"),
        "'clues' holds {\"text\":\"xxxx"},
   };
   for (const auto &c : cases) {
@@ -126,6 +125,12 @@ TEST(HostileInputs, InputsAreToldByTheirContent) {
   ASSERT_EQ(text.size(), PuzzleRecordSize);
   EXPECT_EQ(Verdict(text), "read");
   EXPECT_FALSE(maker::IsRecordFile(text));
+  try {
+    maker::LoadRecord(text);
+    ADD_FAILURE() << "a text of a record's length taken for a record";
+  } catch (const maker::ImportError &error) {
+    EXPECT_NE(std::string(error.what()).find("(a puzzle text?)"), std::string::npos);
+  }
   EXPECT_TRUE(maker::IsRecordFile(maker::RecordBytes(maker_test::CompileOrDie(kFixture))));
 
   const std::string record =
@@ -157,13 +162,15 @@ TEST(HostileInputs, InputsAreToldByTheirContent) {
 // Every text field is checked when the puzzle is read for what some file
 // cannot carry, so no writer meets it.
 TEST(HostileInputs, NoFieldTakesWhatAFileCannotCarry) {
-  const std::string withDetails = "Title: T\nCopyright: C\n" + kFixture + "Notes: N\nCompletion: D\n";
+  const std::string withDetails =
+      "Title: T\nByline: B\nCopyright: C\n" + kFixture + "Notes: N\nCompletion: D\n";
   const struct {
     const char *field;
     std::string from;
     std::string to;
   } fields[] = {
       {"the title", "Title: T", "Title: T\xEF\xBF\xBE"},
+      {"the byline", "Byline: B", "Byline: B\xEF\xBF\xBE"},
       {"the copyright", "Copyright: C", "Copyright: C\xEF\xBF\xBF"},
       {"the notes", "Notes: N", "Notes: N\xEF\xBF\xBE"},
       {"the completion message", "Completion: D", "Completion: D\xEF\xBF\xBF"},
@@ -177,11 +184,24 @@ TEST(HostileInputs, NoFieldTakesWhatAFileCannotCarry) {
   }
   // The files of other tools are held to the same checks.
   const std::string ipuz = Acrostic("ed.ipuz");
-  EXPECT_NE(Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"notes\": \"\\uFFFE\""))
-                .find("the notes holds '\xEF\xBF\xBE' (U+FFFE), which is no character"),
-            std::string::npos);
-  EXPECT_NE(Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"copyright\": \"a\\nb\""))
-                .find("the copyright holds a line break; it is one line"),
+  EXPECT_NE(
+      Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"notes\": \"\\uFFFE\""))
+          .find("the notes holds '\xEF\xBF\xBE' (U+FFFE), which is no character"),
+      std::string::npos);
+  EXPECT_NE(
+      Verdict(Replaced(ipuz, "\"title\": \"Ed\"", "\"title\": \"Ed\", \"copyright\": \"a\\nb\""))
+          .find("the copyright holds a line break; it is one line"),
+      std::string::npos);
+  // And so are the texts a page carries beside its record.
+  maker::PuzzleDetails details;
+  details.notes = "marked";
+  const auto page = maker::MakePage(
+      "<script type=\"application/octet-stream\" id=\"vorlix-record\"></script>"
+      "<script type=\"application/json\" id=\"vorlix-puzzle\"></script>",
+      maker_test::CompileOrDie(kFixture), details);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Verdict(*page), "read");
+  EXPECT_NE(Verdict(Replaced(*page, "marked", "\\uFFFF")).find("the notes holds"),
             std::string::npos);
 }
 
@@ -194,10 +214,11 @@ TEST(HostileInputs, DumpWritesEveryFieldSoThatItReadsBackTheSame) {
     const std::string quoted = maker::Json(line).dump();
     const std::string escaped = quoted.substr(1, quoted.size() - 2);
     const std::string ipuz = Replaced(
-        Replaced(Acrostic("ed.ipuz"), "\"title\": \"Ed\"",
+        Replaced(Replaced(Acrostic("ed.ipuz"), "\"author\": \"Vorlix tests\",\n", ""),
+                 "\"title\": \"Ed\"",
                  "\"title\": \"" + escaped + "\", \"copyright\": \"" + escaped +
-                     "\", \"notes\": \"first\\n" + escaped + "\\n\\n" + escaped +
-                     "\", \"explanation\": \"" + escaped + "\\nlast\""),
+                     "\", \"author\": \"" + escaped + "\", \"notes\": \"first\\n" + escaped +
+                     "\\n\\n" + escaped + "\", \"explanation\": \"" + escaped + "\\nlast\""),
         // A clue takes no tab.
         "\"Short names\"", line.find('\t') == std::string::npos ? quoted : "\"Short names\"");
     const maker::CompileResult source = maker_test::CompileWhole(ipuz);

@@ -1,6 +1,8 @@
 // Typing as acrostic pages do: on through the quotation's letter squares,
 // and from an answer on to the next clue still to fill; the cursor's word
 // shown and marked.
+#include <random>
+
 #include "tests/native/game_fixture.h"
 
 namespace fixture {
@@ -47,23 +49,23 @@ TEST(PageFlow, KeysInTheDiagram) {
            Case{"over a row of black squares", ".....", {1, 3}, 'W', "...../.#.../W###.", {5, 3}},
            Case{"Enter keeps the letter", "SU...", {2, 1}, Enter, "SU.../.#.../.###.", {3, 1}},
            Case{"space erases", "SU...", {2, 1}, ' ', "S..../.#.../.###.", {3, 1}},
-           Case{"Backspace on a letter takes it away and stays",
-                "SU...",
-                {2, 1},
-                Backspace,
-                "S..../.#.../.###.",
-                {2, 1}},
-           Case{"Backspace on an empty square takes away the one before",
-                "..N.D/O#.../.###.",
+           Case{"Backspace back over a black square, changing no letter",
+                "..N.D/O#S../.###.",
                 {3, 2},
                 Backspace,
-                "..N.D/.#.../.###.",
+                "..N.D/O#S../.###.",
                 {1, 2}},
-           Case{"Backspace back over the hyphen",
-                "..N.D/O#.../.###.",
-                {4, 1},
+           Case{"Backspace back over a row's end",
+                ".....",
+                {1, 2},
                 Backspace,
-                "....D/O#.../.###.",
+                "...../.#.../.###.",
+                {5, 1}},
+           Case{"Backspace back over the hyphen",
+                ".....",
+                {5, 1},
+                Backspace,
+                "...../.#.../.###.",
                 {3, 1}},
            Case{"Backspace at the first square",
                 ".....",
@@ -99,12 +101,9 @@ TEST(PageFlow, AnAnswerRunsOnToTheNextClueWithAnEmptySquare) {
   // Nothing left to fill: the cursor stays on the last letter.
   EXPECT_EQ(3, game.CurrentWord());
   EXPECT_EQ(3, game.AnswerPos());
-  // Backspace takes away the letter, then the one before, not past the first.
-  Type(game, std::string(2, Backspace));
-  EXPECT_EQ("SUN.D/O#SYA/.###.", Entries(game));
-  EXPECT_EQ(2, game.AnswerPos());
-  Type(game, std::string(2, Backspace));
-  EXPECT_EQ("SUN.D/.#SYA/.###.", Entries(game));
+  // Backspace steps back, not past the first letter, changing none.
+  Type(game, std::string(4, Backspace));
+  EXPECT_EQ("SUN.D/O#SYA/W###L", Entries(game));
   EXPECT_EQ(1, game.AnswerPos());
 }
 
@@ -179,6 +178,71 @@ TEST(PageFlow, FillWordFillsTheShownWordWholeAndLeavesTheCursor) {
   game.PressDiagram({1, 1});
   game.FillWord();
   EXPECT_EQ("SUN.D/.#SYA/.###.", Entries(game)) << "a wrong letter is put right";
+}
+
+// Any mix of presses, keys, hints, checks and undos, in either flow, keeps
+// every cursor on a square it may be on, and undoing all of it gives the
+// letters back as they were.
+TEST(PageFlow, AnyPlayKeepsTheCursorsOnTheirSquaresAndUndoesWhole) {
+  const std::string keys = "SUNDAYOWLQ+ \b\r";
+  for (TEntryFlow flow : {TEntryFlow::Window, TEntryFlow::Page}) {
+    std::mt19937 random(7);
+    const auto below = [&random](int n) {
+      return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
+    TGame game = SmallGame("S..-./.#.Y./.###.");
+    game.SetEntryFlow(flow);
+    const std::string before = Entries(game);
+    for (int step = 0; step < 20000; ++step) {
+      switch (below(12)) {
+        case 0:
+          game.PressDiagram({below(7), below(5)});
+          break;
+        case 1:
+          game.ReleaseAnswerStrip(below(6));
+          break;
+        case 2:
+          game.ChooseClueLine(below(4) - 1);
+          break;
+        case 3:
+          game.ReleaseAuthorStrip(below(5));
+          break;
+        case 4:
+          game.MoveCursor(static_cast<TDirection>(below(4)));
+          break;
+        case 5:
+          game.SelectNextWord();
+          break;
+        case 6:
+          game.FillWord();
+          break;
+        case 7:
+          game.SetPencil(below(2) == 0);
+          break;
+        case 8:
+          below(2) == 0 ? game.CheckWord() : game.SetAutocheck(below(2) == 0);
+          break;
+        default:
+          game.TypeChar(keys[static_cast<size_t>(below(static_cast<int>(keys.size())))]);
+      }
+      if (game.GridCursor()) {
+        const TSquare at = *game.GridCursor();
+        ASSERT_FALSE(game.Record().IsBlack(at.Col, at.Row)) << step;
+        ASSERT_EQ(0, game.CurrentWord()) << step;
+      }
+      ASSERT_TRUE(game.AnswerPos() >= 0 && game.AnswerPos() <= NoAnswerPos) << step;
+      ASSERT_TRUE(game.ShownWord() >= 0 && game.ShownWord() <= game.WordCount()) << step;
+      for (const TGame::THighlighted &square : game.Highlights())
+        ASSERT_FALSE(game.Record().IsBlack(square.Square.Col, square.Square.Row)) << step;
+    }
+    const std::string marks = game.SquareMarks();
+    game.SetSquareMarks(marks);
+    EXPECT_EQ(marks, game.SquareMarks());
+    while (game.CanUndo()) game.Undo();
+    // A letter typed on the hyphen is no step: the diagram puts the hyphen back.
+    game.EnterPunctuation();
+    EXPECT_EQ(before, Entries(game));
+  }
 }
 
 }  // namespace

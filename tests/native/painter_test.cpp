@@ -116,6 +116,13 @@ TEST(Painter, OnAPageTheWordIsLighterThanTheCursorPencilLighterThanPenWrongCross
                                       "rect 21 0 43 22 line 000000 fill b0ffff",
                                       "text 28 2 A colour b08070"}),
             std::vector<std::string>(strip.Calls.begin(), strip.Calls.begin() + 3));
+  // The author-title strip crosses a wrong first letter where it shows it.
+  RecordingSurface author;
+  TPainter(author, Metrics).AuthorStrip(game);
+  EXPECT_EQ((std::vector<std::string>{
+                "rect 0 0 22 22 line 000000 fill ffffff", "text 7 2 X colour 800000",
+                "line 6 6 16 16 colour 0000ff width 2", "line 16 6 6 16 colour 0000ff width 2"}),
+            std::vector<std::string>(author.Calls.begin(), author.Calls.begin() + 4));
 }
 
 TEST(Painter, TheAuthorStripHighlightsTheSelectedWordAndShowsFirstLetters) {

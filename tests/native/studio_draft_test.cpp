@@ -9,8 +9,10 @@
 
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/layout.h"
 #include "studio/draft.h"
+#include "studio/fill.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using maker::Json;
 studio::Draft EdDraft() {
   studio::Draft draft;
   draft.title = "Ed's End";
+  draft.byline = "The tests";
   draft.author = "Ed";
   draft.quotation = "Ed's dead-end";
   draft.copyright = "2026 the tests";
@@ -88,6 +91,26 @@ TEST(StudioDraft, ItsPuzzleTextOpensAsTheSameDraft) {
   EXPECT_EQ(studio::JsonOfDraft(studio::DraftOfJson(studio::JsonOfDraft(draft))),
             studio::JsonOfDraft(draft));
   EXPECT_EQ(studio::DraftOfJson(studio::JsonOfDraft(draft)).completion, "Well done!");
+  // Lines that would read as a heading, a setting or a comment stay where
+  // they were typed.
+  draft.notes = "Completion: not yet\n# not a comment\nWords: none";
+  draft.completion = "Title: no title";
+  EXPECT_EQ(studio::JsonOfDraft(studio::OpenFile(studio::PuzzleText(draft))),
+            studio::JsonOfDraft(draft));
+}
+
+TEST(StudioDraft, ItsPuzzleTextKeepsTheQuotationAsWrittenAndTheByline) {
+  studio::Draft draft = EdDraft();
+  // A line that would read as a setting stays a line of the quotation.
+  draft.quotation = "Ed's\nWords: dead-end";
+  draft.rows[1].answer = "DEADENDWORDS";
+  const std::string text = studio::PuzzleText(draft);
+  EXPECT_NE(text.find("Byline: The tests\n"), std::string::npos) << text;
+  const studio::Draft opened = studio::OpenFile(text);
+  EXPECT_EQ(opened.quotation, draft.quotation);
+  EXPECT_EQ(opened.byline, "The tests");
+  EXPECT_EQ(studio::DraftOfJson(studio::JsonOfDraft(opened)).byline, "The tests");
+  EXPECT_TRUE(studio::Analyze(draft)["complete"].get<bool>());
 }
 
 TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
@@ -98,6 +121,10 @@ TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
     ASSERT_EQ(draft.rows.size(), 2u);
     EXPECT_EQ(draft.rows[1].answer, "DEADEND");
   }
+  const studio::Draft apz = studio::OpenFile(Read("/tests/native/acrostics/ed.apz"));
+  EXPECT_EQ(apz.quotation, "Ed's dead-end.");
+  EXPECT_EQ(apz.byline, "Vorlix tests");
+  EXPECT_EQ(apz.completion, "Well done!");
   try {
     studio::OpenFile("Columns: 40\nAuthor: Ed\nQuotation: Ed\n");
     ADD_FAILURE() << "a faulty text opened";
@@ -105,6 +132,12 @@ TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
     EXPECT_STREQ(error.what(), "1: Columns must be a number from 1 to 31, not '40'");
   }
   EXPECT_THROW(studio::OpenFile(std::string("\0\1\2", 3)), maker::ImportError);
+  try {
+    studio::OpenFile("");
+    ADD_FAILURE() << "an empty file opened";
+  } catch (const maker::ImportError &error) {
+    EXPECT_STREQ(error.what(), "the file is empty");
+  }
 }
 
 TEST(StudioDraft, FindsAnswersForTheEmptyRowsAndKeepsTheWrittenOnes) {
@@ -135,6 +168,130 @@ TEST(StudioDraft, FindsAnswersForTheEmptyRowsAndKeepsTheWrittenOnes) {
             "no word of the list begins with D and fits the quotation's letters (at least 3 "
             "letters, score at least 20); try a longer Word list, a lower Minimum length, or a "
             "lower Minimum score");
+}
+
+TEST(StudioDraft, KeepsEverythingItHoldsThroughItsJson) {
+  studio::Draft draft = EdDraft();
+  draft.rows[0].clueFor = "eds";
+  draft.rows[1].found = true;
+  draft.cluesAside["DENSE"] = "Thick";
+  const studio::Draft kept = studio::DraftOfJson(studio::JsonOfDraft(draft));
+  EXPECT_EQ(kept.completion, "Well done");
+  EXPECT_EQ(kept.rows[0].clueFor, "eds");
+  EXPECT_TRUE(kept.rows[1].found);
+  EXPECT_EQ(kept.cluesAside.at("DENSE"), "Thick");
+  EXPECT_EQ(studio::JsonOfDraft(kept), studio::JsonOfDraft(draft));
+}
+
+// Each limit is marked at its field as soon as it is typed, in words, and the
+// counts go on counting the letters the quotation has.
+TEST(StudioDraft, MarksLimitsWhileTyping) {
+  const auto marksAt = [](const Json &analysis, const std::string &field) {
+    std::vector<std::string> marks;
+    for (const Json &problem : analysis["problems"])
+      if (problem["field"] == field) marks.push_back(problem["message"]);
+    return marks;
+  };
+  studio::Draft draft;
+  draft.author = "Ed";
+  for (int word = 0; word < 90; ++word) draft.quotation += "abcdefg ";
+  Json analysis = studio::Analyze(draft);
+  EXPECT_EQ(analysis["letters"], 630);
+  EXPECT_EQ(marksAt(analysis, "quotation"),
+            std::vector<std::string>{"the quotation needs 23 rows of 31 columns; at most 21 fit: "
+                                     "42 letters too many (row 22 holds 'ABCDEFG')"});
+
+  draft.quotation = "Ed is dead";
+  draft.author = "Zed";
+  EXPECT_EQ(marksAt(studio::Analyze(draft), "author"),
+            std::vector<std::string>{"an answer begins with Z, and the quotation has no Z"});
+  draft.author = "Edddd ee";
+  EXPECT_EQ(marksAt(studio::Analyze(draft), "author"),
+            (std::vector<std::string>{"4 answers begin with D, and the quotation has only 3",
+                                      "3 answers begin with E, and the quotation has only 2"}));
+  draft.quotation = "";
+  EXPECT_EQ(marksAt(studio::Analyze(draft), "author"), std::vector<std::string>{})
+      << "a quotation not yet written lacks nothing";
+
+  draft.author = std::string(33, 'e');
+  draft.quotation = std::string(40, 'e');
+  analysis = studio::Analyze(draft);
+  EXPECT_EQ(marksAt(analysis, "author"),
+            std::vector<std::string>{"33 initials, 3 more than the 30 answers a puzzle holds"});
+  EXPECT_EQ(analysis["rows"].size(), 33u);
+  EXPECT_EQ(analysis["rows"][30]["marks"][0], "beyond the 30 answers a puzzle holds");
+  EXPECT_EQ(analysis["rows"][29]["marks"][0], "needs an answer beginning with E");
+}
+
+// A clue belongs to the answer it was written for: another fill sets it
+// aside with its answer and brings it back with it; what the author wrote
+// stays where it is.
+TEST(StudioDraft, AnotherFillKeepsEachClueWithItsAnswer) {
+  studio::Draft draft;
+  draft.author = "Tide";
+  draft.rows = {{"TATTOOED", "Inked", "TATTOOED", true},
+                {"IDEA", "Notion", "IDEA", false},
+                {"", "", "", false},
+                {"ENDS", "Stops", "ends", true}};
+  draft = studio::TakeFill(draft, {"TASSELS", "IRKED", "DOVE", "EASE"}, true);
+  EXPECT_EQ(draft.rows[0].answer, "TASSELS");
+  EXPECT_EQ(draft.rows[0].clue, "") << "no clue of another answer";
+  EXPECT_EQ(draft.rows[1].answer, "IDEA") << "the author's answer";
+  EXPECT_EQ(draft.rows[1].clue, "Notion");
+  EXPECT_EQ(draft.rows[2].answer, "DOVE");
+  EXPECT_TRUE(draft.rows[2].found);
+  EXPECT_EQ(draft.cluesAside,
+            (std::map<std::string, std::string>{{"TATTOOED", "Inked"}, {"ENDS", "Stops"}}));
+  draft = studio::TakeFill(draft, {"TATTOOED", "IRKED", "DOVE", "EASE"}, true);
+  EXPECT_EQ(draft.rows[0].clue, "Inked") << "back with its answer";
+  EXPECT_EQ(draft.rows[3].answer, "EASE") << "the same answer keeps its place";
+  EXPECT_EQ(draft.cluesAside.count("TATTOOED"), 0u);
+
+  // Without another fill only the empty rows are filled.
+  draft.rows[2].answer = "";
+  draft = studio::TakeFill(draft, {"TOAST", "IRKED", "DIVE", "EARS"}, false);
+  EXPECT_EQ(draft.rows[0].answer, "TATTOOED");
+  EXPECT_EQ(draft.rows[2].answer, "DIVE");
+
+  // A phrase is one answer however its words are parted.
+  draft.rows[2] = {"dog days", "Summer's heat", "DOGDAYS", false};
+  EXPECT_EQ(studio::Analyze(draft)["rows"][2]["marks"], Json::array());
+
+  // A clue left on another answer by hand is marked, never moved.
+  draft.rows[0].answer = "TATTOOS";
+  draft.rows[0].found = false;
+  const Json analysis = studio::Analyze(draft);
+  EXPECT_EQ(analysis["rows"][0]["marks"].back(), "the clue was written for TATTOOED");
+}
+
+TEST(StudioDraft, FindsAnswersOfOneLemmaApartWithWordNetAsTheCommandLineDoes) {
+  studio::Draft draft;
+  draft.author = "Mm";
+  draft.quotation = "Mice, mouse";
+  const maker::WordList list = maker::ReadWordList("mice\nmouse\n");
+  EXPECT_EQ(studio::FindAnswers(draft, list, {}).answers,
+            (std::vector<std::string>{"MICE", "MOUSE"}))
+      << "the regular endings do not tell MICE from MOUSE";
+  EXPECT_TRUE(studio::FindAnswers(draft, list, {}, {}, &maker::DefaultLexicon()).Refused());
+}
+
+TEST(StudioDraft, AnotherFillFindsAFillUnlikeTheOneItHas) {
+  studio::Draft draft;
+  draft.author = "Ed";
+  draft.quotation = "Ed's dead-end dense";
+  const maker::WordList list = maker::ReadWordList("eds\ndeadenddense\nedsdense\ndeadend\n");
+  maker::ConstructOptions options;
+  options.minLength = 3;
+  EXPECT_EQ(studio::AnotherFill(draft, list, options).result.answers.size(), 2u)
+      << "with nothing found before, any fill is another";
+  const maker::ConstructResult first = studio::FindAnswers(draft, list, options);
+  ASSERT_EQ(first.refusal.reason, "");
+  draft = studio::TakeFill(draft, first.answers, false);
+  const studio::AnotherFillResult another = studio::AnotherFill(draft, list, options);
+  ASSERT_EQ(another.result.refusal.reason, "");
+  EXPECT_NE(another.result.answers, first.answers);
+  draft = studio::TakeFill(draft, another.result.answers, true);
+  EXPECT_EQ(draft.rows[0].answer, another.result.answers[0]);
 }
 
 }  // namespace

@@ -146,6 +146,11 @@ TEST_F(WebPageCommand, PageAndProgramConvertIntoEachOther) {
   ASSERT_EQ(Run("bind " + Path("player.exe") + " " + Path("puzzle.html") + " " + Path("game.exe")),
             0)
       << errors_;
+  // The program keeps what its window does not show, and bind says what that is.
+  EXPECT_NE(errors_.find("game.exe: note: the Windows window does not show the quotation's "
+                         "punctuation and line breaks; the program keeps them"),
+            std::string::npos)
+      << errors_;
   ASSERT_EQ(Run("html " + Path("game.exe") + " " + Path("again.html")), 0) << errors_;
   EXPECT_EQ(Read(Path("again.html")), Read(Path("puzzle.html")));
   EXPECT_EQ(Run("validate " + Path("puzzle.html")), 0) << errors_;

@@ -81,19 +81,21 @@ describe('typing', () => {
     await done(page);
   });
 
-  test('Backspace takes letters away going back the same way, across a row\'s end', async () => {
+  test('Backspace goes back the same way, across a row\'s end and a hyphen', async () => {
     const page = await fresh();
     const rowEnd = letterSquares.findIndex(([, row], i) => letterSquares[i + 1]?.[1] === row + 1);
-    await clickSquare(page, 'diagram', ...letterSquares[rowEnd]);
-    await page.keyboard.type('ab');
-    assert.equal(await focusedIn(page), `d${letterSquares[rowEnd + 2].join('-')}`);
-    // From the empty square after them: back to B, taking it away, then to A.
-    await page.keyboard.press('Backspace');
-    assert.equal(await focusedIn(page), `d${letterSquares[rowEnd + 1].join('-')}`);
-    assert.match(await nameOf(page, `d${letterSquares[rowEnd + 1].join('-')}`), /empty$/);
-    await page.keyboard.press('Backspace');
-    assert.equal(await focusedIn(page), `d${letterSquares[rowEnd].join('-')}`);
-    assert.match(await nameOf(page, `d${letterSquares[rowEnd].join('-')}`), /empty$/);
+    const squareBefore = ([col, row]) => (col > 1 ? [col - 1, row] : [puzzle.cols, row - 1]);
+    const hyphen = letterSquares.findIndex((square, i) => i > 0 && puzzle.solution(...squareBefore(square)) === '-');
+    for (const at of [rowEnd, hyphen - 1]) {
+      await clickSquare(page, 'diagram', ...letterSquares[at]);
+      await page.keyboard.type('ab');
+      assert.equal(await focusedIn(page), `d${letterSquares[at + 2].join('-')}`);
+      await page.keyboard.press('Backspace');
+      await page.keyboard.press('Backspace');
+      assert.equal(await focusedIn(page), `d${letterSquares[at].join('-')}`);
+      // Backspace changes no letter.
+      assert.match(await nameOf(page, `d${letterSquares[at + 1].join('-')}`), /letter B$/);
+    }
     await done(page);
   });
 });
@@ -133,6 +135,9 @@ describe('clues', () => {
     assert.equal(await page.$eval('#selected-clue .clue-text', (text) => text.textContent), 'Clue 7');
     assert.deepEqual(await page.$$eval('#clues li', (items) => items.map((li) => li.getAttribute('aria-selected'))),
       Array.from({ length: 22 }, (_, i) => String(i === 6)));
+    const { nodes } = await (await page.createCDPSession()).send('Accessibility.getFullAXTree');
+    const selected = nodes.filter((node) => node.properties?.some((p) => p.name === 'selected' && p.value.value));
+    assert.deepEqual(selected.map((node) => node.name?.value.split(',')[0]), ['G: Clue 7']);
     assert.ok(has(await squarePixels(page, 'diagram', ...cursor), Yellow));
     for (const square of others) assert.ok(has(await squarePixels(page, 'diagram', ...square), WordMark));
     // The answer strip shows the word, on the cursor's letter.
@@ -169,6 +174,9 @@ describe('checks', () => {
     assert.ok(has(await squarePixels(page, 'diagram', ...third), Red));
     assert.match(await nameOf(page, id(third)), /, wrong$/);
     for (const square of [first, second]) assert.ok(!has(await squarePixels(page, 'diagram', ...square), Red));
+    // The bar's answer strip shows the word, crossed where the diagram is.
+    assert.deepEqual(await Promise.all([1, 2, 3].map(async (position) => has(await squarePixels(page, 'answer', position, 1), Red))),
+      [false, false, true]);
     // Check Answers keeps its messages.
     await page.click('#check-button');
     assert.equal(await acceptMessage(page), 'Puzzle has not been completed !');

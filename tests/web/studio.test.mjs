@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { launch, open } from './browser.mjs';
+import { Phone, clickSquare, launch, open } from './browser.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const maker = path.resolve(process.env.VORLIX_MAKE ?? path.join(root, 'build/native/maker/vorlix-make'));
@@ -105,7 +105,7 @@ describe('opening', () => {
   test('an APZ file shows its quotation and answers; a faulty file is named and loses nothing', async () => {
     await openFile(path.join(fixtures, 'ed.apz'));
     await page.waitForFunction(() => document.getElementById('author').value !== '');
-    assert.match(await valueOf('#quotation'), /ED'S DEAD-END/);
+    assert.equal(await valueOf('#quotation'), "Ed's dead-end.", 'the quotation as written');
     assert.deepEqual(await answers(), ['EDS', 'DEADEND']);
     assert.match(await textOf('#count-summary'), /ready to make/);
 
@@ -124,6 +124,38 @@ describe('opening', () => {
       if (answer) assert.equal((await answers())[0], answer, file);
       else assert.match(await textOf('#status'), /^ed-zipped\.jpz: the file is zip-compressed.*unzip it first/);
     }
+  });
+
+  test("the published APZ keeps its quotation's words, completion and byline through every file the studio makes", async () => {
+    await openFile(path.join(fixtures, 'ed-crosswordnexus.apz'));
+    await page.waitForFunction(() => document.getElementById('author').value !== '');
+    const quotation = '"Ed\u2019s \u2014 dead-end!"', completion = '\u201cEd\u2019s \u2014 dead-end!\u201d [...]';
+    assert.equal(await valueOf('#quotation'), quotation);
+    assert.equal(await valueOf('#byline'), 'Vorlix tests');
+    assert.match(await valueOf('#completion'), /^Ed\n\n\u201cEd\u2019s \u2014 dead-end!\u201d \[\.\.\.\]$/);
+    assert.match(await textOf('#count-summary'), /ready to make/);
+    for (const [button, extension] of [['Save APZ', 'apz'], ['Save JPZ', 'jpz'], ['Save iPuz', 'ipuz'],
+      ['Make web page', 'html'], ['Make Windows program', 'exe']]) {
+      const dumped = execFileSync(maker, ['dump', await downloaded(button, `Ed's Acrostic.${extension}`)], { encoding: 'utf8' });
+      assert.match(dumped, /^Byline: Vorlix tests$/m, button);
+      assert.ok(dumped.includes(`Quotation:\n  ${quotation}\n`), `${button}: ${dumped}`);
+      assert.ok(dumped.includes(`  ${completion}\n`), `${button}: ${dumped}`);
+    }
+    assert.match(await textOf('#status'), /Note: the Windows window does not show the title.*byline/);
+    // The program opened again gives everything back.
+    await (await named('New puzzle', 'button')).click();
+    await openFile(path.join(downloads, "Ed's Acrostic.exe"));
+    await page.waitForFunction(() => document.getElementById('author').value !== '');
+    assert.deepEqual(await Promise.all(['#quotation', '#byline'].map(valueOf)), [quotation, 'Vorlix tests']);
+    assert.match(await valueOf('#completion'), /dead-end!\u201d \[\.\.\.\]$/);
+
+    // The byline is the author's to write, and stays in the draft.
+    await (await named('Byline', 'textbox')).click({ clickCount: 3 });
+    await page.keyboard.type('Ed and the tests');
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    assert.equal(await valueOf('#byline'), 'Ed and the tests');
+    assert.match(make('dump', await downloaded('Save puzzle text', "Ed's Acrostic.txt")), /^Byline: Ed and the tests$/m);
   });
 
   test('a puzzle text dropped on the page opens, clues still missing and all', async () => {
@@ -180,6 +212,176 @@ describe('writing', () => {
   });
 });
 
+describe('nothing lost by a click', () => {
+  const drafts = () => page.$$eval('#drafts li', (items) => items.map((item) => item.textContent.replace(/ \(.*/, '')));
+  const undo = async () => (await named('Undo', 'button')).click();
+
+  test('Delete is undone like any edit, the draft being edited with its own steps', async () => {
+    await (await named('Title', 'textbox')).type('First');
+    await (await named('New puzzle', 'button')).click();
+    assert.deepEqual(await drafts(), ['First'], 'an untouched new puzzle is no draft');
+    await (await named('Title', 'textbox')).type('Second');
+    await (await named('Quotation', 'textbox')).type('Kept two');
+    assert.deepEqual(await drafts(), ['Second', 'First']);
+
+    await (await named('Delete draft First', 'button')).click();
+    assert.deepEqual(await drafts(), ['Second']);
+    assert.match(await textOf('#status'), /^Draft "First" deleted: Undo brings it back/);
+    await undo();
+    assert.deepEqual(await drafts(), ['Second', 'First']);
+
+    await (await named('Delete draft Second', 'button')).click();
+    assert.equal(await valueOf('#quotation'), '');
+    assert.deepEqual(await drafts(), ['First']);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    assert.equal(await valueOf('#quotation'), 'Kept two');
+    assert.equal(await valueOf('#title'), 'Second');
+    await undo();
+    assert.equal(await valueOf('#quotation'), '', 'its own steps of undo came back with it');
+    await (await named('Redo', 'button')).click();
+    await (await named('Redo', 'button')).click();
+    assert.deepEqual(await drafts(), ['First'], 'redo deletes it again');
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    assert.deepEqual(await drafts(), ['First']);
+  });
+
+  test('New puzzle starts from the defaults', async () => {
+    const fields = ['#use-words', '#avoid-words', '#seed', '#min-score', '#min-length'];
+    const defaults = await Promise.all(fields.map(valueOf));
+    await (await named('Author and title', 'textbox')).type('Ed');
+    await (await named('Quotation', 'textbox')).type('Ed is dead');
+    await paste('#use-words', 'COMPENSATION');
+    await paste('#avoid-words', 'EDS');
+    await paste('#seed', '7');
+    await paste('#min-score', '30');
+    await paste('#min-length', '3');
+    const list = path.join(folder, 'list.txt');
+    fs.writeFileSync(list, 'eds\n');
+    await (await page.$('#word-list')).uploadFile(list);
+    assert.match(await findAnswers(), /^No answers: COMPENSATION/);
+
+    await (await named('New puzzle', 'button')).click();
+    assert.deepEqual(await Promise.all(fields.map(valueOf)), defaults);
+    assert.equal(await page.$eval('#word-list', (field) => field.files.length), 0);
+    assert.equal(await textOf('#find-status'), '');
+    assert.equal(await textOf('#status'), '');
+    await writePuzzle();
+    assert.match(await findAnswers(), /^Answers found/);
+  });
+
+  test('Another fill replaces the found answers in one press, and each clue stays with its answer', async () => {
+    await writePuzzle();
+    assert.match(await findAnswers(), /^Answers found/);
+    const first = await answers();
+    const [own, found] = await page.$$('#answers input.answer');
+    const [ownClue, foundClue] = await page.$$('#answers input.clue');
+    // The first answer typed again by hand is the author's own.
+    await own.click({ clickCount: 3 });
+    await own.type(first[0]);
+    await ownClue.type('Mine');
+    await foundClue.type(`For ${first[1]}`);
+    await (await named('Another fill', 'button')).click();
+    await page.waitForFunction(() => !document.getElementById('another-button').disabled, { timeout: 30000 });
+    assert.match(await textOf('#find-status'), /^Answers found/);
+    const second = await answers();
+    assert.equal(second[0], first[0], "the author's answer stays");
+    assert.notDeepEqual(second, first);
+    assert.equal(await valueOf('#answers input.clue[data-row="0"]'), 'Mine');
+    const clue = await valueOf('#answers input.clue[data-row="1"]');
+    assert.equal(clue, second[1] === first[1] ? `For ${first[1]}` : '', 'no clue of another answer');
+    assert.doesNotMatch(await textOf('#answers'), /written for/);
+    assert.notEqual(await valueOf('#seed'), '0');
+    // One press of Undo takes the whole fill back, with its clues.
+    await (await named('Undo', 'button')).click();
+    assert.deepEqual(await answers(), [first[0], ...first.slice(1)]);
+    assert.equal(await valueOf('#answers input.clue[data-row="1"]'), `For ${first[1]}`);
+  });
+
+  test('an empty file is refused by its name and loses nothing', async () => {
+    await (await named('Title', 'textbox')).type('Kept');
+    const empty = path.join(folder, 'empty.ipuz');
+    fs.writeFileSync(empty, '');
+    await openFile(empty);
+    await page.waitForFunction(() => document.getElementById('status').classList.contains('error'));
+    assert.equal(await textOf('#status'), 'empty.ipuz: the file is empty');
+    assert.equal(await valueOf('#title'), 'Kept');
+  });
+});
+
+describe('clue ideas', () => {
+  test('for a base form, an inflection and a phrase; nothing written until one is chosen', async () => {
+    await (await named('Author and title', 'textbox')).type('Ueh');
+    await paste('#quotation', 'Uncoil eyelets, hot water bottle');
+    const fields = await page.$$('#answers input.answer');
+    for (const [index, answer] of ['UNCOIL', 'EYELETS', 'HOT WATER BOTTLE'].entries()) await fields[index].type(answer);
+    const ideas = async (answer, row) => {
+      await (await named(`Clue ideas for ${answer}`, 'button')).click();
+      await page.waitForFunction((at) => document.querySelector(`#row-ideas-${at} button.idea`), {}, row);
+      return page.$eval(`#row-ideas-${row}`, (list) => list.innerText);
+    };
+    assert.match(await ideas('UNCOIL', 0), /^uncoil$[^]*^verb unwind or untwist$/m);
+    assert.match(await ideas('HOT WATER BOTTLE', 2), /^hot-water bottle$[^]*^noun a stoppered receptacle.*\(hot-water bag\)$/m);
+    assert.match(await ideas('EYELETS', 1), /^eyelet \(EYELETS is a form of it\)$[^]*^noun a small hole/m);
+    assert.deepEqual(await page.$$eval('.ideas', (lists) => lists.map((list) => list.hidden)), [true, false, true],
+      'one list open at a time');
+    assert.deepEqual(await page.$$eval('#answers input.clue', (clues) => clues.map((clue) => clue.value)), ['', '', ''],
+      'nothing is written without the author choosing');
+
+    await page.click('#row-ideas-1 button.idea');
+    assert.match(await valueOf('#answers input.clue[data-row="1"]'), /^A small hole/);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.row), '1');
+    assert.equal(await page.$eval('#row-ideas-1', (list) => list.hidden), true);
+    await page.keyboard.type(', say');
+    assert.match(await valueOf('#answers input.clue[data-row="1"]'), /, say$/);
+    // A clue naming its answer, or the answer's lemma, is marked.
+    const clues = await page.$$('#answers input.clue');
+    await clues[0].type('Uncoiled, as a rope');
+    await clues[2].type('A hot water bottle');
+    await page.waitForFunction(() => document.getElementById('row-wordnet-2').textContent !== '');
+    assert.deepEqual(await page.$$eval('#answers .wordnet-marks', (marks) => marks.map((mark) => mark.textContent)),
+      ['gives the answer away', '', 'gives the answer away']);
+    await paste('#answers input.clue[data-row="1"]', 'An eyelet');
+    await page.waitForFunction(() => document.getElementById('row-wordnet-1').textContent !== '');
+    // Answers of one lemma are marked, each naming the other.
+    await paste('#answers input.answer[data-row="2"]', 'EYELET');
+    await page.waitForFunction(() => document.getElementById('row-wordnet-2').textContent.includes('lemma'));
+    assert.equal(await textOf('#row-wordnet-1'), 'gives the answer away; shares the lemma eyelet with C');
+    // Escape closes a list, the focus back on its button.
+    await (await named('Clue ideas for UNCOIL', 'button')).click();
+    await page.waitForSelector('#row-ideas-0 button.idea');
+    await page.focus('#row-ideas-0 button.idea');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#row-ideas-0', (list) => list.hidden), true);
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Clue ideas for UNCOIL');
+  });
+});
+
+describe('limits', () => {
+  test('are marked while typing, each at its field, in words', async () => {
+    await (await named('Author and title', 'textbox')).type('Ed');
+    await paste('#quotation', 'abcdefg '.repeat(84));
+    assert.equal(await textOf('#quotation-marks'), '');
+    await page.focus('#quotation');
+    await page.keyboard.press('End');
+    await page.keyboard.type('abcdefg');
+    assert.match(await textOf('#quotation-marks'), /at most 21 fit: 7 letters too many/);
+    assert.match(await textOf('#count-summary'), /^595 letters in the quotation/);
+
+    await paste('#quotation', 'Ed is dead');
+    await paste('#author', '');
+    await (await named('Author and title', 'textbox')).type('Z');
+    assert.equal(await textOf('#author-marks'), 'an answer begins with Z, and the quotation has no Z');
+    assert.equal(await page.$eval('#author', (field) => field.getAttribute('aria-invalid')), 'true');
+    await paste('#quotation', 'e'.repeat(40));
+    await paste('#author', 'e'.repeat(33));
+    assert.equal(await textOf('#author-marks'), '33 initials, 3 more than the 30 answers a puzzle holds');
+    assert.equal(await textOf('#row-marks-30'), 'beyond the 30 answers a puzzle holds');
+  });
+});
+
 describe('finding answers and making the puzzle', () => {
   test('the Gettysburg Address filled, clued, made into a page and a Windows program', async () => {
     await writePuzzle();
@@ -210,6 +412,11 @@ describe('finding answers and making the puzzle', () => {
     await (await named('Play', 'button')).click();
     const frame = await (await page.waitForSelector('#play-frame')).contentFrame();
     await frame.waitForSelector('html[data-ready]');
+    // Played here too, a clicked clue takes the keys into its word.
+    await (await frame.$('#clues li')).click();
+    assert.equal(await frame.evaluate(() => document.activeElement.parentElement.id), 'w1');
+    await page.keyboard.type('a');
+    assert.match(await frame.$eval('#w1', (cell) => cell.getAttribute('aria-label')), /, letter A$/);
   });
 
   test('a search of an impossible quotation cancelled: nothing arrives after, the rows stay, the next one runs', async () => {
@@ -259,5 +466,57 @@ describe('finding answers and making the puzzle', () => {
     const button = await named('Make Windows program', 'button');
     assert.equal(await button.evaluate((element) => element.disabled), true);
     assert.match(await textOf('#program-note'), /carries no Windows player/);
+  });
+});
+
+describe('a phone and the played puzzle', () => {
+  test('at 390 px the clue box takes the width, the tools fold into a menu, the focus stays after Find answers', async () => {
+    await page.close();
+    page = await open(context, studioUrl, Phone);
+    await writePuzzle();
+    const width = await page.$eval('#answers input.clue', (field) => field.getBoundingClientRect().width);
+    assert.ok(width > 300, `the clue box is ${width} px wide`);
+    assert.equal(await page.$eval('#tools', (tools) => tools.getBoundingClientRect().height), 0);
+    await (await named('Menu', 'button')).tap();
+    assert.ok(await page.$eval('#tools', (tools) => tools.getBoundingClientRect().height) < 200);
+    assert.ok(await (await named('New puzzle', 'button')).evaluate((button) => button.checkVisibility()));
+    await (await named('Menu', 'button')).tap();
+    await (await named('Find answers', 'button')).tap();
+    await page.waitForFunction(() => !document.getElementById('find-button').disabled, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'find-button');
+  });
+
+  test("Play captions its messages with the puzzle's title, shows its Help whole and keeps its letters apart", async () => {
+    await openFile(path.join(fixtures, 'ed.apz'));
+    await page.waitForFunction(() => document.getElementById('author').value !== '');
+    await (await named('Play', 'button')).click();
+    const frame = await (await page.waitForSelector('#play-frame')).contentFrame();
+    await frame.waitForSelector('html[data-ready]');
+    await frame.$eval('#check-button', (button) => button.click());
+    await frame.waitForSelector('#message[open]');
+    assert.equal(await frame.$eval('#message-title', (title) => title.textContent), "Ed's Acrostic");
+    await frame.$eval('#message button', (button) => button.click());
+    await frame.$eval('#help-button', (button) => button.click());
+    assert.ok(await frame.$eval('#help-title', (title) => {
+      const box = title.getBoundingClientRect();
+      return title.contains(document.elementFromPoint(box.left + 5, box.top + box.height / 2));
+    }), 'nothing lies over the title of Help');
+    await frame.$eval('#help-button', (button) => button.click());
+
+    const offset = await page.$eval('#play-frame', (frame) => [frame.getBoundingClientRect().left, frame.getBoundingClientRect().top]);
+    const mouse = { click: (x, y, options) => page.mouse.click(x + offset[0], y + offset[1], options) };
+    await clickSquare({ $eval: frame.$eval.bind(frame), mouse }, 'diagram', 1, 1);
+    await page.keyboard.type('E');
+    assert.match(await frame.$eval('#d1-1', (square) => square.getAttribute('aria-label')), /letter E/);
+    const played = () => page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('vorlix-letters')));
+    await page.waitForFunction(() => Object.keys(localStorage).some((key) => key.startsWith('vorlix-letters-played-')));
+    await page.$eval('#play form button', (button) => button.click());
+    const pageFile = await downloaded('Make web page', "Ed's Acrostic.html");
+    const made = await context.newPage();
+    await made.goto(pathToFileURL(pageFile).href);
+    await made.waitForSelector('html[data-ready]');
+    assert.equal((await played()).length, 2, 'the played letters and the page\'s, apart');
+    assert.doesNotMatch(await made.$eval('#d1-1', (square) => square.getAttribute('aria-label')), /letter E/);
+    await made.close();
   });
 });

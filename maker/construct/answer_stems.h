@@ -1,0 +1,56 @@
+// Answers of one stem give each other away: ESTABLISHED and ESTABLISHES,
+// both of establish, or an answer whose lemma is a word of the quotation.
+// The searches weigh millions of pairs, so a word's lemmas are numbered once
+// and two words compared by their numbers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "maker/lexicon/lexicon.h"
+
+namespace maker {
+
+// A word's lemmas as numbers, 0 after the last; a phrase's are its own and
+// those of its words, as NOW AND THEN and NOW AND AGAIN, or OFF THE SHELF and
+// SHELVES, give each other away. One of more than four keeps its first four.
+using StemIds = std::array<std::uint32_t, 4>;
+
+inline bool ShareStem(const StemIds &a, const StemIds &b) {
+  for (const std::uint32_t x : a) {
+    if (x == 0) break;
+    for (const std::uint32_t y : b)
+      if (x == y) return true;
+  }
+  return false;
+}
+
+// Numbers the lemmas of the words it is asked about. Without a lexicon the
+// lemmas are the stems of the regular English endings.
+class StemTable {
+ public:
+  explicit StemTable(const Lexicon *lexicon) : lexicon_(lexicon) {}
+  // The word as a puzzle text writes it: a phrase's words parted by spaces.
+  StemIds Of(const std::string &written);
+  // Never without a lexicon.
+  bool FamilyUnfit(const std::string &word) const;
+
+ private:
+  const Lexicon *lexicon_;
+  std::unordered_map<std::string, std::uint32_t> ids_;
+};
+
+struct SharedStem {
+  std::size_t first = 0, second = 0;  // indices of the answers
+  std::string lemma;
+};
+
+// The pairs of these answers (upper-case letters; empty ones skipped) that
+// share a lemma, for the author to be told: they are marked, never refused.
+std::vector<SharedStem> AnswersSharingStems(const std::vector<std::string> &answers,
+                                            const Lexicon *lexicon);
+
+}  // namespace maker
