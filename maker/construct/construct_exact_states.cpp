@@ -229,7 +229,7 @@ int ExactSearch::GivenAwayBy(int index, int depth) const {
   const Candidate &word = At(index);
   for (int above = 0; above < depth; ++above) {
     const Candidate &other = At(chosen_[static_cast<std::size_t>(above)]);
-    if ((*word.word)[0] == (*other.word)[0] && GiveAway(word, other)) return above;
+    if (GiveAway(word, other)) return above;
   }
   return -1;
 }
