@@ -3,7 +3,7 @@
 // memory against an empty page opened the same way in the same run, each
 // start of the page paired with one of the empty page's, a key to
 // the next painted frame, a print to PDF, and the page's size.
-//   node bench/page_bench.mjs build/native/Sample.html
+//   node bench/page_bench.mjs build/native/Sample.html [FULL-SIZE.html]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -14,6 +14,9 @@ const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlix-bench-'));
 const pagePath = path.join(folder, 'Sample.html');
 fs.copyFileSync(process.argv[2], pagePath);
 const emptyPath = writeEmptyPage(folder);
+// A puzzle of full size beside the sample, when given.
+const fullPath = process.argv[3] && path.join(folder, 'Full.html');
+if (fullPath) fs.copyFileSync(process.argv[3], fullPath);
 
 // Wall-clock time of the first frame painted after the page is whole: for the
 // puzzle, once its script has drawn it; for the empty page, once it is parsed.
@@ -95,24 +98,30 @@ const printTime = () => withReadyPage(async (page) => {
   return times;
 });
 
+// Each start against the empty page's just before it: the machine's load,
+// shared with others, drifts less within a pair than across the run.
+function startRows(name, starts, empty) {
+  const extra = (key) => median(starts.map((r, i) => r[key] - empty[i][key]));
+  const signed = (value, digits) => `${value < 0 ? '' : '+'}${value.toFixed(digits)}`;
+  const paint = median(starts.map((r) => r.paint)), emptyPaint = median(empty.map((r) => r.paint));
+  row(`${name}: cold start to first full paint (median of ${ColdStarts} pairs)`,
+    `${paint.toFixed(0)} ms (empty page ${emptyPaint.toFixed(0)} ms, ${signed(extra('paint'), 0)})`,
+    '+50 ms or less', extra('paint') <= 50);
+  const pss = median(starts.map((r) => r.pss)), emptyPss = median(empty.map((r) => r.pss));
+  row(`${name}: PSS of all browser processes`,
+    `${pss.toFixed(0)} MiB (empty page ${emptyPss.toFixed(0)} MiB, ${signed(extra('pss'), 1)})`,
+    '+25 MiB or less', extra('pss') <= 25);
+}
+
 try {
-  const page = [], empty = [];
+  const page = [], empty = [], full = [];
   for (let run = 0; run < ColdStarts; ++run) {
     empty.push(await coldStart(emptyPath));
     page.push(await coldStart(pagePath));
+    if (fullPath) full.push(await coldStart(fullPath));
   }
-  // Each start against the empty page's just before it: the machine's load,
-  // shared with others, drifts less within a pair than across the run.
-  const extra = (key) => median(page.map((r, i) => r[key] - empty[i][key]));
-  const signed = (value, digits) => `${value < 0 ? '' : '+'}${value.toFixed(digits)}`;
-  const paint = median(page.map((r) => r.paint)), emptyPaint = median(empty.map((r) => r.paint));
-  row(`Web page: cold start to first full paint (median of ${ColdStarts} pairs)`,
-    `${paint.toFixed(0)} ms (empty page ${emptyPaint.toFixed(0)} ms, ${signed(extra('paint'), 0)})`,
-    '+50 ms or less', extra('paint') <= 50);
-  const pss = median(page.map((r) => r.pss)), emptyPss = median(empty.map((r) => r.pss));
-  row('Web page: PSS of all browser processes',
-    `${pss.toFixed(0)} MiB (empty page ${emptyPss.toFixed(0)} MiB, ${signed(extra('pss'), 1)})`,
-    '+25 MiB or less', extra('pss') <= 25);
+  startRows('Web page', page, empty);
+  if (fullPath) startRows('Web page of 18 x 17 squares, 22 clues', full, empty);
   // A browser that fails here costs this figure, not the table.
   const frames = await keyToFrame().catch((error) => error);
   if (frames instanceof Error) {

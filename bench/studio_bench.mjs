@@ -68,8 +68,9 @@ const keystrokes = (page) => page.evaluate((keys, text) => {
   return times;
 }, Keys, Letters300);
 
-// Ready to the search's worker warm: started, handed the compiled maker and
-// the default list read, which the studio does while the author writes.
+// Ready to the search's worker warm: started, handed the compiled maker, the
+// dictionary and the default list read, which the studio does while the
+// author writes.
 const warming = (page) => page.evaluate(async () => {
   const started = performance.now();
   while (document.documentElement.dataset.searchReady === undefined) await new Promise((resolve) => setTimeout(resolve, 2));
@@ -175,7 +176,7 @@ try {
     `${median(keys).toFixed(1)} ms, ${Math.max(...keys).toFixed(1)} ms`, 'under 16 ms', median(keys) < 16);
   const warm = await withStudio(warming).catch((error) => error);
   if (warm instanceof Error) row('Studio: search ready after the studio', `not measured: ${warm.message}`, 'before Find answers', false);
-  else row('Studio: search ready after the studio (worker start, default list read)', `${warm.toFixed(0)} ms`,
+  else row('Studio: search ready after the studio (worker start, dictionary and default list read)', `${warm.toFixed(0)} ms`,
     'in the background', true);
   const found = await withStudio(async (page) => {
     await page.waitForSelector('html[data-search-ready]');

@@ -63,8 +63,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-phases.exe" "$2" 15
   timeout 300 scripts/wine-run.sh "$1/vorlix-bench-player.exe"
 ' bench "$bin" "$puzzle" >>"$rows" 2>>"$log" || status=$?
-# The browser player in Debian's Chromium, against an empty page.
-node bench/page_bench.mjs build/native/Sample.html >>"$rows" 2>>"$log" || status=$?
+# The browser player in Debian's Chromium, against an empty page: the sample
+# and a puzzle of full size.
+build/native/maker/vorlix-make html tests/web/fixtures/gettysburg.txt build/bench-full.html >>"$log" 2>&1
+node bench/page_bench.mjs build/native/Sample.html build/bench-full.html >>"$rows" 2>>"$log" || status=$?
 # Vorlix Studio as the release ships it, with the 32-bit player inside; the
 # maker's own construct rows above time the same search natively.
 node bench/studio_bench.mjs build/native/maker/vorlix-make build/mingw32/app/VorlixPlayer.exe \

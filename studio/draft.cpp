@@ -144,7 +144,8 @@ Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) 
   if (!ClueLengthMark(OneLine(written.clue)).empty())
     marks.push_back(ClueLengthMark(OneLine(written.clue)));
   const std::string clueFor = AnswerOf(written.clueFor);
-  if (!maker::Trim(written.clue).empty() && !clueFor.empty() && clueFor != answer)
+  if (!maker::Trim(written.clue).empty() && !AnswerLetters(clueFor).empty() &&
+      AnswerLetters(clueFor) != AnswerLetters(answer))
     marks.push_back("the clue was written for " + clueFor);
   return marks;
 }
@@ -216,6 +217,8 @@ Draft FromText(const std::string &text) {
 
 std::string AnswerOf(const std::string &typed) { return maker::ToUpper(maker::Trim(typed)); }
 
+std::string AnswerLetters(const std::string &typed) { return maker::LetterSpelling(typed); }
+
 Draft DraftOfJson(const Json &json) {
   Draft draft;
   const auto text = [&](const char *key) {
@@ -248,7 +251,7 @@ Draft DraftOfJson(const Json &json) {
   const auto aside = json.find("cluesAside");
   if (aside != json.end() && aside->is_object())
     for (const auto &[answer, clue] : aside->items())
-      if (clue.is_string()) draft.cluesAside[AnswerOf(answer)] = clue.get<std::string>();
+      if (clue.is_string()) draft.cluesAside[AnswerLetters(answer)] = clue.get<std::string>();
   return draft;
 }
 

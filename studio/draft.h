@@ -41,13 +41,16 @@ struct Draft {
   std::string notes;
   std::string completion;      // shown when the puzzle is solved
   std::vector<DraftRow> rows;  // per initial of the author-title text, in order
-  // Clues of found answers that another fill took away, by answer: each
-  // comes back with its answer.
+  // Clues of found answers that another fill took away, by their answers'
+  // letters: each comes back with its answer.
   std::map<std::string, std::string> cluesAside;
 };
 
 // An answer as the puzzle spells it: upper case, no spaces around.
 std::string AnswerOf(const std::string &typed);
+// Its letters alone, by which a clue knows its answer: a phrase is one
+// answer however its words are parted ("HOT WATER BOTTLE", "hotwaterbottle").
+std::string AnswerLetters(const std::string &typed);
 
 Draft DraftOfJson(const maker::Json &json);
 maker::Json JsonOfDraft(const Draft &draft);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "maker/construct/answer_stems.h"
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
 #include "maker/formats/ipuz_export.h"
@@ -79,6 +80,10 @@ EM_JS(void, ReportSearchProgress, (double work, double workLimit, int answers, i
 });
 // clang-format on
 
+// WordNet, from the packed text the page hands each worker once: for the
+// search's rule of lemmas, and for the ideas and the marks of clues.
+std::optional<maker::Lexicon> lexicon;
+
 // The default list, from the packed text the page hands its worker once.
 maker::WordList defaultList;
 
@@ -132,10 +137,11 @@ Json FindAnswers(const Json &request) {
   };
   const studio::Draft draft = studio::DraftOfJson(request["draft"]);
   studio::AnotherFillResult found{{}, options.seed};
+  const maker::Lexicon *wordNet = lexicon ? &*lexicon : nullptr;
   if (request.value("another", false))
-    found = studio::AnotherFill(draft, list, options, control);
+    found = studio::AnotherFill(draft, list, options, control, wordNet);
   else
-    found.result = studio::FindAnswers(draft, list, options, control);
+    found.result = studio::FindAnswers(draft, list, options, control, wordNet);
   if (found.result.Refused()) {
     answer["refusal"] = studio::RefusalText(found.result.refusal);
     return answer;
@@ -144,9 +150,6 @@ Json FindAnswers(const Json &request) {
   answer["seed"] = found.seed;
   return answer;
 }
-
-// WordNet, from the packed text the page hands the ideas' worker once.
-std::optional<maker::Lexicon> lexicon;
 
 // The senses of an answer's lemmas, each lemma's together, each sense with
 // the clue it suggests: its gloss, begun with a capital.
@@ -164,23 +167,41 @@ Json Ideas(const std::string &answer) {
     }
     std::string clue = sense.gloss;
     if (!clue.empty()) clue[0] = maker::ToUpper(clue[0]);
-    entries.back()["senses"].push_back({{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
-                                        {"gloss", sense.gloss},
-                                        {"synonyms", sense.synonyms},
-                                        {"clue", clue}});
+    entries.back()["senses"].push_back(
+        {{"partOfSpeech", maker::PartOfSpeechName(sense.pos)},
+         {"gloss", sense.gloss},
+         {"synonyms", sense.synonyms},
+         {"clue", clue},
+         {"givesAway", maker::GivesAnswerAway(*lexicon, clue, answer)}});
   }
   return {{"entries", entries}};
 }
 
-// Per row, whether its clue names its answer or the answer's lemma.
-Json GiveAways(const Json &rows) {
+// Per row, what WordNet says against it: a clue that names its answer or
+// the answer's lemma, an answer that shares a lemma with another (marked,
+// never refused, as the search would not place them together).
+Json WordNetMarks(const Json &rows) {
   if (!lexicon) return {{"error", "this studio carries no dictionary"}};
-  Json given = Json::array();
+  std::vector<std::string> answers;
+  Json marks = Json::array();
   if (rows.is_array())
-    for (const Json &row : rows)
-      given.push_back(row.is_object() && maker::GivesAnswerAway(*lexicon, row.value("clue", ""),
-                                                                row.value("answer", "")));
-  return {{"giveAways", given}};
+    for (const Json &row : rows) {
+      const std::string answer = row.is_object() ? row.value("answer", "") : "";
+      answers.push_back(maker::AllLetters(studio::AnswerLetters(answer))
+                            ? maker::ToUpper(maker::Trim(answer))
+                            : "");
+      Json own = Json::array();
+      if (maker::GivesAnswerAway(*lexicon, row.is_object() ? row.value("clue", "") : "", answer))
+        own.push_back("gives the answer away");
+      marks.push_back(own);
+    }
+  for (const maker::SharedStem &pair : maker::AnswersSharingStems(answers, &*lexicon)) {
+    marks[pair.first].push_back("shares the lemma " + pair.lemma + " with " +
+                                maker::ClueLetter(pair.second));
+    marks[pair.second].push_back("shares the lemma " + pair.lemma + " with " +
+                                 maker::ClueLetter(pair.first));
+  }
+  return {{"marks", marks}};
 }
 
 Json Answer(const Json &request) {
@@ -199,7 +220,7 @@ Json Answer(const Json &request) {
     return {{"ok", true}};
   }
   if (op == "ideas") return Ideas(request.value("word", ""));
-  if (op == "giveAways") return GiveAways(request["rows"]);
+  if (op == "wordNetMarks") return WordNetMarks(request["rows"]);
   if (op == "words") {
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};

@@ -19,7 +19,8 @@ std::string Answer(const Draft &draft, std::size_t row) {
 
 bool SameFoundAnswers(const Draft &draft, const std::vector<std::string> &answers) {
   for (std::size_t row = 0; row < draft.rows.size() && row < answers.size(); ++row)
-    if (draft.rows[row].found && Answer(draft, row) != answers[row]) return false;
+    if (draft.rows[row].found && AnswerLetters(Answer(draft, row)) != AnswerLetters(answers[row]))
+      return false;
   return true;
 }
 
@@ -27,7 +28,8 @@ bool SameFoundAnswers(const Draft &draft, const std::vector<std::string> &answer
 
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
                                    const maker::ConstructOptions &options,
-                                   const maker::ConstructControl &control) {
+                                   const maker::ConstructControl &control,
+                                   const maker::Lexicon *lexicon) {
   Draft question;  // the draft without its answers, which are counted apart
   question.author = draft.author;
   question.quotation = draft.quotation;
@@ -35,6 +37,8 @@ maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &li
   const maker::AnswerDraft written = maker::ReadAnswerDraft(PuzzleText(question));
   if (!written.problems.empty()) return {{}, written.problems.front().message};
   maker::ConstructRequest request{written.quotation, written.initials, {}, options};
+  request.lexicon = lexicon;
+  request.quotationWords = maker::QuotationWords(written);
   for (std::size_t row = 0; row < written.initials.size(); ++row) {
     const std::string answer = Answer(draft, row);
     if (!answer.empty() && (!maker::AllLetters(answer) || answer[0] != written.initials[row]))
@@ -50,7 +54,8 @@ maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &li
 
 AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
                               const maker::ConstructOptions &options,
-                              const maker::ConstructControl &control) {
+                              const maker::ConstructControl &control,
+                              const maker::Lexicon *lexicon) {
   Draft question = draft;
   std::vector<std::string> found;
   for (DraftRow &row : question.rows)
@@ -62,9 +67,9 @@ AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
   maker::ConstructOptions tried = options;
   ++tried.seed;
   // Nothing found before: any fill is another.
-  if (found.empty()) return {FindAnswers(question, list, tried, control), tried.seed};
+  if (found.empty()) return {FindAnswers(question, list, tried, control, lexicon), tried.seed};
   for (int attempt = 0; attempt < AnotherFillSeeds; ++attempt, ++tried.seed) {
-    another = {FindAnswers(question, list, tried, control), tried.seed};
+    another = {FindAnswers(question, list, tried, control, lexicon), tried.seed};
     // Another seed searches the same words: a refusal stands for them all.
     if (another.result.Refused() || !SameFoundAnswers(draft, another.result.answers))
       return another;
@@ -73,7 +78,7 @@ AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
   for (std::size_t left = 0; left < found.size() && left < AnotherFillAvoided; ++left) {
     tried = options;
     tried.avoid.push_back(found[left]);
-    another = {FindAnswers(question, list, tried, control), options.seed};
+    another = {FindAnswers(question, list, tried, control, lexicon), options.seed};
     if (!another.result.Refused() && !SameFoundAnswers(draft, another.result.answers))
       return another;
   }
@@ -84,18 +89,18 @@ Draft TakeFill(Draft draft, const std::vector<std::string> &answers, bool anothe
   if (draft.rows.size() < answers.size()) draft.rows.resize(answers.size());
   for (std::size_t index = 0; index < answers.size(); ++index) {
     DraftRow &row = draft.rows[index];
-    const std::string before = AnswerOf(row.answer);
+    const std::string before = AnswerLetters(row.answer), after = AnswerLetters(answers[index]);
     if (!before.empty() && !(another && row.found)) continue;
-    if (before == answers[index]) continue;
-    const std::string clueFor = AnswerOf(row.clueFor);
-    if (!row.clue.empty() && !clueFor.empty() && clueFor != answers[index]) {
+    if (before == after) continue;
+    const std::string clueFor = AnswerLetters(row.clueFor);
+    if (!row.clue.empty() && !clueFor.empty() && clueFor != after) {
       draft.cluesAside[clueFor] = row.clue;
       row.clue.clear();
       row.clueFor.clear();
     }
     row.answer = answers[index];
     row.found = true;
-    const auto aside = draft.cluesAside.find(answers[index]);
+    const auto aside = draft.cluesAside.find(after);
     if (row.clue.empty() && aside != draft.cluesAside.end()) {
       row.clue = aside->second;
       row.clueFor = answers[index];

@@ -12,10 +12,13 @@
 
 namespace studio {
 
-// The search for the rows without an answer.
+// The search for the rows without an answer. With WordNet, as the command
+// line searches, no two answers share a lemma and a word a family newspaper
+// strikes is none; without it, the regular English endings tell answers apart.
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
                                    const maker::ConstructOptions &options,
-                                   const maker::ConstructControl &control = {});
+                                   const maker::ConstructControl &control = {},
+                                   const maker::Lexicon *lexicon = nullptr);
 
 // A fill of the rows a search filled, other than theirs, and of the rows
 // without an answer; the author's own answers stay. Seeds after the options'
@@ -27,7 +30,8 @@ struct AnotherFillResult {
 };
 AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
                               const maker::ConstructOptions &options,
-                              const maker::ConstructControl &control = {});
+                              const maker::ConstructControl &control = {},
+                              const maker::Lexicon *lexicon = nullptr);
 
 // The answers a search found taken into the draft: the rows without an
 // answer take theirs, and with `another` so do the rows a search filled. A

@@ -24,7 +24,10 @@ function startWorker() {
   defaultWords ??= unpack('vorlix-words');
   // A search asked for before the list is unpacked waits for it: the worker
   // takes its messages in the order they are sent.
-  started.prepared = defaultWords.then((words) => started.postMessage({ compiled: compiledMaker, words }));
+  // The search keeps WordNet's lemmas apart as the command line does: the
+  // worker reads the dictionary too, after the list, still before any search.
+  started.prepared = defaultWords.then((words) => started.postMessage({ compiled: compiledMaker, words,
+    lexicon: carriesLexicon ? $('vorlix-lexicon').textContent : undefined }));
   return started;
 }
 

@@ -30,8 +30,10 @@ function startIdeasWorker() {
   return started;
 }
 
+let ideasWarming = false;
 function warmIdeas() {
-  if (ideasWorker || !carriesLexicon) return;
+  if (ideasWorker || ideasWarming || !carriesLexicon) return;
+  ideasWarming = true;
   const start = () => { ideasWorker ??= startIdeasWorker(); };
   if (window.requestIdleCallback) requestIdleCallback(start, { timeout: 2000 });
   else setTimeout(start, 0);
@@ -47,19 +49,20 @@ function askIdeasWorker(request) {
 }
 const askIdeas = (word) => askIdeasWorker({ op: 'ideas', word });
 
-// A clue that names its answer, or the answer's lemma, is marked beside it;
-// the ideas' worker, which holds the dictionary, tells which. The answer to
-// an earlier draft than the last asked about is not shown.
-let giveAwaysAsked = 0;
-async function markGiveAways(written) {
+// A clue that names its answer, or the answer's lemma, is marked beside it,
+// and so is an answer that shares a lemma with another; the ideas' worker,
+// which holds the dictionary, tells which. The answer to an earlier draft
+// than the last asked about is not shown.
+let wordNetMarksAsked = 0;
+async function markWordNet(written) {
   if (!carriesLexicon) return;
   const rows = written.rows.map(({ answer, clue }) => ({ answer, clue }));
-  const asked = ++giveAwaysAsked;
-  const answer = rows.some((row) => row.answer.trim() && row.clue.trim())
-    ? await askIdeasWorker({ op: 'giveAways', rows }) : { giveAways: [] };
-  if (asked !== giveAwaysAsked || answer.error) return;
-  document.querySelectorAll('#answers .giveaway').forEach((mark, index) => {
-    const text = answer.giveAways[index] ? 'gives the answer away' : '';
+  const asked = ++wordNetMarksAsked;
+  const answer = rows.filter((row) => row.answer.trim()).length > 1 || rows.some((row) => row.answer.trim() && row.clue.trim())
+    ? await askIdeasWorker({ op: 'wordNetMarks', rows }) : { marks: [] };
+  if (asked !== wordNetMarksAsked || answer.error) return;
+  document.querySelectorAll('#answers .wordnet-marks').forEach((mark, index) => {
+    const text = (answer.marks[index] ?? []).join('; ');
     if (mark.textContent !== text) mark.textContent = text;
   });
 }
@@ -100,7 +103,8 @@ function showIdeas(list, row, word, answer) {
     element('ul', {}, entry.senses.map((sense) => {
       const choose = element('button', { type: 'button', className: 'idea' }, [
         element('span', { className: 'pos', textContent: sense.partOfSpeech }), ' ', sense.gloss,
-        ...(sense.synonyms.length ? [element('span', { className: 'synonyms', textContent: ` (${sense.synonyms.join(', ')})` })] : [])]);
+        ...(sense.synonyms.length ? [element('span', { className: 'synonyms', textContent: ` (${sense.synonyms.join(', ')})` })] : []),
+        ...(sense.givesAway ? [element('span', { className: 'marks', textContent: ' (gives the answer away as it stands)' })] : [])]);
       choose.addEventListener('click', () => chooseIdea(row, sense.clue));
       return element('li', {}, [choose]);
     })),

@@ -13,7 +13,7 @@ function setStatus(text, error = false) {
 
 function refresh() {
   show(studioBridge.ask(maker, { op: 'analyze', draft }), draft);
-  markGiveAways(draft);
+  markWordNet(draft);
   showSteps();
   document.title = draft.title ? `${draft.title} - Vorlix Studio` : 'Vorlix Studio';
 }

@@ -77,9 +77,9 @@ function answerRow(index) {
   clue.dataset.part = 'clue';
   const counter = element('span', { className: 'counter' });
   const marks = element('span', { className: 'marks', id: `row-marks-${index}` });
-  const giveAway = element('span', { className: 'marks giveaway', id: `row-giveaway-${index}` });
-  answer.setAttribute('aria-describedby', marks.id);
-  clue.setAttribute('aria-describedby', `${giveAway.id} ${marks.id} row-counter-${index}`);
+  const wordNet = element('span', { className: 'marks wordnet-marks', id: `row-wordnet-${index}` });
+  answer.setAttribute('aria-describedby', `${marks.id} ${wordNet.id}`);
+  clue.setAttribute('aria-describedby', `${wordNet.id} ${marks.id} row-counter-${index}`);
   counter.id = `row-counter-${index}`;
   const label = element('th', { scope: 'row' });
   const ideas = element('button', { type: 'button', className: 'ideas-button', textContent: 'Clue ideas' });
@@ -89,7 +89,7 @@ function answerRow(index) {
   const list = element('div', { className: 'ideas', id: `row-ideas-${index}`, hidden: true });
   return element('tr', {}, [label, element('td', { className: 'answer-cell' }, [answer, ideas]),
     element('td', { className: 'clue-cell' }, [clue, counter, list]),
-    element('td', { className: 'squares' }), element('td', {}, [giveAway, marks])]);
+    element('td', { className: 'squares' }), element('td', {}, [wordNet, marks])]);
 }
 
 // Rows are made once per count of initials, so typing in one keeps its focus.

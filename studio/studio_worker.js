@@ -1,8 +1,8 @@
 // The maker away from the page, so that typing never waits on it: the
 // search for answers in one worker, the look-up of clue ideas in another.
 // The first message brings the compiled maker and what the worker reads
-// once and keeps: the default word list, or the packed dictionary, unpacked
-// here. Every later one is a request, answered with its number when it has
+// once and keeps: the packed dictionary, unpacked here, and for the search
+// the default word list. Every later one is a request, answered with its number when it has
 // one. Cancelling a search ends its worker, and the page starts a warm one.
 'use strict';
 let workerMaker = null;
@@ -10,11 +10,11 @@ onmessage = async (event) => {
   const { compiled, words, lexicon, request, wordList, number } = event.data;
   if (compiled) {
     workerMaker = studioBridge.start(compiled).then(async (module) => {
+      if (lexicon !== undefined) studioBridge.ask(module, { op: 'lexicon' }, await studioBridge.unpack(lexicon));
       if (words) {
         studioBridge.ask(module, { op: 'words' }, words);
         postMessage({ warm: true });
       }
-      if (lexicon !== undefined) studioBridge.ask(module, { op: 'lexicon' }, await studioBridge.unpack(lexicon));
       return module;
     });
     return;

@@ -48,9 +48,15 @@ function placeMarks(context, marks, letterInkTop) {
     if (!markPlaces.byText.has(key)) missing.set(key, [number, letter]);
   }
   if (missing.size === 0) return;
-  // Advance widths scale with the type: measured at one large size.
+  // Advance widths scale with the type: measured at one large size, each
+  // number's length and each clue letter once.
   setMarkSize(context, 100);
-  const width = (text) => (text ? context.measureText(text).width / 100 : 0);
+  const widths = new Map([['', 0]]);
+  const width = (text) => {
+    const key = /^\d/.test(text) ? text.length : text;
+    if (!widths.has(key)) widths.set(key, context.measureText(text).width / 100);
+    return widths.get(key);
+  };
   for (const [key, [number, letter]] of missing) {
     const pointer = game._vx_corner_marks(width(number), width(letter), FontCapHeight, letterInkTop);
     const [size, numberLeft, numberBaseline, letterLeft, letterBaseline] = Array.from(game.HEAP32.subarray(pointer >> 2, (pointer >> 2) + 5), (v) => v / 64);
@@ -124,30 +130,44 @@ function clueTextOf(word) {
   return details.clues?.[word - 1] ?? textOf(game._vx_clue_text(word));
 }
 
-function blanksElement(word) {
-  const blanks = document.createElement('span');
-  blanks.className = 'blanks';
-  fillBlanks(blanks, word);
-  return blanks;
+// A word's blanks, each with its square's number over it.
+function blanksMarkup(entries) {
+  let markup = '';
+  for (const { number, letter } of entries)
+    markup += `<span class="blank"><sup>${number}<\/sup>${letter === ' ' ? '&nbsp;' : escapeHtml(letter)}<\/span>`;
+  return markup;
 }
 function fillBlanks(blanks, word) {
-  let markup = '';
-  for (const { number, letter } of blanksOf(word))
-    markup += `<span class="blank"><sup>${number}<\/sup>${letter === ' ' ? '&nbsp;' : escapeHtml(letter)}<\/span>`;
+  const entries = blanksOf(word), markup = blanksMarkup(entries);
+  blanks.spoken = spokenBlanks(entries);
+  rename(blanks.parentElement, clueName(word, blanks.spoken));
   if (blanks.markup === markup) return;
   blanks.markup = markup;
   blanks.innerHTML = markup;
 }
+// A clue as a screen reader says it: its letter and text, then its answer's
+// length and letters, without the blanks' numbers.
+function spokenBlanks(entries) {
+  const spoken = `${entries.length} letters`;
+  if (entries.every(({ letter }) => letter === ' ')) return spoken;
+  return `${spoken}: ${entries.map(({ letter }) => (letter === ' ' ? 'blank' : letter)).join(' ')}`;
+}
+const clueName = (word, spoken) => `${puzzle.clueLetters[word]}: ${clueTextOf(word)}, ${spoken}`;
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (ch) => `&#${ch.charCodeAt(0)};`);
 
-function clueItem(word) {
-  const item = document.createElement('li');
-  const letter = document.createElement('span');
-  letter.className = 'clue-letter';
-  letter.textContent = puzzle.clueLetters[word];
-  const text = document.createElement('span');
-  text.className = 'clue-text';
-  text.textContent = clueTextOf(word);
-  item.append(letter, text, blanksElement(word));
-  return item;
+// Every clue as one piece of markup, an option of the list each: the
+// browser's parser makes them faster than a call for each part would. Each
+// clue's blanks keep what they were made of, so a change redraws only them.
+function fillClueList(list) {
+  const made = [];
+  let markup = '';
+  puzzle.clueWords.forEach((word, line) => {
+    const entries = blanksOf(word), blanks = { markup: blanksMarkup(entries), spoken: spokenBlanks(entries) };
+    made.push(blanks);
+    markup += `<li role="option" id="clue-${line}" aria-selected="false" aria-label="${escapeHtml(clueName(word, blanks.spoken))}">` +
+      `<span class="clue-letter">${escapeHtml(puzzle.clueLetters[word])}<\/span>` +
+      `<span class="clue-text">${escapeHtml(clueTextOf(word))}<\/span><span class="blanks">${blanks.markup}<\/span><\/li>`;
+  });
+  list.innerHTML = markup;
+  [...list.children].forEach((item, line) => Object.assign(item.lastChild, made[line]));
 }

@@ -66,16 +66,12 @@ function announce(changed) {
 
 function fillClues() {
   const list = $('clues');
-  list.replaceChildren();
-  puzzle.clueWords.forEach((word, line) => {
-    const item = clueItem(word);
-    item.id = `clue-${line}`;
-    item.setAttribute('role', 'option');
-    item.setAttribute('aria-selected', 'false');
-    // The keys go into the clue's word at once; on a phone the tap, being a
-    // click, may open the keyboard.
-    item.addEventListener('click', () => takeClue(line));
-    list.append(item);
+  fillClueList(list);
+  // The keys go into a clue's word at once; on a phone the tap, being a
+  // click, may open the keyboard.
+  list.addEventListener('click', (event) => {
+    const item = event.target.closest('#clues > li');
+    if (item) takeClue([...list.children].indexOf(item));
   });
   list.addEventListener('keydown', onClueListKey);
 }

@@ -9,6 +9,7 @@
 
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/layout.h"
 #include "studio/draft.h"
 #include "studio/fill.h"
@@ -252,11 +253,26 @@ TEST(StudioDraft, AnotherFillKeepsEachClueWithItsAnswer) {
   EXPECT_EQ(draft.rows[0].answer, "TATTOOED");
   EXPECT_EQ(draft.rows[2].answer, "DIVE");
 
+  // A phrase is one answer however its words are parted.
+  draft.rows[2] = {"dog days", "Summer's heat", "DOGDAYS", false};
+  EXPECT_EQ(studio::Analyze(draft)["rows"][2]["marks"], Json::array());
+
   // A clue left on another answer by hand is marked, never moved.
   draft.rows[0].answer = "TATTOOS";
   draft.rows[0].found = false;
   const Json analysis = studio::Analyze(draft);
   EXPECT_EQ(analysis["rows"][0]["marks"].back(), "the clue was written for TATTOOED");
+}
+
+TEST(StudioDraft, FindsAnswersOfOneLemmaApartWithWordNetAsTheCommandLineDoes) {
+  studio::Draft draft;
+  draft.author = "Mm";
+  draft.quotation = "Mice, mouse";
+  const maker::WordList list = maker::ReadWordList("mice\nmouse\n");
+  EXPECT_EQ(studio::FindAnswers(draft, list, {}).answers,
+            (std::vector<std::string>{"MICE", "MOUSE"}))
+      << "the regular endings do not tell MICE from MOUSE";
+  EXPECT_TRUE(studio::FindAnswers(draft, list, {}, {}, &maker::DefaultLexicon()).Refused());
 }
 
 TEST(StudioDraft, AnotherFillFindsAFillUnlikeTheOneItHas) {

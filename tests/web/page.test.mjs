@@ -192,13 +192,17 @@ describe('paper, with background graphics off', () => {
     return pixels.filter((value) => value < 100).length;
   }
 
+  // Every line of the heading filled, as a published puzzle's is.
+  const headed = pageFile('Headed.html', withDetails(html, { ...details, byline: 'Ada Setter', copyright: 'Public domain',
+    notes: 'Write each answer in its blanks, then carry its letters to the diagram.' }));
   for (const format of ['A4', 'Letter']) {
     test(`${format}: the puzzle on one page, its clues whole in 8 pt or more, and the solution with its black squares`, async () => {
-      await withPage(fixtureUrl, Desktop, async (page) => {
+      await withPage(headed, Desktop, async (page) => {
         const file = path.join(folder, `puzzle-${format}.pdf`);
         fs.writeFileSync(file, await page.pdf({ format, printBackground: false }));
         assert.equal(pages(file), 1);
-        const text = execFileSync('pdftotext', [file, '-']).toString().replace(/\s+/g, ' ');
+        // The blanks' numbers may come between a clue's last words in the text read back.
+        const text = execFileSync('pdftotext', [file, '-']).toString().replace(/\d+/g, ' ').replace(/\s+/g, ' ');
         for (const clue of [details.clues[7], details.clues[9]]) assert.ok(text.includes(clue.slice(-60)), clue);
         // Black squares drawn as the picture they are: a third of the diagram's area is dark.
         assert.ok(darkPixels(file, 1) > 2000, `${darkPixels(file, 1)} dark pixels`);
@@ -252,6 +256,12 @@ describe('a phone held sideways', () => {
   });
 });
 
+const puzzleWordLength = (word) => {
+  let length = 0;
+  while (puzzle.squareOf(length + 1, word)) ++length;
+  return length;
+};
+
 describe('the clue list', () => {
   test('Esc leaves the puzzle for the list; the arrows, Home and End go through it; Enter types into the clue', async () => {
     await withPage(fixtureUrl, Desktop, async (page) => {
@@ -297,6 +307,10 @@ describe('the clue list', () => {
       assert.ok(list);
       const options = nodes.filter((node) => node.role?.value === 'option');
       assert.equal(options.length, 22);
+      // Named by letter, text and the answer's letters so far, not by the blanks' numbers.
+      const blanks = answer.map((letter, i) => (i < 3 ? letter : 'blank')).join(' ');
+      assert.equal(options[3].name.value, `D: ${details.clues[3]}, ${answer.length} letters: ${blanks}`);
+      assert.equal(options[4].name.value, `E: ${details.clues[4]}, ${puzzleWordLength(5)} letters`);
       assert.equal(options.filter((node) => node.properties?.some((p) => p.name === 'selected' && p.value.value)).length, 1);
     });
   });

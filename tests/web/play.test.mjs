@@ -137,7 +137,7 @@ describe('clues', () => {
       Array.from({ length: 22 }, (_, i) => String(i === 6)));
     const { nodes } = await (await page.createCDPSession()).send('Accessibility.getFullAXTree');
     const selected = nodes.filter((node) => node.properties?.some((p) => p.name === 'selected' && p.value.value));
-    assert.deepEqual(selected.map((node) => node.name?.value.slice(0, 8)), ['GClue 7 ']);
+    assert.deepEqual(selected.map((node) => node.name?.value.split(',')[0]), ['G: Clue 7']);
     assert.ok(has(await squarePixels(page, 'diagram', ...cursor), Yellow));
     for (const square of others) assert.ok(has(await squarePixels(page, 'diagram', ...square), WordMark));
     // The answer strip shows the word, on the cursor's letter.

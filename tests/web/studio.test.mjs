@@ -340,11 +340,15 @@ describe('clue ideas', () => {
     const clues = await page.$$('#answers input.clue');
     await clues[0].type('Uncoiled, as a rope');
     await clues[2].type('A hot water bottle');
-    await page.waitForFunction(() => document.getElementById('row-giveaway-2').textContent !== '');
-    assert.deepEqual(await page.$$eval('#answers .giveaway', (marks) => marks.map((mark) => mark.textContent)),
+    await page.waitForFunction(() => document.getElementById('row-wordnet-2').textContent !== '');
+    assert.deepEqual(await page.$$eval('#answers .wordnet-marks', (marks) => marks.map((mark) => mark.textContent)),
       ['gives the answer away', '', 'gives the answer away']);
     await paste('#answers input.clue[data-row="1"]', 'An eyelet');
-    await page.waitForFunction(() => document.getElementById('row-giveaway-1').textContent !== '');
+    await page.waitForFunction(() => document.getElementById('row-wordnet-1').textContent !== '');
+    // Answers of one lemma are marked, each naming the other.
+    await paste('#answers input.answer[data-row="2"]', 'EYELET');
+    await page.waitForFunction(() => document.getElementById('row-wordnet-2').textContent.includes('lemma'));
+    assert.equal(await textOf('#row-wordnet-1'), 'gives the answer away; shares the lemma eyelet with C');
     // Escape closes a list, the focus back on its button.
     await (await named('Clue ideas for UNCOIL', 'button')).click();
     await page.waitForSelector('#row-ideas-0 button.idea');
