@@ -1,15 +1,17 @@
 #!/bin/sh
 # Writes the maker's lexicon, packed as text, from WordNet 3.0 (Debian's
-# wordnet-base): every lemma with its senses per part of speech and how often
-# the semantic concordance tagged it, the glosses of the senses, and the
-# exception lists of WordNet's morphology. maker/lexicon/lexicon.h reads it
+# wordnet-base): every lemma of one word and the phrases a word list may take,
+# with their senses per part of speech and how often the semantic
+# concordance tagged them, the glosses of the senses, and the exception
+# lists of WordNet's morphology. maker/lexicon/lexicon.h reads it
 # and describes the layout. A sense is marked unfit for a family newspaper
 # when WordNet files it under a usage it names for offensive words, or under
 # one of the topics listed in FAMILY_TOPICS (a synset's offset and part of
 # speech a line, then a comment), with every kind of it below.
-# Only the senses with a word readers know carry their gloss: a word of
-# SCOWL's size classes 70 and under, or a phrase of such words (the lists the
-# default word list comes from), so the studio's page stays small.
+# Only the first four senses of a word readers know carry their gloss: a
+# word of SCOWL's size classes 50 and under, or a phrase kept, so that the
+# studio's page stays small (under 2 MB gzip-packed); and so do all senses
+# unfit for a family newspaper, for the filter.
 #   scripts/make-lexicon.sh WORDNET_FOLDER SCOWL_FOLDER FAMILY_TOPICS OUT.txt
 set -e
 dir=$1
@@ -26,10 +28,10 @@ done
 # Each file's lines, tagged with what they are, in the order the program
 # below needs them: topics, then synsets, counts, lemmas, exceptions.
 {
-  for class in $(echo 10 20 35 40 50 55 60 70 | tr ' ' '\n' | awk -v most="${VORLIX_GLOSS_CLASS:-50}" '$1 <= most'); do
+  for class in $(echo 10 20 35 40 50 55 60 70 | tr ' ' '\n' | awk '$1 <= 50'); do
     for list in english american; do
       [ -f "$scowl/$list-words.$class" ] || { echo "$scowl/$list-words.$class: missing" >&2; exit 1; }
-      grep '^[a-z]*$' "$scowl/$list-words.$class" | sed 's/^/S /'
+      grep '^[a-z]*$' "$scowl/$list-words.$class" | sed "s/^/S $class /"
     done
   done
   grep -v '^#' "$topics" | sed 's/^/T /'
@@ -37,7 +39,7 @@ done
   sed 's/^/C /' "$dir/cntlist.rev"
   for pos in noun verb adj adv; do grep -v '^  ' "$dir/index.$pos" | sed 's/^/I /'; done
   for pos in noun verb adj adv; do sed "s/^/X $(echo $pos | cut -c1 | tr j a) /" "$dir/$pos.exc"; done
-} | awk -v MostSenses="${VORLIX_MOST_SENSES:-5}" '
+} | awk -v MostSenses=4 '
   function hex(text, i, n) {
     n = 0
     for (i = 1; i <= length(text); i++) n = n * 16 + index("0123456789abcdef", substr(text, i, 1)) - 1
@@ -50,7 +52,17 @@ done
     for (i = 1; i <= n; i++) if (!(parts[i] in known)) return 0
     return 1
   }
-  $1 == "S" { known[$2] = 1; next }
+  # The phrases kept are those the default word list may take
+  # (scripts/make-word-list.sh): names of things of the commonest words
+  # (SCOWL size 20 and under), and those the semantic concordance tagged.
+  function keptPhrase(phrase, pos, parts, n, i) {
+    if (phrase in tagged) return 1
+    if (pos != "n") return 0
+    n = split(phrase, parts, /[_-]/)
+    for (i = 1; i <= n; i++) if (known[parts[i]] > 20) return 0
+    return 1
+  }
+  $1 == "S" { if (!($3 in known)) known[$3] = $2; next }
   $1 == "T" { topic[$3 " " $2] = 1; next }
   $1 == "D" {
     offset = $2; pos = $4; if (pos == "s") pos = "a"
@@ -66,6 +78,9 @@ done
       word = $(6 + 2 * w); sub(/\([a-z]*\)$/, "", word)
       # Names (upper-case) are no answers, so not synonyms either.
       if (word !~ /^[a-z]/) continue
+      # A common noun may name one, as act of God does: it is looked up in
+      # lower case, as the index spells it.
+      word = tolower(word)
       # Synonyms readers would not know make poor clues; but the senses
       # unfit for a family newspaper keep them all, as a list may have them.
       if (familiar(word)) members[synsets] = members[synsets] " " word
@@ -134,7 +149,13 @@ done
     # A sense is glossed when it is among the first few of a word readers
     # know: the rest are seldom what a clue wants.
     for (s = 1; s <= synsets; s++) {
-      if (struck[s]) { members[s] = everyMember[s]; glossed[s] = 1 }
+      if (struck[s]) {
+        members[s] = everyMember[s]; glossed[s] = 1
+      } else {
+        n = split(members[s], member, " "); members[s] = ""
+        for (w = 1; w <= n; w++)
+          if (member[w] !~ /[_-]/ || keptPhrase(member[w], posOf[s])) members[s] = members[s] " " member[w]
+      }
       n = split(members[s], member, " ")
       for (w = 1; w <= n; w++) {
         r = rank[s " " member[w]]
@@ -164,12 +185,16 @@ done
     # The synset lines tell most lemmas in full; the rest, and those the
     # semantic concordance tagged, get a line of their own.
     for (l = 1; l <= lemmas; l++) {
-      lemma = order[l]; n = split(entries[lemma], part, " "); line = ""; full = 1
+      lemma = order[l]; n = split(entries[lemma], part, " "); line = ""; full = 1; senses = 0
       for (e = 1; e <= n; e++) {
         line = line part[e]
-        if (listed[lemma " " substr(part[e], 1, 1)] != substr(part[e], 2) + 0) full = 0
+        glossedSenses = listed[lemma " " substr(part[e], 1, 1)] + 0
+        senses += glossedSenses
+        if (glossedSenses != substr(part[e], 2) + 0) full = 0
       }
       if (full && !(lemma in tagged)) continue
+      # A phrase no list takes needs no line: no answer is made of it.
+      if (lemma ~ /[_-]/ && senses == 0) continue
       spelt = lemma; gsub(/_/, " ", spelt)
       tag = ""
       if (lemma in tagged) tag = tagged[lemma]

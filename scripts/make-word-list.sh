@@ -15,9 +15,9 @@
 # Long answers need phrases, which SCOWL lacks: those of WordNet's lemmas
 # (from the maker's lexicon, scripts/make-lexicon.sh), of 8 letters or more
 # in two to four words: the names of things (common nouns) whose words are
-# all among the commonest (SCOWL's size 10), and those the semantic
-# concordance tagged, of any part of speech, whose words readers know (size
-# 50 and under). A
+# all among the commonest (SCOWL's size 20 and under), and those the
+# semantic concordance tagged, of any part of speech, whose words readers
+# know (size 50 and under). A
 # phrase scores below a word of its words' class, so it comes where the
 # letters need it, and a tagged one above an untagged one: 100 less the
 # class, less 40, and 20 more when tagged.
@@ -69,7 +69,7 @@ done | grep '^[0-9]* [a-z]*$' | awk '
         if (!(part[i] in class)) { most = 99; break }
         if (class[part[i]] + 0 > most) most = class[part[i]] + 0
       }
-      if (most > 50 || (!(phrase in tagged) && (most > 10 || !(phrase in noun)))) continue
+      if (most > 50 || (!(phrase in tagged) && (most > 20 || !(phrase in noun)))) continue
       score = 100 - most - 40
       if (phrase in tagged) score += 20
       written = phrase; gsub(/ /, "-", written)

@@ -250,17 +250,24 @@ maker::WordList LoadWordList() {
   return list;
 }
 
-// Written answers of one lemma give each other away; the author may have
-// meant it, so they are named, not refused.
+// Written answers of one lemma give each other away, and one of a word of
+// the quotation gives part of it away; the author may have meant it, so
+// they are named, not refused.
 void WarnSharedStems(const std::string &path, const maker::AnswerDraft &draft) {
-  if (std::count_if(draft.answers.begin(), draft.answers.end(),
-                    [](const std::string &answer) { return !answer.empty(); }) < 2)
+  if (std::none_of(draft.answers.begin(), draft.answers.end(),
+                   [](const std::string &answer) { return !answer.empty(); }))
     return;
   for (const maker::SharedStem &pair :
        maker::AnswersSharingStems(draft.answers, &maker::DefaultLexicon()))
     std::cerr << path << ":" << draft.lines[pair.first]
               << ": warning: " << draft.answers[pair.first] << " and " << draft.answers[pair.second]
               << " share the lemma " << pair.lemma << ", so one gives the other away\n";
+  const std::vector<std::string> words = maker::QuotationWords(draft);
+  for (const maker::SharedStem &pair :
+       maker::AnswersOfQuotationWords(draft.answers, words, &maker::DefaultLexicon()))
+    std::cerr << path << ":" << draft.lines[pair.first]
+              << ": warning: " << draft.answers[pair.first] << " is of the lemma " << pair.lemma
+              << " of the quotation's " << words[pair.second] << ", so it gives part of it away\n";
 }
 
 int Construct(const Args &args) {

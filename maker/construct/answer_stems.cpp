@@ -19,6 +19,26 @@ bool IsFunctionWord(std::string_view word) {
   return std::find(std::begin(Words), std::end(Words), word) != std::end(Words);
 }
 
+// The last words of a compound: NOTEWORTHY ends in WORTHY after NOTE, both
+// lemmas. The last word has five letters or more and the first three, so
+// that CARPET or OTHERWISE are no compounds of PET or WISE.
+std::vector<std::string> CompoundHeads(const Lexicon &lexicon, const std::string &word) {
+  constexpr std::size_t ShortestFirst = 3, ShortestLast = 5;
+  std::vector<std::string> heads;
+  if (word.size() < ShortestFirst + ShortestLast) return heads;
+  for (const std::string &lemma : lexicon.Lemmas(word)) {
+    if (lemma.find_first_of(" -") != std::string::npos) continue;
+    for (std::size_t at = ShortestFirst; at + ShortestLast <= lemma.size(); ++at) {
+      const std::string last = lemma.substr(at);
+      if (lexicon.IsLemma(last) && lexicon.IsLemma(lemma.substr(0, at))) {
+        heads.push_back(last);
+        break;
+      }
+    }
+  }
+  return heads;
+}
+
 }  // namespace
 
 StemIds StemTable::Of(const std::string &written) {
@@ -34,7 +54,11 @@ StemIds StemTable::Of(const std::string &written) {
     }
   };
   add(written);
-  if (written.find(' ') == std::string::npos) return ids;
+  if (written.find(' ') == std::string::npos) {
+    if (lexicon_ != nullptr)
+      for (const std::string &head : CompoundHeads(*lexicon_, written)) add(head);
+    return ids;
+  }
   std::size_t start = 0;
   while (start < written.size()) {
     const std::size_t end = std::min(written.find(' ', start), written.size());
@@ -47,6 +71,26 @@ StemIds StemTable::Of(const std::string &written) {
 
 bool StemTable::FamilyUnfit(const std::string &word) const {
   return lexicon_ != nullptr && lexicon_->FamilyUnfit(word);
+}
+
+std::vector<SharedStem> AnswersOfQuotationWords(const std::vector<std::string> &answers,
+                                                const std::vector<std::string> &quotationWords,
+                                                const Lexicon *lexicon) {
+  std::vector<std::vector<std::string>> wordLemmas;
+  for (const std::string &word : quotationWords) wordLemmas.push_back(LemmasOf(lexicon, word));
+  std::vector<SharedStem> found;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (answers[i].empty()) continue;
+    const std::vector<std::string> lemmas = LemmasOf(lexicon, answers[i]);
+    for (std::size_t w = 0; w < wordLemmas.size(); ++w) {
+      const auto shared = std::find_first_of(lemmas.begin(), lemmas.end(), wordLemmas[w].begin(),
+                                             wordLemmas[w].end());
+      if (shared == lemmas.end()) continue;
+      found.push_back({i, w, *shared});
+      break;
+    }
+  }
+  return found;
 }
 
 std::vector<SharedStem> AnswersSharingStems(const std::vector<std::string> &answers,

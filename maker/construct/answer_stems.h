@@ -16,7 +16,9 @@ namespace maker {
 
 // A word's lemmas as numbers, 0 after the last; a phrase's are its own and
 // those of its words, as NOW AND THEN and NOW AND AGAIN, or OFF THE SHELF and
-// SHELVES, give each other away. One of more than four keeps its first four.
+// SHELVES, give each other away; and a compound's are its own and its last
+// word's, as NOTEWORTHY and NEWSWORTHY do. One of more than four keeps its
+// first four.
 using StemIds = std::array<std::uint32_t, 4>;
 
 inline bool ShareStem(const StemIds &a, const StemIds &b) {
@@ -52,5 +54,11 @@ struct SharedStem {
 // share a lemma, for the author to be told: they are marked, never refused.
 std::vector<SharedStem> AnswersSharingStems(const std::vector<std::string> &answers,
                                             const Lexicon *lexicon);
+
+// The answers of a lemma of one of the quotation's words, each with the
+// first such word: `first` is the answer's index, `second` the word's.
+std::vector<SharedStem> AnswersOfQuotationWords(const std::vector<std::string> &answers,
+                                                const std::vector<std::string> &quotationWords,
+                                                const Lexicon *lexicon);
 
 }  // namespace maker

@@ -1,5 +1,7 @@
 #include "maker/construct/construct_bound.h"
 
+#include "maker/construct/construct_merits.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -58,6 +60,7 @@ LetterTie::LetterTie(const std::vector<Candidate> &candidates, const LetterCount
                      const LetterCounts &left, const LetterWeights &start)
     : left_(left), weights_(start) {
   std::array<std::vector<Shape>, 26> byInitial;
+  entryOf_.fill(-1);
   for (const Candidate &candidate : candidates) {
     const int initial = (*candidate.word)[0] - 'A';
     if (open[initial] > 0) byInitial[initial].push_back({candidate.letterSet, candidate.counts});
@@ -71,12 +74,15 @@ LetterTie::LetterTie(const std::vector<Candidate> &candidates, const LetterCount
     std::sort(shapes.begin(), shapes.end(), byCounts);
     shapes.erase(std::unique(shapes.begin(), shapes.end(), sameCounts), shapes.end());
     shapeCount_ += static_cast<std::int64_t>(shapes.size());
+    entryOf_[c] = static_cast<int>(shapes_.size());
+    uses_.emplace_back(shapes.size(), 0);
     shapes_.push_back(std::move(shapes));
     open_.push_back(open[c]);
   }
 }
 
-bool LetterTie::Refutes(const LetterWeights &weights, LetterCounts *heaviest) const {
+bool LetterTie::Refutes(const LetterWeights &weights, LetterCounts *heaviest,
+                        std::vector<std::size_t> *chosen) const {
   std::int64_t most = 0;
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
     const Shape *best = nullptr;
@@ -93,6 +99,7 @@ bool LetterTie::Refutes(const LetterWeights &weights, LetterCounts *heaviest) co
       }
     }
     if (best == nullptr) return true;  // an answer no word fits
+    if (chosen) (*chosen)[i] = static_cast<std::size_t>(best - shapes_[i].data());
     most += open_[i] * bestWeight;
     if (heaviest)
       for (int c = 0; c < 26; ++c) (*heaviest)[c] += open_[i] * best->counts[c];
@@ -103,14 +110,17 @@ bool LetterTie::Refutes(const LetterWeights &weights, LetterCounts *heaviest) co
 bool LetterTie::Seek(std::int64_t work, std::int64_t &done) {
   if (proved_) return true;
   const std::int64_t perStep = StepWork();
+  std::vector<std::size_t> chosen(shapes_.size());
   for (std::int64_t spent = 0; spent < work; spent += perStep) {
     done += perStep;
     LetterCounts heaviest{};
-    if (Refutes(weights_, &heaviest)) {
+    if (Refutes(weights_, &heaviest, &chosen)) {
       proved_ = true;
       Simplify();
       return true;
     }
+    ++steps_;
+    for (std::size_t i = 0; i < shapes_.size(); ++i) ++uses_[i][chosen[i]];
     for (int c = 0; c < 26; ++c) weights_[c] += left_[c] - heaviest[c];
   }
   return false;
@@ -129,6 +139,20 @@ void LetterTie::Simplify() {
     fewer[c] = 0;
     if (Refutes(fewer, nullptr)) weights_ = fewer;
   }
+}
+
+std::int64_t LetterTie::Share(const Candidate &word) const {
+  const int entry = entryOf_[(*word.word)[0] - 'A'];
+  if (entry < 0 || steps_ == 0) return 0;
+  const std::vector<Shape> &shapes = shapes_[static_cast<std::size_t>(entry)];
+  const auto at =
+      std::lower_bound(shapes.begin(), shapes.end(), word.counts,
+                       [](const Shape &shape, const std::array<std::uint8_t, 26> &counts) {
+                         return shape.counts < counts;
+                       });
+  if (at == shapes.end() || at->counts != word.counts) return 0;
+  return uses_[static_cast<std::size_t>(entry)][static_cast<std::size_t>(at - shapes.begin())] *
+         MeritUnit / steps_;
 }
 
 std::string LetterTie::Explain() const {

@@ -57,6 +57,14 @@ class LetterTie {
   // In an author's words, the letters the proof rests on.
   std::string Explain() const;
 
+  // Until proved: the share of the steps so far, on the scale of MeritUnit,
+  // in which a word of these letters was the heaviest of its answer. Those
+  // steps' heaviest words add up, on average, to ever nearer the letters
+  // left: shared in these fractions, the words make a fill in fractions of
+  // words, the relaxation's answer, which a fill of whole words is likeliest
+  // near.
+  std::int64_t Share(const Candidate &word) const;
+
  private:
   struct Shape {
     std::uint32_t letterSet = 0;
@@ -64,11 +72,15 @@ class LetterTie {
   };
   // A step: the heaviest words' letters under the weights, and whether they
   // weigh less than the letters left.
-  bool Refutes(const LetterWeights &weights, LetterCounts *heaviest) const;
+  bool Refutes(const LetterWeights &weights, LetterCounts *heaviest,
+               std::vector<std::size_t> *chosen = nullptr) const;
   void Simplify();
 
-  std::vector<std::vector<Shape>> shapes_;  // per open initial, each set of letters once
-  std::vector<int> open_;                   // per entry of shapes_, its free answers
+  std::vector<std::vector<Shape>> shapes_;       // per open initial, each set of letters once
+  std::vector<int> open_;                        // per entry of shapes_, its free answers
+  std::vector<std::vector<std::int64_t>> uses_;  // per shape, the steps it was heaviest in
+  std::array<int, 26> entryOf_{};                // per initial, its entry of shapes_, or -1
+  std::int64_t steps_ = 0;
   LetterCounts left_{};
   std::int64_t shapeCount_ = 0;
   LetterWeights weights_{};

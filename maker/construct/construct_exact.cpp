@@ -16,7 +16,7 @@ namespace {
 // tries before proved hopeless. Past the most, the search gives up unsettled.
 constexpr std::int64_t FirstTryWork = 4000000;
 constexpr int ShortQuotation = 300;
-constexpr std::int64_t ShortQuotationWork = 350000000;
+constexpr std::int64_t ShortQuotationWork = 300000000;
 constexpr std::int64_t LongQuotationWork = 1500000000;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
 // Before each try, the search for weights that tie letters together gets this
@@ -43,6 +43,7 @@ ExactSearch::ExactSearch(const SearchSetup &setup, std::uint64_t seed, std::int6
       control_(control),
       generator_(seed),
       noise_(setup.candidates.size()),
+      relaxed_(setup.candidates.size()),
       mostWork_(mostWork),
       workLimit_(ExactSearchWork(Total(setup.letters))),
       anagrams_(setup.candidates) {
@@ -82,6 +83,9 @@ ExactOutcome ExactSearch::Run() {
       outcome.reason = tie_->Explain();
       return outcome;
     }
+    for (std::size_t i = 0; i < setup_.candidates.size(); ++i)
+      relaxed_[i] = tie_->Share(setup_.candidates[i]);
+    Count(static_cast<std::int64_t>(setup_.candidates.size()));
     lengthWeight_ = LengthWeights[static_cast<std::size_t>(attempt - 1) % LengthWeights.size()];
     for (std::int64_t &noise : noise_)
       noise = attempt * static_cast<std::int64_t>(generator_() >> (64 - NoiseBits)) * MeritUnit /

@@ -71,7 +71,8 @@ class ExactSearch {
   const SearchSetup &setup_;
   const ConstructControl &control_;
   std::mt19937_64 generator_;
-  std::vector<std::int64_t> noise_;  // per candidate, drawn anew for every try
+  std::vector<std::int64_t> noise_;    // per candidate, drawn anew for every try
+  std::vector<std::int64_t> relaxed_;  // per candidate, its share in the relaxation's answer
   const std::int64_t mostWork_;
   const std::int64_t workLimit_;  // the whole search's, for progress
   std::array<std::int64_t, 26> inverseShares_{};

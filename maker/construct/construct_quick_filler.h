@@ -56,11 +56,6 @@ class Filler {
   void Anagrams(std::uint64_t key, const LetterCounts &letters, int initial, Visit visit) const;
   template <typename Visit>
   void Pairs(const std::vector<int> &firsts, const std::vector<int> &seconds, Visit visit);
-  // Words of two initials never give each other away: the common case, told
-  // without a call.
-  static bool Related(const Candidate &a, const Candidate &b) {
-    return (*a.word)[0] == (*b.word)[0] && GiveAway(a, b);
-  }
   struct Pair {
     std::uint64_t key;  // of the two words' letters together
     int first, second;

@@ -58,7 +58,7 @@ bool Filler::FinishTwo(std::size_t first, std::size_t second) {
     for (int c = 0; c < 26; ++c) rest[c] -= candidate.counts[c];
     Anagrams(key - candidate.letterKey, rest, setup_.initials[second] - 'A', [&](int other) {
       if (candidate.merit + At(other).merit <= bestScore || Clashes(At(other)) ||
-          Related(candidate, At(other)))
+          GiveAway(candidate, At(other)))
         return;
       bestFirst = index;
       bestSecond = other;
@@ -121,10 +121,6 @@ void Filler::Pairs(const std::vector<int> &firsts, const std::vector<int> &secon
     const Candidate &b = At(second);
     packed.push_back({PackCounts(b.counts), b.letterKey, b.length, second});
   }
-  // Words of one answer share its initial; only words of one initial can
-  // give each other away.
-  const bool oneInitial =
-      !firsts.empty() && !seconds.empty() && (*At(firsts[0]).word)[0] == (*At(seconds[0]).word)[0];
   for (const int first : firsts) {
     const Candidate &a = At(first);
     LetterCounts rest = left_;
@@ -135,7 +131,7 @@ void Filler::Pairs(const std::vector<int> &firsts, const std::vector<int> &secon
     work_ += static_cast<long>(seconds.size());
     for (const Second &b : packed) {
       if (b.length < shortest || b.length > longest || !FitsPacked(b.counts, packedRest)) continue;
-      if (oneInitial && GiveAway(a, At(b.index))) continue;
+      if (GiveAway(a, At(b.index))) continue;
       if (!visit(Pair{a.letterKey + b.key, first, b.index})) return;
     }
   }
@@ -212,7 +208,7 @@ bool Filler::FinishFour(std::array<std::size_t, 4> places) {
       if (sum != left_) continue;
       bool related = false;
       for (int i = 0; i < 2; ++i)
-        for (int j = 2; j < 4; ++j) related = related || Related(At(four[i]), At(four[j]));
+        for (int j = 2; j < 4; ++j) related = related || GiveAway(At(four[i]), At(four[j]));
       if (related) continue;
       ++found;
       if (score <= bestScore) continue;

@@ -54,6 +54,9 @@
 
 namespace maker {
 
+// The lowercase letters of a word or phrase: "hotwaterbottle".
+std::string LowerLetters(std::string_view text);
+
 enum class PartOfSpeech : char { Noun = 'n', Verb = 'v', Adjective = 'a', Adverb = 'r' };
 
 // "noun", "verb", "adjective", "adverb".
@@ -75,6 +78,8 @@ class Lexicon {
   std::vector<std::string> Lemmas(std::string_view word) const;
   // The word is a WordNet lemma, or an inflection of one.
   bool Knows(std::string_view word) const;
+  // The letters spell a lemma as they are.
+  bool IsLemma(std::string_view letters) const { return Find(LowerLetters(letters)) != nullptr; }
   // The senses of the lemma spelt by these letters, nouns first, each part
   // of speech's commonest first.
   std::vector<Sense> Senses(std::string_view lemma) const;
@@ -124,9 +129,6 @@ std::vector<int> WordLengths(std::string_view phrase);
 // BAKING bake and bak (either may be the base; one of them meets the other
 // inflections').
 std::vector<std::string> RegularStems(std::string_view word);
-
-// The lowercase letters of a word or phrase: "hotwaterbottle".
-std::string LowerLetters(std::string_view text);
 
 // The lexicon made from WordNet at build time and compiled in; read on first
 // use. Not in the studio's WebAssembly module, which is given the text.

@@ -77,9 +77,17 @@ TEST(AnswerStems, WrittenPairsOfOneLemmaAreNamed) {
   EXPECT_EQ(shared[0].second, 3u);
   EXPECT_EQ(shared[0].lemma, "establish");
   EXPECT_EQ(shared[1].lemma, "mouse");
+
+  const std::vector<maker::SharedStem> quoted = maker::AnswersOfQuotationWords(
+      {"WOODS", "", "LIVED", "FRONT"}, {"I", "WENT", "TO", "THE", "WOOD", "TO", "LIVE"},
+      &maker::DefaultLexicon());
+  ASSERT_EQ(quoted.size(), 2u);
+  EXPECT_EQ(quoted[0].first, 0u);
+  EXPECT_EQ(quoted[0].second, 4u);
+  EXPECT_EQ(quoted[1].lemma, "live");
 }
 
-TEST(AnswerStems, APhraseSharesTheLemmasOfItsWords) {
+TEST(AnswerStems, APhraseOrCompoundSharesTheLemmasOfItsWords) {
   maker::StemTable stems(&maker::DefaultLexicon());
   const maker::StemIds shelf = stems.Of("OFF THE SHELF"), shelves = stems.Of("SHELVES"),
                        again = stems.Of("NOW AND AGAIN"), then = stems.Of("NOW AND THEN"),
@@ -87,6 +95,12 @@ TEST(AnswerStems, APhraseSharesTheLemmasOfItsWords) {
   EXPECT_TRUE(maker::ShareStem(shelf, shelves));
   EXPECT_TRUE(maker::ShareStem(again, then));
   EXPECT_FALSE(maker::ShareStem(shelf, other));  // THE says nothing of either
+
+  // So do compounds of one last word.
+  EXPECT_TRUE(maker::ShareStem(stems.Of("NOTEWORTHY"), stems.Of("NEWSWORTHY")));
+  EXPECT_TRUE(maker::ShareStem(stems.Of("ROADWORTHY"), stems.Of("WORTHY")));
+  EXPECT_FALSE(maker::ShareStem(stems.Of("OTHERWISE"), stems.Of("WISE")));
+  EXPECT_FALSE(maker::ShareStem(stems.Of("NOTEWORTHY"), stems.Of("NOTES")));
 }
 
 TEST(AnswerStems, TheFamilyFilterGoesByLemma) {
