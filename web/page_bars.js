@@ -10,12 +10,18 @@ function pinBars() {
   }
 }
 
-// The page keeps room for the bars under and over them. Both are measured
-// before either is set: a measure after a change lays the page out again.
+// The page keeps room for the bars under and over them, and scrolls a clue
+// into view clear of them. Both are measured before either is set: a measure
+// after a change lays the page out again. The room is set as the page's own
+// padding, not as a variable every element would inherit and be styled anew
+// for.
 function makeRoomForBars() {
-  const main = $('player').style, bar = $('bar').offsetHeight, tools = $('tools').offsetHeight;
-  main.setProperty('--bar-height', `${bar}px`);
-  main.setProperty('--tools-height', `${tools}px`);
+  const main = $('player').style, root = document.documentElement.style;
+  const bar = $('bar').offsetHeight, tools = $('tools').offsetHeight;
+  main.paddingTop = `${bar + PageMargin}px`;
+  main.paddingBottom = `${tools + PageMargin}px`;
+  root.scrollPaddingTop = `${bar + PageMargin / 2}px`;
+  root.scrollPaddingBottom = `${tools + PageMargin / 2}px`;
 }
 
 function showBarClue() {

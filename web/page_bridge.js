@@ -13,7 +13,7 @@ const Messages = {
 // them. Its digits and capitals stand this high.
 const FontAscent = 0.905, FontCell = 1.117, FontCapHeight = 0.716;
 const CelebrationBatches = 120, CelebrationPauseMs = 10, CrossPauseMs = 5;
-const LargestCell = 44, SmallestCell = 24, ScrollBarRoom = 17;
+const LargestCell = 44, SmallestCell = 24, ScrollBarRoom = 17, PageMargin = 8;
 const LargestProgressFile = 64 * 1024;
 
 let game = null;      // the compiled module
