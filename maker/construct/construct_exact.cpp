@@ -23,6 +23,12 @@ constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
 // share of the try's work, so that a request no fill meets is refuted soon
 // and one with fills loses little to it.
 constexpr std::int64_t TryWorkPerTieWork = 4;
+// The relaxation has many answers, and the one its weights' steps lean on
+// depends on where they start: each seed starts them up to this far from
+// none, per letter, so that another seed leans on other words and so finds
+// another fill. Small beside the weights a proof needs, which any start
+// reaches.
+constexpr std::int64_t TieStartSpread = 300;
 // Chance: per try a fifth of MeritUnit more in each word's merit, so that
 // each try after the first draws its order further from the merits and
 // starts somewhere else.
@@ -86,6 +92,7 @@ ExactOutcome ExactSearch::Run() {
     for (std::size_t i = 0; i < setup_.candidates.size(); ++i)
       relaxed_[i] = tie_->Share(setup_.candidates[i]);
     Count(static_cast<std::int64_t>(setup_.candidates.size()));
+    familiarFirst_ = attempt % 2 != 0;
     lengthWeight_ = LengthWeights[static_cast<std::size_t>(attempt - 1) % LengthWeights.size()];
     for (std::int64_t &noise : noise_)
       noise = attempt * static_cast<std::int64_t>(generator_() >> (64 - NoiseBits)) * MeritUnit /
@@ -151,7 +158,14 @@ Shortfall ExactSearch::RootShortfall() {
 
 // In slices, so that progress is shown and a cancel heard meanwhile.
 bool ExactSearch::SeekTie(std::int64_t work) {
-  if (!tie_) tie_.emplace(setup_.candidates, OpenAfterUse(setup_), LeftAfterUse(setup_));
+  if (!tie_) {
+    LetterWeights start{};
+    for (std::int64_t &weight : start)
+      weight = static_cast<std::int64_t>(generator_() %
+                                         static_cast<std::uint64_t>(2 * TieStartSpread + 1)) -
+               TieStartSpread;
+    tie_.emplace(setup_.candidates, OpenAfterUse(setup_), LeftAfterUse(setup_), start);
+  }
   for (std::int64_t spent = 0; spent < work && !Cancelled() && work_ < mostWork_;) {
     std::int64_t done = 0;
     if (tie_->Seek(std::min(WorkPerReport, work - spent), done)) return true;

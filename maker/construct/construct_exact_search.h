@@ -97,6 +97,7 @@ class ExactSearch {
                nextReport_ = 0;  // the first report is set by the constructor
   bool stopped_ = false;
   std::int64_t lengthWeight_ = 1;
+  bool familiarFirst_ = false;  // the relaxation's share weighed by the score too
 };
 
 }  // namespace maker
