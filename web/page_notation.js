@@ -2,8 +2,8 @@
 // squares' corners, numbered blanks and clue letters in the clue list. The
 // numbers are the game's; this only draws them.
 
-// ---- Corner marks, on a canvas of their own over each grid's squares: the
-// painter redraws a square without them, and never covers these.
+// ---- Corner marks, on a canvas of their own over the diagram's squares:
+// the painter redraws a square without them, and never covers these.
 
 function notationCanvas(grid) {
   let canvas = grid.querySelector('canvas.notation');
@@ -66,8 +66,7 @@ function placeMarks(context, marks, letterInkTop) {
 
 // Marks: [col, row, number or '', clue letter or '']. Drawn a type size at
 // a time: setting the type costs more than the text.
-function drawMarks(grid, marks, letterInkTop) {
-  const context = notationCanvas(grid);
+function drawMarks(context, marks, letterInkTop) {
   placeMarks(context, marks, letterInkTop);
   const bySize = new Map();
   for (const mark of marks) {
@@ -113,15 +112,27 @@ function blanksOf(word) {
 }
 
 function drawNotation() {
-  drawMarks($('diagram'), diagramMarks(), canvases[CanvasIds.diagram].letterInkTop);
-  drawMarks($('author'), Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]),
-    canvases[CanvasIds.author].letterInkTop);
+  drawMarks(notationCanvas($('diagram')), diagramMarks(), canvases[CanvasIds.diagram].letterInkTop);
+  drawAuthorNotation();
   drawAnswerNotation();
+}
+// The strips are always painted whole, so their marks go straight onto their
+// own canvases after each paint: a canvas more each would cost the browser
+// some megabytes.
+function drawStripMarks(id, marks) {
+  const { context, letterInkTop } = canvases[id];
+  context.save();
+  context.textBaseline = 'alphabetic';
+  context.fillStyle = palette().mark;
+  drawMarks(context, marks, letterInkTop);
+  context.restore();
+}
+function drawAuthorNotation() {
+  drawStripMarks(CanvasIds.author, Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]));
 }
 function drawAnswerNotation() {
   const word = game._vx_current_word();
-  drawMarks($('answer'), word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : [],
-    canvases[CanvasIds.answer].letterInkTop);
+  drawStripMarks(CanvasIds.answer, word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : []);
 }
 
 // ---- The clue list: the clue's letter, its text, then its numbered blanks

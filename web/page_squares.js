@@ -153,6 +153,7 @@ function act(pointer) {
   puzzle.clueWords.forEach((word, line) => {
     if (lines.has(word)) fillBlanks(items[line].querySelector('.blanks'), word);
   });
+  if (redraw.flags & (RedrawFlags.author | RedrawFlags.window)) drawAuthorNotation();
   if (redraw.flags & (RedrawFlags.answer | RedrawFlags.window)) drawAnswerNotation();
   showSelectedClue();
   // Phones have no Ctrl+Z: the page offers undo and redo as buttons.
