@@ -16,6 +16,7 @@
 #include "bench/figures.h"
 #include "maker/construct/construct.h"
 #include "maker/construct/word_list.h"
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/answer_text.h"
 #include "maker/model/compiler.h"
 #include "maker/model/dump.h"
@@ -161,9 +162,11 @@ bool ConstructOnce(const std::string &question, const std::string *listFile, int
   maker::ConstructOptions options;
   options.seed = seed;
   options.minScore = minScore;
-  const auto result =
-      maker::Construct(list, {draft.quotation, draft.initials, draft.answers, options});
-  return !result.Refused() && !maker::TextWithAnswers(question, draft, result.answers).empty();
+  maker::ConstructRequest request{draft.quotation, draft.initials, draft.answers, options};
+  request.lexicon = &maker::DefaultLexicon();
+  request.quotationWords = maker::QuotationWords(draft);
+  const auto result = maker::Construct(list, request);
+  return !result.Refused() && !maker::TextWithAnswers(question, draft, result.written).empty();
 }
 
 struct ConstructCase {
@@ -242,6 +245,13 @@ void ConstructFigures(const std::string &samplePath, const std::string &spreadPa
       {"no fill: Gettysburg and 25 Q, Spread the Wordlist, score 50 up", tied, &spreadPath, 50,
        false, 5000, 5000},
   };
+  // vorlix-make unpacks and reads WordNet once, on its first search or clue idea.
+  const auto lexiconStart = std::chrono::steady_clock::now();
+  const std::size_t phrases = maker::DefaultLexicon().Phrases().size();
+  const double lexiconMs = ElapsedMs(lexiconStart);
+  bench::PrintRow("vorlix-make lexicon, unpacked and read on first use",
+                  bench::Format("%.0f ms (%zu phrases, %s)", lexiconMs, phrases, BuildKind),
+                  "< 300 ms", lexiconMs < 300);
   for (const ConstructCase &question : cases) {
     if (question.listFile == &spreadPath && !std::filesystem::exists(spreadPath)) {
       // Its licence keeps it out of the project: measured only where it lies beside it.
