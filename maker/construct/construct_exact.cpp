@@ -48,6 +48,7 @@ ExactSearch::ExactSearch(const SearchSetup &setup, std::uint64_t seed, std::int6
     : setup_(setup),
       control_(control),
       generator_(seed),
+      tieStarts_(~seed),
       noise_(setup.candidates.size()),
       relaxed_(setup.candidates.size()),
       mostWork_(mostWork),
@@ -86,7 +87,7 @@ ExactOutcome ExactSearch::Run() {
     const std::int64_t budget = FirstTryWork * Luby(attempt);
     if (SeekTie(budget / TryWorkPerTieWork)) {
       outcome.verdict = ExactOutcome::Verdict::NoFill;
-      outcome.reason = tie_->Explain();
+      outcome.reason = PlainProof();
       return outcome;
     }
     for (std::size_t i = 0; i < setup_.candidates.size(); ++i)
@@ -161,7 +162,7 @@ bool ExactSearch::SeekTie(std::int64_t work) {
   if (!tie_) {
     LetterWeights start{};
     for (std::int64_t &weight : start)
-      weight = static_cast<std::int64_t>(generator_() %
+      weight = static_cast<std::int64_t>(tieStarts_() %
                                          static_cast<std::uint64_t>(2 * TieStartSpread + 1)) -
                TieStartSpread;
     tie_.emplace(setup_.candidates, OpenAfterUse(setup_), LeftAfterUse(setup_), start);
@@ -173,6 +174,18 @@ bool ExactSearch::SeekTie(std::int64_t work) {
     Count(done);
   }
   return false;
+}
+
+// The proof found from the seed's start may weigh letters it needs no
+// weight on; the same steps from none find one that names only the letters
+// it rests on, as many steps as any start needs, or so, so the author is told
+// that one where it is found in as much work again.
+std::string ExactSearch::PlainProof() {
+  LetterTie plain(setup_.candidates, OpenAfterUse(setup_), LeftAfterUse(setup_));
+  std::int64_t done = 0;
+  const bool proved = plain.Seek(std::max(work_, FirstTryWork / TryWorkPerTieWork), done);
+  Count(done);
+  return proved ? plain.Explain() : tie_->Explain();
 }
 
 void ExactSearch::Count(std::int64_t work) {

@@ -46,6 +46,7 @@ class ExactSearch {
   static LetterCounts LeftAfterUse(const SearchSetup &setup);
   Shortfall RootShortfall();
   bool SeekTie(std::int64_t work);
+  std::string PlainProof();
   void Count(std::int64_t work);
   void Note(const Shortfall &shortfall);
   std::string HardestLetters() const;
@@ -71,6 +72,7 @@ class ExactSearch {
   const SearchSetup &setup_;
   const ConstructControl &control_;
   std::mt19937_64 generator_;
+  std::mt19937_64 tieStarts_;          // apart, so that the seed's other draws stay as they were
   std::vector<std::int64_t> noise_;    // per candidate, drawn anew for every try
   std::vector<std::int64_t> relaxed_;  // per candidate, its share in the relaxation's answer
   const std::int64_t mostWork_;
