@@ -2,35 +2,9 @@
 // squares' corners, numbered blanks and clue letters in the clue list. The
 // numbers are the game's; this only draws them.
 
-// ---- Corner marks, on a canvas of their own over each grid's squares: the
-// painter redraws a square without them, and never covers these.
-
-function notationCanvas(grid) {
-  let canvas = grid.querySelector('canvas.notation');
-  if (!canvas) {
-    canvas = document.createElement('canvas');
-    canvas.className = 'notation';
-    canvas.setAttribute('aria-hidden', 'true');
-    grid.querySelector('canvas').after(canvas);
-  }
-  const under = grid.querySelector('canvas');
-  const context = canvas.getContext('2d');
-  // A canvas given its size again is made anew: at each key that is too slow.
-  if (canvas.width !== under.width || canvas.height !== under.height) {
-    canvas.width = under.width;
-    canvas.height = under.height;
-    canvas.style.width = under.style.width;
-    canvas.style.height = under.style.height;
-  } else {
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.clearRect(0, 0, canvas.width, canvas.height);
-  }
-  const ratio = under.width / parseFloat(under.style.width);
-  context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.textBaseline = 'alphabetic';
-  context.fillStyle = palette().mark;
-  return context;
-}
+// ---- Corner marks, drawn over the painter's squares on the same canvases:
+// after every paint, on the squares it painted. A canvas of their own would
+// cost the browser some megabytes more.
 
 const MarkFont = 'Arial, "Liberation Sans", Helvetica, sans-serif';
 const setMarkSize = (context, size) => { context.font = `${size}px ${MarkFont}`; };
@@ -66,8 +40,7 @@ function placeMarks(context, marks, letterInkTop) {
 
 // Marks: [col, row, number or '', clue letter or '']. Drawn a type size at
 // a time: setting the type costs more than the text.
-function drawMarks(grid, marks, letterInkTop) {
-  const context = notationCanvas(grid);
+function drawMarks(context, marks, letterInkTop) {
   placeMarks(context, marks, letterInkTop);
   const bySize = new Map();
   for (const mark of marks) {
@@ -90,15 +63,22 @@ function diagramNotation() {
   return puzzle.notation;
 }
 
-function diagramMarks() {
-  const marks = [];
-  diagramNotation().forEach((line, index) => {
-    if (!line) return;
+// The marks of the given squares ([col, row] each), or of every square.
+// A square listed twice is marked once: marks drawn over themselves darken.
+function diagramMarks(squares = null) {
+  const marks = [], notation = diagramNotation(), seen = new Set();
+  const add = (col, row) => {
+    const index = (row - 1) * puzzle.cols + col - 1, line = notation[index];
+    if (!line || seen.has(index)) return;
+    seen.add(index);
     const [number, letter] = line.split(' ');
-    marks.push([(index % puzzle.cols) + 1, Math.floor(index / puzzle.cols) + 1, number, letter]);
-  });
+    marks.push([col, row, number, letter]);
+  };
+  if (squares) for (const [col, row] of squares) add(col, row);
+  else for (let row = 1; row <= puzzle.rows; ++row) for (let col = 1; col <= puzzle.cols; ++col) add(col, row);
   return marks;
 }
+const drawDiagramMarks = (marks) => drawCanvasMarks(CanvasIds.diagram, marks);
 
 // The word whose answer holds a diagram square, from its clue letter; 0 for none.
 function wordOfSquare(col, row) {
@@ -113,15 +93,24 @@ function blanksOf(word) {
 }
 
 function drawNotation() {
-  drawMarks($('diagram'), diagramMarks(), canvases[CanvasIds.diagram].letterInkTop);
-  drawMarks($('author'), Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]),
-    canvases[CanvasIds.author].letterInkTop);
+  drawDiagramMarks(diagramMarks());
+  drawAuthorNotation();
   drawAnswerNotation();
+}
+function drawCanvasMarks(id, marks) {
+  const { context, letterInkTop } = canvases[id];
+  context.save();
+  context.textBaseline = 'alphabetic';
+  context.fillStyle = palette().mark;
+  drawMarks(context, marks, letterInkTop);
+  context.restore();
+}
+function drawAuthorNotation() {
+  drawCanvasMarks(CanvasIds.author, Array.from({ length: puzzle.words }, (_, i) => [i + 1, 1, '', puzzle.clueLetters[i + 1]]));
 }
 function drawAnswerNotation() {
   const word = game._vx_current_word();
-  drawMarks($('answer'), word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : [],
-    canvases[CanvasIds.answer].letterInkTop);
+  drawCanvasMarks(CanvasIds.answer, word ? blanksOf(word).map((blank, i) => [i + 1, 1, blank.number, '']) : []);
 }
 
 // ---- The clue list: the clue's letter, its text, then its numbered blanks

@@ -66,7 +66,7 @@ function printSolution() {
 // Paper gets the diagram as one picture: a canvas drawn in many steps can
 // reach the printer with only its last steps.
 function copyForPrint() {
-  const grid = $('diagram'), [under, marks] = grid.querySelectorAll('canvas:not(.print-copy)');
+  const grid = $('diagram'), under = grid.querySelector('canvas:not(.print-copy)');
   let copy = grid.querySelector('canvas.print-copy');
   if (!copy) {
     copy = document.createElement('canvas');
@@ -78,5 +78,4 @@ function copyForPrint() {
   copy.height = under.height;
   const context = copy.getContext('2d');
   context.drawImage(under, 0, 0);
-  if (marks) context.drawImage(marks, 0, 0);
 }

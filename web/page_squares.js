@@ -153,6 +153,10 @@ function act(pointer) {
   puzzle.clueWords.forEach((word, line) => {
     if (lines.has(word)) fillBlanks(items[line].querySelector('.blanks'), word);
   });
+  // The painter drew these squares anew, without their marks.
+  if (redraw.flags & RedrawFlags.window) drawDiagramMarks(diagramMarks());
+  else if (redraw.squares.length) drawDiagramMarks(diagramMarks(redraw.squares));
+  if (redraw.flags & (RedrawFlags.author | RedrawFlags.window)) drawAuthorNotation();
   if (redraw.flags & (RedrawFlags.answer | RedrawFlags.window)) drawAnswerNotation();
   showSelectedClue();
   // Phones have no Ctrl+Z: the page offers undo and redo as buttons.

@@ -8,7 +8,7 @@
 //   lexicon.Senses("HOT WATER BOTTLE")   // noun: "a stoppered receptacle ...", {"hot-water bag"}
 //   lexicon.SenseCount("dog")            // 8: WordNet's senses, all parts of speech
 //   lexicon.TagCount("dog")              // 44: how often the semantic concordance tagged it
-//   lexicon.Phrases()                    // every lemma of more than one word
+//   lexicon.Phrases()                    // the lemmas of more than one word it keeps
 //   lexicon.FamilyUnfit("PROSTITUTES")   // true: left out of a family newspaper's puzzles
 //   WordLengths("hot-water bottle")      // {3, 5, 6}
 //

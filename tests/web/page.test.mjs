@@ -116,18 +116,22 @@ describe('labels that fit', () => {
     return page.evaluate((c, r) => {
       const grid = document.getElementById('diagram');
       const cell = parseInt(getComputedStyle(grid).getPropertyValue('--cell'), 10);
-      const [under, marks] = grid.querySelectorAll('canvas');
-      const ratio = under.width / under.getBoundingClientRect().width, size = Math.round(cell * ratio);
-      const read = (canvas) => canvas.getContext('2d').getImageData(Math.round((c - 1) * cell * ratio),
+      const canvas = grid.querySelector('canvas');
+      const ratio = canvas.width / canvas.getBoundingClientRect().width, size = Math.round(cell * ratio);
+      const data = canvas.getContext('2d').getImageData(Math.round((c - 1) * cell * ratio),
         Math.round((r - 1) * cell * ratio), size, size).data;
-      const ink = [], markData = read(marks), letterData = read(under);
+      const ink = [];
       let letterTop = size;
       for (let y = 0; y < size; ++y)
         for (let x = 0; x < size; ++x) {
-          const i = (y * size + x) * 4;
-          if (markData[i + 3] > 60) ink.push([x / ratio, y / ratio]);
-          // The navy letter: blue well above red.
-          if (letterData[i + 2] - letterData[i] > 60 && x > 2 * ratio && x < size - 2 * ratio) letterTop = Math.min(letterTop, y);
+          const i = (y * size + x) * 4, [red, green, blue] = data.slice(i, i + 3);
+          // The square's own lines, black along its top and left, are not marks.
+          if (x < ratio || y < ratio) continue;
+          // The marks are dark grey, the typed letter navy: on white or on the
+          // highlight's yellow, a letter's pixel holds more blue than a mark's.
+          const bluish = blue > (255 - red) / 3;
+          if (red < 200 && Math.abs(red - green) < 16 && !bluish) ink.push([x / ratio, y / ratio]);
+          if (blue - red > 60 && x > 2 * ratio && x < size - 2 * ratio) letterTop = Math.min(letterTop, y);
         }
       return { cell, ratio, ink, letterTop: letterTop / ratio };
     }, col, row);

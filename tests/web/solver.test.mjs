@@ -68,12 +68,16 @@ describe('notation', () => {
     assert.deepEqual(letters, letters.map((_, i) => String.fromCharCode(65 + i)));
     await page.click('#clues li:nth-child(2)');
     assert.match(await nameOf(page, 'w1'), new RegExp(`^square ${sample.wordNumbers(2)[0]}, column 1, `));
-    // The number is drawn in the square's top left corner, over the painter's square.
-    const marks = await page.$eval('#diagram canvas.notation', (canvas, at) => {
+    // The number is drawn in the square's top left corner, over the painter's square:
+    // dark grey pixels inside its lines.
+    const marks = await page.$eval('#diagram canvas', (canvas, at) => {
       const ratio = canvas.width / canvas.getBoundingClientRect().width, cell = at[2];
-      const data = canvas.getContext('2d').getImageData((at[0] - 1) * cell * ratio, (at[1] - 1) * cell * ratio,
+      const data = canvas.getContext('2d').getImageData(((at[0] - 1) * cell + 2) * ratio, ((at[1] - 1) * cell + 2) * ratio,
         cell * ratio / 2, cell * ratio / 3).data;
-      return data.filter((_, i) => i % 4 === 3 && data[i] > 128).length;
+      let count = 0;
+      for (let i = 0; i < data.length; i += 4)
+        if (data[i] < 128 && Math.max(data[i], data[i + 1], data[i + 2]) - Math.min(data[i], data[i + 1], data[i + 2]) < 24) ++count;
+      return count;
     }, [col, row, await page.$eval('#diagram', (g) => parseInt(getComputedStyle(g).getPropertyValue('--cell'), 10))]);
     assert.ok(marks > 5, `${marks} marked pixels`);
     await done(page);
