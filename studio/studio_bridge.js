@@ -27,7 +27,9 @@ const studioBridge = {
   },
   // The answer to one request; bytes, when given, are the file it reads.
   ask(module, request, bytes = new Uint8Array(0)) {
-    module.HEAPU8.set(bytes, module._studio_input(bytes.length));
+    // Making room may grow the module's memory, which replaces its view.
+    const at = module._studio_input(bytes.length);
+    module.HEAPU8.set(bytes, at);
     const text = JSON.stringify(request);
     const size = module.lengthBytesUTF8(text) + 1;
     const pointer = module._malloc(size);

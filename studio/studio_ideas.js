@@ -1,8 +1,9 @@
 // Clue ideas: beside each answer, the senses WordNet gives its word, its
 // lemma and its phrases, looked up by the maker in a worker of its own. That
-// worker starts, and unpacks the dictionary, once the draft has an answer to
-// ask about (when the page is idle) or at the first press, so the studio
-// opens as quickly as without them; a search under way never holds them up.
+// worker starts, and unpacks the dictionary, as soon as the studio is ready
+// and the page idle (or at the first press, if that comes sooner), so the
+// studio opens as quickly as without them and the first press rarely waits
+// on the dictionary; a search under way never holds them up.
 // Nothing goes into a clue until the author chooses.
 
 // ---- Clue ideas
@@ -34,9 +35,9 @@ let ideasWarming = false;
 function warmIdeas() {
   if (ideasWorker || ideasWarming || !carriesLexicon) return;
   ideasWarming = true;
-  const start = () => { ideasWorker ??= startIdeasWorker(); };
-  if (window.requestIdleCallback) requestIdleCallback(start, { timeout: 2000 });
-  else setTimeout(start, 0);
+  // The next task, not the page's idle time: an author who opens the studio
+  // to write clues presses at once, and the worker's work is off this thread.
+  setTimeout(() => { ideasWorker ??= startIdeasWorker(); }, 0);
 }
 
 function askIdeasWorker(request) {

@@ -70,6 +70,7 @@ async function start() {
   document.querySelector('main').hidden = false;
   document.documentElement.dataset.ready = '';
   warmWorker();
+  warmIdeas();
 }
 
 start().catch((error) => setStatus(`Vorlix Studio could not start: ${error.message}`, true));

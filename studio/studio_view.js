@@ -110,7 +110,6 @@ function showRows(analysis, draft) {
     ideas.setAttribute('aria-label', word ? `Clue ideas for ${word}` : `Clue ideas for ${name}: no answer yet`);
     ideas.disabled = !word;
     ideas.hidden = !carriesLexicon;
-    if (word) warmIdeas();
     if (ideas.dataset.word !== word) closeIdeas(index);
     ideas.dataset.word = word;
     if (clue.value !== written.clue) clue.value = written.clue;

@@ -140,45 +140,32 @@ Lexicon Lexicon::Read(std::string text) {
   LineReader lines(*lexicon.text_);
   if (lines.Next() != "vorlix-lexicon 1") Malformed("its first line is not \"vorlix-lexicon 1\"");
 
-  // Lemmas by their letters, each of them once by its spelling.
-  lexicon.byLetters_.reserve(1u << 18);
-  lexicon.lemmas_.reserve(1u << 17);
-  auto lemmaOf = [&](std::string_view spelt) -> Lemma & {
-    auto &lemmas = lexicon.lemmas_;
-    const int next = static_cast<int>(lemmas.size());
-    const auto [at, added] = lexicon.byLetters_.emplace(LowerLetters(spelt), next);
-    int index = at->second;
-    if (!added) {
-      for (;; index = lemmas[static_cast<std::size_t>(index)].sameLetters) {
-        Lemma &lemma = lemmas[static_cast<std::size_t>(index)];
-        if (lemma.spelt == spelt) return lemma;
-        if (lemma.sameLetters < 0) {
-          lemma.sameLetters = next;
-          break;
-        }
-      }
-    }
-    Lemma lemma;
-    lemma.spelt = spelt;
-    lemma.counts.fill(-1);
-    lemmas.push_back(std::move(lemma));
-    return lemmas.back();
-  };
-
   const int synsets = lines.Count("synsets");
   lexicon.synsets_.reserve(static_cast<std::size_t>(synsets));
+  lexicon.senses_.reserve(2 * static_cast<std::size_t>(synsets));
+  lexicon.lemmas_.reserve(1u << 17);
+  lexicon.slots_.assign(1u << 18, -1);
   for (int s = 0; s < synsets; ++s) {
     const std::string_view line = lines.Next();
     const std::size_t bar = line.find('|');
     const int pos = line.empty() ? -1 : PosIndex(line[0]);
-    if (pos < 0 || line.size() < 2 || bar == std::string_view::npos)
+    if (pos < 0 || line.size() < 2 || bar == std::string_view::npos || bar < 2)
       Malformed("sense line " + std::to_string(s + 1) + " is not <pos><mark><lemmas>|<gloss>");
-    const std::string_view members = line.substr(2, bar - 2);
-    lexicon.synsets_.push_back({PosOrder[pos], line[1] == 'x', members, line.substr(bar + 1)});
-    Split(members, ',', [&](std::string_view member) {
+    lexicon.synsets_.push_back(line);
+    Split(line.substr(2, bar - 2), ',', [&](std::string_view member) {
       const std::size_t colon = member.find(':');
       const int rank = colon == std::string_view::npos ? 1 : ReadInt(member.substr(colon + 1));
-      lemmaOf(member.substr(0, colon)).senses[pos].push_back({s, rank});
+      const std::string_view spelt = member.substr(0, colon);
+      if (spelt.empty()) return;
+      Lemma &lemma = lexicon.LemmaOf(spelt);
+      const auto ref = static_cast<std::int32_t>(lexicon.senses_.size());
+      lexicon.senses_.push_back({s, rank, -1});
+      if (lemma.lastSense < 0)
+        lemma.firstSense = ref;
+      else
+        lexicon.senses_[static_cast<std::size_t>(lemma.lastSense)].next = ref;
+      lemma.lastSense = ref;
+      ++lemma.senseLines[static_cast<std::size_t>(pos)];
     });
   }
 
@@ -188,7 +175,7 @@ Lexicon Lexicon::Read(std::string text) {
     const std::size_t tab = line.find('\t');
     const std::size_t tab2 = tab == std::string_view::npos ? tab : line.find('\t', tab + 1);
     if (tab2 == std::string_view::npos) Malformed("lemma line " + std::to_string(l + 1));
-    Lemma &lemma = lemmaOf(line.substr(0, tab));
+    Lemma &lemma = lexicon.LemmaOf(line.substr(0, tab));
     lemma.tags = ReadInt(line.substr(tab + 1, tab2 - tab - 1));
     std::string_view counts = line.substr(tab2 + 1);
     while (!counts.empty()) {
@@ -210,34 +197,84 @@ Lexicon Lexicon::Read(std::string text) {
       if (!word.empty()) words.push_back(word);
     });
     if (pos < 0 || words.size() < 2) Malformed("exception line " + std::to_string(e + 1));
-    auto &bases = lexicon.exceptions_[pos][std::string(words[0])];
+    auto &bases = lexicon.exceptions_[pos][words[0]];
     bases.insert(bases.end(), words.begin() + 1, words.end());
   }
-
-  for (Lemma &lemma : lexicon.lemmas_) {
-    for (int pos = 0; pos < 4; ++pos) {
-      auto &senses = lemma.senses[pos];
-      std::stable_sort(senses.begin(), senses.end(),
-                       [](const SenseRef &a, const SenseRef &b) { return a.rank < b.rank; });
-      if (lemma.counts[static_cast<std::size_t>(pos)] < 0)
-        lemma.counts[static_cast<std::size_t>(pos)] = static_cast<int>(senses.size());
-    }
-    if (lemma.spelt.find_first_of(" -") != std::string_view::npos)
-      lexicon.phrases_.push_back(lemma.spelt);
-  }
-  std::sort(lexicon.phrases_.begin(), lexicon.phrases_.end());
   return lexicon;
 }
 
-const Lexicon::Lemma *Lexicon::Find(std::string_view letters, int pos) const {
-  const auto found = byLetters_.find(std::string(letters));
-  if (found == byLetters_.end()) return nullptr;
-  for (int index = found->second; index >= 0;) {
-    const Lemma &lemma = lemmas_[static_cast<std::size_t>(index)];
-    if (pos < 0 || lemma.counts[static_cast<std::size_t>(pos)] > 0) return &lemma;
-    index = lemma.sameLetters;
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// FNV-1a over a word's lowercase letters, so that every spelling of the
+// same letters lands in one place.
+std::uint32_t LetterHash(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) {
+    if (!IsLetter(c)) continue;
+    hash ^= static_cast<unsigned char>(Lower(c));
+    hash *= 16777619u;
   }
-  return nullptr;
+  return hash;
+}
+
+// The two have the same letters, in any case, whatever else they have:
+// "A-bomb" and "abomb".
+bool SameLetters(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    while (i < a.size() && !IsLetter(a[i])) ++i;
+    while (j < b.size() && !IsLetter(b[j])) ++j;
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (Lower(a[i++]) != Lower(b[j++])) return false;
+  }
+}
+
+}  // namespace
+
+void Lexicon::GrowSlots() {
+  // Only the first lemma of its letters has a slot; the rest are chained from it.
+  std::vector<bool> chained(lemmas_.size());
+  for (const Lemma &lemma : lemmas_)
+    if (lemma.sameLetters >= 0) chained[static_cast<std::size_t>(lemma.sameLetters)] = true;
+  slots_.assign(slots_.size() * 2, -1);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t index = 0; index < lemmas_.size(); ++index) {
+    if (chained[index]) continue;
+    std::size_t at = lemmas_[index].letterHash & mask;
+    while (slots_[at] >= 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<std::int32_t>(index);
+  }
+}
+
+Lexicon::Lemma &Lexicon::LemmaOf(std::string_view spelt) {
+  const std::uint32_t hash = LetterHash(spelt);
+  const auto next = static_cast<std::int32_t>(lemmas_.size());
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  for (; slots_[at] >= 0; at = (at + 1) & mask) {
+    std::int32_t index = slots_[at];
+    const Lemma &first = lemmas_[static_cast<std::size_t>(index)];
+    if (first.letterHash != hash || !SameLetters(first.spelt, spelt)) continue;
+    for (;; index = lemmas_[static_cast<std::size_t>(index)].sameLetters) {
+      Lemma &lemma = lemmas_[static_cast<std::size_t>(index)];
+      if (lemma.spelt == spelt) return lemma;
+      if (lemma.sameLetters < 0) {
+        lemma.sameLetters = next;
+        break;
+      }
+    }
+    at = slots_.size();  // chained, no slot of its own
+    break;
+  }
+  if (at < slots_.size()) slots_[at] = next;
+  Lemma lemma;
+  lemma.spelt = spelt;
+  lemma.letterHash = hash;
+  lemmas_.push_back(lemma);
+  if (2 * lemmas_.size() > slots_.size()) GrowSlots();
+  return lemmas_.back();
 }
 
 std::vector<std::string> Lexicon::Lemmas(std::string_view word) const {
@@ -308,17 +345,26 @@ std::vector<Sense> Lexicon::Senses(std::string_view lemmaText) const {
   std::vector<Sense> senses;
   const Lemma *lemma = Find(LowerLetters(lemmaText));
   if (lemma == nullptr) return senses;
+  std::vector<SenseRef> byPos[4];
+  for (std::int32_t ref = lemma->firstSense; ref >= 0;
+       ref = senses_[static_cast<std::size_t>(ref)].next) {
+    const SenseRef &sense = senses_[static_cast<std::size_t>(ref)];
+    byPos[PosIndex(synsets_[static_cast<std::size_t>(sense.synset)][0])].push_back(sense);
+  }
   for (int pos = 0; pos < 4; ++pos) {
-    for (const SenseRef &ref : lemma->senses[pos]) {
-      const Synset &synset = synsets_[static_cast<std::size_t>(ref.synset)];
+    std::stable_sort(byPos[pos].begin(), byPos[pos].end(),
+                     [](const SenseRef &a, const SenseRef &b) { return a.rank < b.rank; });
+    for (const SenseRef &ref : byPos[pos]) {
+      const std::string_view line = synsets_[static_cast<std::size_t>(ref.synset)];
+      const std::size_t bar = line.find('|');
       Sense sense;
-      sense.pos = synset.pos;
+      sense.pos = PosOrder[pos];
       sense.lemma = std::string(lemma->spelt);
-      sense.gloss = std::string(synset.gloss);
-      sense.familyUnfit = synset.familyUnfit;
-      Split(synset.members, ',', [&](std::string_view member) {
+      sense.gloss = std::string(line.substr(bar + 1));
+      sense.familyUnfit = line[1] == 'x';
+      Split(line.substr(2, bar - 2), ',', [&](std::string_view member) {
         const std::string_view spelt = member.substr(0, member.find(':'));
-        if (spelt != lemma->spelt) sense.synonyms.emplace_back(spelt);
+        if (!spelt.empty() && spelt != lemma->spelt) sense.synonyms.emplace_back(spelt);
       });
       senses.push_back(std::move(sense));
     }
@@ -332,10 +378,12 @@ bool Lexicon::FamilyUnfit(std::string_view word) const {
     if (lemma == nullptr) continue;
     // Of all its senses, not only those the lexicon glosses.
     int senses = 0, unfit = 0;
-    for (const int count : lemma->counts) senses += count;
-    for (const auto &perPos : lemma->senses)
-      for (const SenseRef &ref : perPos)
-        if (synsets_[static_cast<std::size_t>(ref.synset)].familyUnfit) ++unfit;
+    for (int pos = 0; pos < 4; ++pos) senses += Count(*lemma, pos);
+    for (std::int32_t ref = lemma->firstSense; ref >= 0;
+         ref = senses_[static_cast<std::size_t>(ref)].next)
+      if (synsets_[static_cast<std::size_t>(senses_[static_cast<std::size_t>(ref)].synset)][1] ==
+          'x')
+        ++unfit;
     if (senses > 0 && 2 * unfit >= senses) return true;
   }
   return false;
@@ -345,13 +393,45 @@ int Lexicon::SenseCount(std::string_view lemmaText) const {
   const Lemma *lemma = Find(LowerLetters(lemmaText));
   if (lemma == nullptr) return 0;
   int count = 0;
-  for (const int perPos : lemma->counts) count += perPos;
+  for (int pos = 0; pos < 4; ++pos) count += Count(*lemma, pos);
   return count;
 }
 
 int Lexicon::TagCount(std::string_view lemmaText) const {
   const Lemma *lemma = Find(LowerLetters(lemmaText));
   return lemma == nullptr ? 0 : lemma->tags;
+}
+
+// Its lemma line's count where it has one, else the sense lines naming it.
+int Lexicon::Count(const Lemma &lemma, int pos) const {
+  const auto at = static_cast<std::size_t>(pos);
+  return lemma.counts[at] >= 0 ? lemma.counts[at] : lemma.senseLines[at];
+}
+
+const Lexicon::Lemma *Lexicon::Find(std::string_view letters, int pos) const {
+  const std::uint32_t hash = LetterHash(letters);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask; slots_[at] >= 0; at = (at + 1) & mask) {
+    std::int32_t index = slots_[at];
+    const Lemma &first = lemmas_[static_cast<std::size_t>(index)];
+    if (first.letterHash != hash || !SameLetters(first.spelt, letters)) continue;
+    for (; index >= 0; index = lemmas_[static_cast<std::size_t>(index)].sameLetters) {
+      const Lemma &lemma = lemmas_[static_cast<std::size_t>(index)];
+      if (pos < 0 || Count(lemma, pos) > 0) return &lemma;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+const std::vector<std::string_view> &Lexicon::Phrases() const {
+  std::call_once(phrases_->sorted, [this] {
+    for (const Lemma &lemma : lemmas_)
+      if (lemma.spelt.find_first_of(" -") != std::string_view::npos)
+        phrases_->phrases.push_back(lemma.spelt);
+    std::sort(phrases_->phrases.begin(), phrases_->phrases.end());
+  });
+  return phrases_->phrases;
 }
 
 }  // namespace maker

@@ -47,6 +47,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -90,34 +91,47 @@ class Lexicon {
   bool FamilyUnfit(std::string_view word) const;
   int SenseCount(std::string_view lemma) const;
   int TagCount(std::string_view lemma) const;
-  const std::vector<std::string_view> &Phrases() const { return phrases_; }
+  const std::vector<std::string_view> &Phrases() const;
 
  private:
+  // The text is kept as it came and indexed in one pass, without a string
+  // or a list allocated per lemma: each lemma by its letters, with the
+  // sense lines that name it chained from it. A sense's gloss and synonyms
+  // are read from its line only when asked for, so that the studio's
+  // worker is ready for the first Clue ideas soon after it unpacks the
+  // text.
   struct SenseRef {
-    int synset;
-    int rank;
+    std::int32_t synset;  // its sense line
+    std::int32_t rank;    // among the lemma's senses of the line's part of speech
+    std::int32_t next;    // the lemma's next sense line, or -1
   };
   struct Lemma {
     std::string_view spelt;
-    int sameLetters = -1;  // the next lemma of the same letters (A-BOMB, A BOMB), or -1
-    int tags = 0;
-    std::array<int, 4> counts{};  // per part of speech, n v a r; -1 until known
-    std::vector<SenseRef> senses[4];
-  };
-  struct Synset {
-    PartOfSpeech pos;
-    bool familyUnfit;
-    std::string_view members, gloss;
+    std::uint32_t letterHash = 0;
+    std::int32_t sameLetters = -1;  // the next lemma of the same letters (A-BOMB, A BOMB), or -1
+    std::int32_t firstSense = -1, lastSense = -1;
+    std::int32_t tags = 0;
+    std::array<std::int32_t, 4> counts{-1, -1, -1, -1};  // n v a r from its lemma line; -1: none
+    std::array<std::uint16_t, 4> senseLines{};  // the sense lines naming it, per part of speech
   };
 
+  Lemma &LemmaOf(std::string_view spelt);
+  void GrowSlots();
   const Lemma *Find(std::string_view letters, int pos = -1) const;
+  int Count(const Lemma &lemma, int pos) const;
 
   std::shared_ptr<const std::string> text_;  // what the views below point into
-  std::vector<Synset> synsets_;
+  std::vector<std::string_view> synsets_;    // the sense lines
+  std::vector<SenseRef> senses_;
   std::vector<Lemma> lemmas_;
-  std::unordered_map<std::string, int> byLetters_;  // the first lemma of these letters
-  std::unordered_map<std::string, std::vector<std::string_view>> exceptions_[4];
-  std::vector<std::string_view> phrases_;
+  std::vector<std::int32_t> slots_;  // lemmas by their letters' hash, open addressing; -1 free
+  std::unordered_map<std::string_view, std::vector<std::string_view>> exceptions_[4];
+  // Sorted on first use: the search asks for them, the clue ideas never do.
+  struct PhraseList {
+    std::once_flag sorted;
+    std::vector<std::string_view> phrases;
+  };
+  std::shared_ptr<PhraseList> phrases_ = std::make_shared<PhraseList>();
 };
 
 // The word lengths of a phrase as written: {3, 5, 6} for "hot-water bottle";

@@ -99,6 +99,42 @@ TEST(Lexicon, PhrasesAndTheirWordLengths) {
   EXPECT_EQ(maker::LowerLetters("Hot-water Bottle"), "hotwaterbottle");
 }
 
+// Lemmas of the same letters stay apart, the first one seen answering for a
+// part of speech it has; and a lexicon of more lemmas than its index first
+// makes room for finds every one of them.
+TEST(Lexicon, FindsEachLemmaBySpellingAndLettersHoweverMany) {
+  const maker::Lexicon bombs = maker::Lexicon::Read(
+      "vorlix-lexicon 1\nsynsets 2\nn-a-bomb,atom bomb|a bomb of fission\nv-a bomb|to drop a "
+      "bomb\nlemmas 0\nexceptions 0\n");
+  const std::vector<maker::Sense> senses = bombs.Senses("A BOMB");
+  ASSERT_EQ(senses.size(), 1u);
+  EXPECT_EQ(senses[0].lemma, "a-bomb");
+  EXPECT_EQ(senses[0].synonyms, Strings{"atom bomb"});
+  EXPECT_EQ(bombs.Lemmas("ABOMB"), (Strings{"a-bomb", "a bomb"}));
+  EXPECT_EQ(bombs.Senses("atom-bomb").at(0).gloss, "a bomb of fission");
+
+  // Each lemma its own letters: aaaa, aaab, ... and one sense line each.
+  const int count = 150000;
+  auto spelling = [](int number) {
+    std::string word(4, 'a');
+    for (int at = 3; at >= 0; --at, number /= 26) word[static_cast<std::size_t>(at)] += number % 26;
+    return word;
+  };
+  std::string text = "vorlix-lexicon 1\nsynsets " + std::to_string(count) + "\n";
+  for (int number = 0; number < count; ++number)
+    text += "n-" + spelling(number) + (number % 2 ? ":2" : "") + "|sense " +
+            std::to_string(number) + "\n";
+  text += "lemmas 0\nexceptions 0\n";
+  const maker::Lexicon many = maker::Lexicon::Read(text);
+  for (const int number : {0, 1, count / 2, count - 1}) {
+    const std::vector<maker::Sense> found = many.Senses(spelling(number));
+    ASSERT_EQ(found.size(), 1u) << spelling(number);
+    EXPECT_EQ(found[0].gloss, "sense " + std::to_string(number));
+    EXPECT_EQ(many.SenseCount(spelling(number)), 1);
+  }
+  EXPECT_TRUE(many.Senses("zzzz").empty());
+}
+
 TEST(Lexicon, ReadsAPackedTextAndRefusesAnyOther) {
   const maker::Lexicon small = maker::Lexicon::Read(
       "vorlix-lexicon 1\nsynsets 2\nn-cat,true cat|a feline mammal\nvxcat:2|vomit\n"
@@ -115,7 +151,8 @@ TEST(Lexicon, ReadsAPackedTextAndRefusesAnyOther) {
   for (const char *bad : {"", "vorlix-lexicon 2\n", "vorlix-lexicon 1\nsynsets 2\nn-cat|a\n",
                           "vorlix-lexicon 1\nsynsets 1\nq-cat|a\nlemmas 0\nexceptions 0\n",
                           "vorlix-lexicon 1\nsynsets 0\nlemmas 1\ncat\tx\tn1\nexceptions 0\n",
-                          "vorlix-lexicon 1\nsynsets 0\nlemmas 0\nexceptions 1\nn kine\n"})
+                          "vorlix-lexicon 1\nsynsets 0\nlemmas 0\nexceptions 1\nn kine\n",
+                          "vorlix-lexicon 1\nsynsets 1\nn-cat:x|a\nlemmas 0\nexceptions 0\n"})
     EXPECT_THROW(maker::Lexicon::Read(bad), std::runtime_error) << bad;
 }
 
