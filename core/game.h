@@ -204,6 +204,8 @@ class TGame {
 
   TRedraw TypeKey(char key);
   void SetEntry(TSquare square, std::uint8_t entry);
+  // Puts the letter in, with its marks, outside any step.
+  void PutEntry(TSquare square, std::uint8_t entry, bool pencil);
   std::uint8_t *MarksOf(TSquare square);
   std::uint8_t MarksAt(TSquare square) const;
   void SetPencilMark(TSquare square, bool on);
