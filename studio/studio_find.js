@@ -10,11 +10,17 @@ let answered = null;  // what to do with the answer of the search under way
 let wordList = null;
 let defaultWords = null;
 
-function startWorker() {
+// A worker of the maker, made from the page's own scripts: nothing is fetched.
+function startMakerWorker() {
   const text = ['studio-module', 'studio-bridge', 'studio-worker'].map((id) => $(id).textContent).join('\n;\n');
   const url = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
   const started = new Worker(url);
   URL.revokeObjectURL(url);
+  return started;
+}
+
+function startWorker() {
+  const started = startMakerWorker();
   started.onmessage = (event) => {
     if (event.data.warm) document.documentElement.dataset.searchReady = '';
     else if (event.data.progress) showProgress(event.data.progress);

@@ -13,10 +13,7 @@ const ideasAsked = new Map();  // request number to the promise's resolve
 let ideasNumber = 0;
 
 function startIdeasWorker() {
-  const text = ['studio-module', 'studio-bridge', 'studio-worker'].map((id) => $(id).textContent).join('\n;\n');
-  const url = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
-  const started = new Worker(url);
-  URL.revokeObjectURL(url);
+  const started = startMakerWorker();
   started.onmessage = (event) => {
     const { number, answer } = event.data;
     ideasAsked.get(number)?.(answer);
