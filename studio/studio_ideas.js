@@ -28,10 +28,8 @@ function startIdeasWorker() {
   return started;
 }
 
-let ideasWarming = false;
 function warmIdeas() {
-  if (ideasWorker || ideasWarming || !carriesLexicon) return;
-  ideasWarming = true;
+  if (!carriesLexicon) return;
   // The next task, not the page's idle time: an author who opens the studio
   // to write clues presses at once, and the worker's work is off this thread.
   setTimeout(() => { ideasWorker ??= startIdeasWorker(); }, 0);
