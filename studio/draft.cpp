@@ -88,10 +88,6 @@ Quotation QuotationOf(const std::string &text) {
 
 Json Counts(const maker::LetterCounts &counts) { return Json(counts); }
 
-std::string Answer(const Draft &draft, std::size_t row) {
-  return row < draft.rows.size() ? AnswerOf(draft.rows[row].answer) : "";
-}
-
 // Per square, its number and the clue letter of its word, once the draft
 // compiles; before that the diagram shows the quotation's squares alone.
 Json Squares(const std::optional<TPuzzleRecord> &record, std::size_t words, Json &rows) {
@@ -128,7 +124,7 @@ std::string ClueLengthMark(const std::string &clue) {
 
 Json RowMarks(const Draft &draft, const std::string &initials, std::size_t row) {
   Json marks = Json::array();
-  const std::string answer = Answer(draft, row);
+  const std::string answer = RowAnswer(draft, row);
   if (row >= static_cast<std::size_t>(MaxWords)) {
     marks.push_back("beyond the " + std::to_string(MaxWords) + " answers a puzzle holds");
   } else if (row >= initials.size()) {
@@ -219,6 +215,10 @@ std::string AnswerOf(const std::string &typed) { return maker::ToUpper(maker::Tr
 
 std::string AnswerLetters(const std::string &typed) { return maker::LetterSpelling(typed); }
 
+std::string RowAnswer(const Draft &draft, std::size_t row) {
+  return row < draft.rows.size() ? AnswerOf(draft.rows[row].answer) : "";
+}
+
 Draft DraftOfJson(const Json &json) {
   Draft draft;
   const auto text = [&](const char *key) {
@@ -288,14 +288,14 @@ Json Analyze(const Draft &draft) {
   const std::string initials =
       maker::LetterSpelling(maker::Utf8ToWindows1252(draft.author).value_or(draft.author));
   std::string answers;
-  for (std::size_t row = 0; row < draft.rows.size(); ++row) answers += Answer(draft, row);
+  for (std::size_t row = 0; row < draft.rows.size(); ++row) answers += RowAnswer(draft, row);
   const maker::LetterCounts &have = quotation.letters;
   const maker::LetterCounts used = maker::CountLetters(answers);
 
   Json rows = Json::array();
   std::string unanswered;
   for (std::size_t row = 0; row < std::max(initials.size(), draft.rows.size()); ++row) {
-    if (row < initials.size() && Answer(draft, row).empty()) unanswered += initials[row];
+    if (row < initials.size() && RowAnswer(draft, row).empty()) unanswered += initials[row];
     rows.push_back({{"initial", row < initials.size() ? std::string(1, initials[row]) : ""},
                     {"label", maker::ClueLetter(row)},
                     {"marks", RowMarks(draft, initials, row)},

@@ -3,6 +3,7 @@
 // every count, mark and file; no rule of the puzzle lives in the page.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ std::string AnswerOf(const std::string &typed);
 // Its letters alone, by which a clue knows its answer: a phrase is one
 // answer however its words are parted ("HOT WATER BOTTLE", "hotwaterbottle").
 std::string AnswerLetters(const std::string &typed);
+// The answer of a row as the puzzle spells it; empty past the rows written.
+std::string RowAnswer(const Draft &draft, std::size_t row);
 
 Draft DraftOfJson(const maker::Json &json);
 maker::Json JsonOfDraft(const Draft &draft);

@@ -156,7 +156,7 @@ Json FindAnswers(const Json &request) {
 Json Ideas(const std::string &answer) {
   if (!lexicon) return {{"error", "this studio carries no dictionary"}};
   Json entries = Json::array();
-  const std::string word = maker::ToUpper(maker::Trim(answer));
+  const std::string word = studio::AnswerOf(answer);
   for (const maker::Sense &sense : maker::ClueIdeas(*lexicon, answer)) {
     if (entries.empty() || entries.back()["lemma"] != sense.lemma) {
       const bool inflected = maker::LowerLetters(sense.lemma) != maker::LowerLetters(answer);
@@ -187,9 +187,8 @@ Json WordNetMarks(const Json &rows) {
   if (rows.is_array())
     for (const Json &row : rows) {
       const std::string answer = row.is_object() ? row.value("answer", "") : "";
-      answers.push_back(maker::AllLetters(studio::AnswerLetters(answer))
-                            ? maker::ToUpper(maker::Trim(answer))
-                            : "");
+      answers.push_back(maker::AllLetters(studio::AnswerLetters(answer)) ? studio::AnswerOf(answer)
+                                                                         : "");
       Json own = Json::array();
       if (maker::GivesAnswerAway(*lexicon, row.is_object() ? row.value("clue", "") : "", answer))
         own.push_back("gives the answer away");

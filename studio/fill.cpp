@@ -13,13 +13,10 @@ namespace {
 constexpr int AnotherFillSeeds = 4;
 constexpr std::size_t AnotherFillAvoided = 6;
 
-std::string Answer(const Draft &draft, std::size_t row) {
-  return row < draft.rows.size() ? AnswerOf(draft.rows[row].answer) : "";
-}
-
 bool SameFoundAnswers(const Draft &draft, const std::vector<std::string> &answers) {
   for (std::size_t row = 0; row < draft.rows.size() && row < answers.size(); ++row)
-    if (draft.rows[row].found && AnswerLetters(Answer(draft, row)) != AnswerLetters(answers[row]))
+    if (draft.rows[row].found &&
+        AnswerLetters(RowAnswer(draft, row)) != AnswerLetters(answers[row]))
       return false;
   return true;
 }
@@ -40,7 +37,7 @@ maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &li
   request.lexicon = lexicon;
   request.quotationWords = maker::QuotationWords(written);
   for (std::size_t row = 0; row < written.initials.size(); ++row) {
-    const std::string answer = Answer(draft, row);
+    const std::string answer = RowAnswer(draft, row);
     if (!answer.empty() && (!maker::AllLetters(answer) || answer[0] != written.initials[row]))
       return {{},
               "the answer " + answer + " for " + maker::ClueLetter(row) +
