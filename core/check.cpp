@@ -74,7 +74,7 @@ void TGame::MarkRevealed(TSquare square) {
   if (record_.IsPunctuation(square.Col, square.Row)) return;
   const size_t squares = static_cast<size_t>(record_.Cols * record_.Rows);
   if (revealed_.size() != squares) revealed_.assign(squares, false);
-  const size_t index = static_cast<size_t>((square.Row - 1) * record_.Cols + square.Col - 1);
+  const size_t index = SquareIndex(square);
   if (index < squares) revealed_[index] = true;
 }
 

@@ -46,6 +46,11 @@ std::vector<int> TGame::ClueWords() const {
   return words;
 }
 
+// Row by row from the top left: where a square's marks are kept.
+size_t TGame::SquareIndex(TSquare square) const {
+  return static_cast<size_t>((square.Row - 1) * record_.Cols + square.Col - 1);
+}
+
 bool TGame::Open(TSquare square) const {
   return square.Col >= 1 && square.Col <= record_.Cols && square.Row >= 1 &&
          square.Row <= record_.Rows && !record_.IsBlack(square.Col, square.Row);

@@ -204,6 +204,9 @@ class TGame {
 
   TRedraw TypeKey(char key);
   void SetEntry(TSquare square, std::uint8_t entry);
+  // Puts the letter in, with its marks, outside any step.
+  void PutEntry(TSquare square, std::uint8_t entry, bool pencil);
+  size_t SquareIndex(TSquare square) const;
   std::uint8_t *MarksOf(TSquare square);
   std::uint8_t MarksAt(TSquare square) const;
   void SetPencilMark(TSquare square, bool on);

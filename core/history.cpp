@@ -12,9 +12,15 @@ void TGame::SetEntry(TSquare square, std::uint8_t entry) {
     if (typing_.Changes.empty()) typing_.Word = gridCursor_ ? 0 : currentWord_;
     typing_.Changes.push_back({square, current, entry, pencilBefore, pencilAfter});
   }
+  PutEntry(square, entry, pencilAfter);
+}
+
+// A letter that changes loses its wrong mark: it has not been judged.
+void TGame::PutEntry(TSquare square, std::uint8_t entry, bool pencil) {
+  std::uint8_t &current = record_.EntryAt(square.Col, square.Row);
   if (current != entry && MarkedWrong(square)) *MarksOf(square) &= ~Wrong;
   current = entry;
-  SetPencilMark(square, pencilAfter);
+  SetPencilMark(square, pencil);
 }
 
 TRedraw TGame::AsOneStep(const TRedraw &redraw) {
@@ -38,18 +44,12 @@ TRedraw TGame::Replay(std::vector<TStep> &from, std::vector<TStep> &to, bool bac
   TStep step = std::move(from.back());
   from.pop_back();
   // Undone, the changes go back last first: a square changed twice ends as it began.
-  const auto put = [this](TSquare square, std::uint8_t entry, bool pencil) {
-    std::uint8_t &current = record_.EntryAt(square.Col, square.Row);
-    if (current != entry && MarkedWrong(square)) *MarksOf(square) &= ~Wrong;
-    current = entry;
-    SetPencilMark(square, pencil);
-  };
   if (backwards)
     for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change)
-      put(change->Square, change->Before, change->PencilBefore);
+      PutEntry(change->Square, change->Before, change->PencilBefore);
   else
     for (const TLetterChange &change : step.Changes)
-      put(change.Square, change.After, change.PencilAfter);
+      PutEntry(change.Square, change.After, change.PencilAfter);
   NoteSolveState();
   TRedraw redraw = ReturnTo(step);
   redraw.Letters = true;

@@ -15,12 +15,12 @@ std::uint8_t *TGame::MarksOf(TSquare square) {
   const size_t squares = static_cast<size_t>(record_.Cols * record_.Rows);
   if (marks_.size() != squares) marks_.assign(squares, 0);
   if (!Open(square)) return nullptr;
-  return &marks_[static_cast<size_t>((square.Row - 1) * record_.Cols + square.Col - 1)];
+  return &marks_[SquareIndex(square)];
 }
 
 std::uint8_t TGame::MarksAt(TSquare square) const {
   if (!Open(square)) return 0;
-  const size_t index = static_cast<size_t>((square.Row - 1) * record_.Cols + square.Col - 1);
+  const size_t index = SquareIndex(square);
   return index < marks_.size() ? marks_[index] : 0;
 }
 
@@ -34,7 +34,7 @@ bool TGame::MarkedWrong(TSquare square) const { return (MarksAt(square) & Wrong)
 bool TGame::InPencil(TSquare square) const { return (MarksAt(square) & InPencilMark) != 0; }
 
 bool TGame::Revealed(TSquare square) const {
-  const size_t index = static_cast<size_t>((square.Row - 1) * record_.Cols + square.Col - 1);
+  const size_t index = SquareIndex(square);
   return Open(square) && index < revealed_.size() && revealed_[index];
 }
 
@@ -102,7 +102,7 @@ void TGame::SetSquareMarks(std::string_view marks) {
   marks_.assign(marks.size(), 0);
   for (int row = 1; row <= record_.Rows; ++row)
     for (int col = 1; col <= record_.Cols; ++col) {
-      const size_t index = static_cast<size_t>((row - 1) * record_.Cols + col - 1);
+      const size_t index = SquareIndex({col, row});
       std::uint8_t mark = static_cast<std::uint8_t>(marks[index] - FirstMarkCharacter);
       // A mark on no letter could never have been made.
       if (record_.EntryAt(col, row) == 0 || record_.IsBlack(col, row)) mark &= Checked;

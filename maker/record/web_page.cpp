@@ -63,12 +63,10 @@ std::optional<std::string> FromBase64(const std::string &text) {
   return bytes;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view word) {
   if (text.size() - std::min(at, text.size()) < word.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i)
-    if (Lower(text[at + i]) != word[i]) return false;
+    if (ToLower(text[at + i]) != word[i]) return false;
   return true;
 }
 
@@ -138,7 +136,7 @@ class PageScan {
     std::size_t at = open + 1;
     std::string name;
     while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>' && page_[at] != '/')
-      name += Lower(page_[at++]);
+      name += ToLower(page_[at++]);
     std::optional<std::string> id;
     while (at < end && page_[at] != '>') {
       if (IsTagSpace(page_[at]) || page_[at] == '/') {
@@ -148,7 +146,7 @@ class PageScan {
       std::string attribute;
       while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>' && page_[at] != '=' &&
              page_[at] != '/')
-        attribute += Lower(page_[at++]);
+        attribute += ToLower(page_[at++]);
       while (at < end && IsTagSpace(page_[at])) ++at;
       std::string value;
       if (at < end && page_[at] == '=') {
