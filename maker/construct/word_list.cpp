@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "maker/lexicon/lexicon.h"
 #include "maker/model/text_util.h"
 
 namespace maker {
@@ -15,19 +16,14 @@ namespace {
 bool EntryLetters(std::string_view entry, std::string &letters, std::vector<int> &lengths) {
   letters.clear();
   lengths.clear();
-  int length = 0;
   for (const char c : entry) {
-    if (IsLetter(c)) {
+    if (IsLetter(c))
       letters += ToUpper(c);
-      ++length;
-    } else if ((c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80) {
+    else if ((c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80)
       return false;
-    } else if ((c == ' ' || c == '-') && length > 0) {
-      lengths.push_back(length);
-      length = 0;
-    }
   }
-  if (length > 0) lengths.push_back(length);
+  // Only a phrase is parted; most entries are one word.
+  if (entry.find_first_of(" -") != std::string_view::npos) lengths = WordLengths(entry);
   if (lengths.size() < 2) lengths.clear();
   return !letters.empty();
 }

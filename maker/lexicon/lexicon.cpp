@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "maker/model/text_util.h"
+
 namespace maker {
 namespace {
 
@@ -92,8 +94,6 @@ void AddOnce(std::vector<std::string> &list, std::string item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
 }  // namespace
@@ -115,7 +115,7 @@ const char *PartOfSpeechName(PartOfSpeech pos) {
 std::string LowerLetters(std::string_view text) {
   std::string letters;
   for (const char c : text)
-    if (IsLetter(c)) letters += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (IsLetter(c)) letters += ToLower(c);
   return letters;
 }
 
@@ -205,15 +205,13 @@ Lexicon Lexicon::Read(std::string text) {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // FNV-1a over a word's lowercase letters, so that every spelling of the
 // same letters lands in one place.
 std::uint32_t LetterHash(std::string_view text) {
   std::uint32_t hash = 2166136261u;
   for (const char c : text) {
     if (!IsLetter(c)) continue;
-    hash ^= static_cast<unsigned char>(Lower(c));
+    hash ^= static_cast<unsigned char>(ToLower(c));
     hash *= 16777619u;
   }
   return hash;
@@ -227,7 +225,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
     while (i < a.size() && !IsLetter(a[i])) ++i;
     while (j < b.size() && !IsLetter(b[j])) ++j;
     if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
-    if (Lower(a[i++]) != Lower(b[j++])) return false;
+    if (ToLower(a[i++]) != ToLower(b[j++])) return false;
   }
 }
 
