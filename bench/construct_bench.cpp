@@ -6,6 +6,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -29,8 +31,13 @@ namespace {
 
 // Seeds per quotation and list: enough pairs of fills for their overlap.
 constexpr int Seeds = 5;
-// The goal is two cores; each search is single-threaded.
-constexpr int Workers = 2;
+// The goal is two cores; each search is single-threaded, and its time is the
+// processor's, so VORLIX_BENCH_WORKERS may run more at once on a larger
+// machine.
+int Workers() {
+  const char *workers = std::getenv("VORLIX_BENCH_WORKERS");
+  return workers != nullptr && std::atoi(workers) > 0 ? std::atoi(workers) : 2;
+}
 // Past this many letters, a request has the longer time.
 constexpr int ShortQuotation = 300;
 
@@ -153,8 +160,15 @@ std::vector<Run> RunAll(const std::vector<Quotation> &quotations, const maker::W
   };
   maker::DefaultLexicon();  // read once, before the searches are timed
   std::vector<std::thread> threads;
-  for (int i = 0; i < Workers; ++i) threads.emplace_back(work);
+  for (int i = Workers(); i > 0; --i) threads.emplace_back(work);
   for (std::thread &thread : threads) thread.join();
+  // Each run on the log, to tell which quotations end how.
+  for (const Run &run : runs)
+    std::fprintf(stderr, "%s seed %d: %s in %.2f s\n", run.quotation->name.c_str(), run.seed,
+                 run.end == Run::End::Fill    ? "fill"
+                 : run.end == Run::End::Proof ? "proof"
+                                              : "unsettled",
+                 run.seconds);
   return runs;
 }
 

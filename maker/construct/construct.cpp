@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "maker/construct/construct_exact.h"
+#include "maker/construct/construct_local.h"
 #include "maker/construct/construct_merits.h"
 #include "maker/construct/construct_quick.h"
 #include "puzzle/record.h"
@@ -259,30 +260,35 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     result.refusal.remedies &= OpenRemedies(request.options);
     return result;
   }
-  // The quick search finds most fills soonest, the complete one those it
-  // misses and the proofs; the complete one's first turn is short, as where
-  // the quick search missed a fill, more of it mostly finds one sooner, and
-  // the complete one has the last word. The quick search's first turn has
-  // room for a few of its restarts (each a few million words on a long
-  // list), as a long quotation's fill often needs them and the complete
-  // search's short turn seldom finds it meanwhile. Each starts again from
-  // the seed's generator where the one before left it, so the same seed
-  // gives the same fill.
+  // The quick search finds most fills soonest; the local search those of
+  // few, long answers, first from the familiar words only; the complete one
+  // those both miss, and the proofs. The complete one's first turn is short,
+  // as where the others missed a fill, more of them mostly finds one sooner,
+  // and it has the last word. Each starts again from the seed's generator
+  // where the one before left it, so the same seed gives the same fill.
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
+  enum class Search { Quick, LocalFamiliar, Local, Exact };
   const struct {
-    bool quick;
+    Search search;
     std::int64_t work;
-  } turns[] = {{true, 20000000},
-               {false, 10000000},
-               {true, 30000000},
-               {false, ExactSearchWork(Total(prepared.setup.letters))}};
+  } turns[] = {{Search::Quick, 20000000},
+               {Search::LocalFamiliar, 100000000},
+               {Search::Exact, 10000000},
+               {Search::Quick, 30000000},
+               {Search::Local, 150000000},
+               {Search::Exact, ExactSearchWork(Total(prepared.setup.letters))}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
-    if (turn.quick) {
-      const SearchOutcome quick = SearchFill(prepared.setup, generator, turn.work, control);
-      if (!quick.found) continue;
-      result.answers = quick.answers;
+    if (turn.search != Search::Exact) {
+      const SearchSetup &setup = prepared.setup;
+      const SearchOutcome found =
+          turn.search == Search::Quick ? SearchFill(setup, generator, turn.work, control)
+          : turn.search == Search::LocalFamiliar
+              ? SearchLocal(setup, FamiliarScore, generator, turn.work, control)
+              : SearchLocal(setup, 0, generator, turn.work, control);
+      if (!found.found) continue;
+      result.answers = found.answers;
       result.written = WrittenAnswers(list, result.answers);
       return result;
     }
