@@ -272,12 +272,10 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   const struct {
     Search search;
     std::int64_t work;
-  } turns[] = {{Search::Quick, 20000000},
-               {Search::LocalFamiliar, 100000000},
-               {Search::Exact, 10000000},
-               {Search::Quick, 30000000},
-               {Search::Local, 150000000},
-               {Search::Exact, ExactSearchWork(Total(prepared.setup.letters))}};
+  } turns[] = {
+      {Search::Quick, 20000000},  {Search::LocalFamiliar, 100000000},
+      {Search::Exact, 10000000},  {Search::Quick, 30000000},
+      {Search::Local, 150000000}, {Search::Exact, ExactSearchWork(Total(prepared.setup.letters))}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
     if (turn.search != Search::Exact) {

@@ -183,15 +183,14 @@ class LocalSearch {
     std::int64_t change = 0;
     for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
       const int c = __builtin_ctz(set);
-      change +=
-          weights_[c] * (std::abs(residual[c] - candidate.counts[c]) - std::abs(residual[c]));
+      change += weights_[c] * (std::abs(residual[c] - candidate.counts[c]) - std::abs(residual[c]));
     }
     return change;
   }
 
   std::int64_t Taste(int index, std::uint64_t salt) const {
-    return At(index).merit + static_cast<std::int64_t>(
-                                 Mix(salt ^ static_cast<std::uint64_t>(index)) % NoiseMerit);
+    return At(index).merit +
+           static_cast<std::int64_t>(Mix(salt ^ static_cast<std::uint64_t>(index)) % NoiseMerit);
   }
 
   // The one exchange of an answer's word that brings the letters nearest;
@@ -287,8 +286,8 @@ class LocalSearch {
         for (const std::size_t place : {a, b})
           for (int c = 0; c < 26; ++c) letters[c] += At(chosen_[place]).counts[c];
         const auto [first, second] = BestPair(a, b, letters);
-        if (first < 0 || At(first).merit + At(second).merit <=
-                             At(chosen_[a]).merit + At(chosen_[b]).merit)
+        if (first < 0 ||
+            At(first).merit + At(second).merit <= At(chosen_[a]).merit + At(chosen_[b]).merit)
           continue;
         Replace(a, first);
         Replace(b, second);

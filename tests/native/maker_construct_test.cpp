@@ -6,12 +6,14 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "maker/construct/construct.h"
 #include "maker/construct/construct_candidates.h"
+#include "maker/construct/construct_local.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
 #include "maker/model/compiler.h"
@@ -393,6 +395,51 @@ TEST(MakerConstruct, ProvesNoFillWhereOnlyTheStatesBelowTheRootAreTied) {
       << result.refusal.reason;
   // Settled within some two million words weighed, the first report.
   EXPECT_EQ(reports, 0);
+}
+
+// Few, long answers of a small alphabet, as many ways within a letter or two
+// of the quotation as there are words, and few that meet it exactly; an
+// answer written and a word asked for stay.
+TEST(MakerConstruct, TheLocalSearchFillsFewLongAnswers) {
+  const std::string initials = "ABCDEFGH", alphabet = "ABCDEFGHIKLMNOPR";
+  std::mt19937 draw(7);
+  std::vector<std::string> words, made;
+  for (const char initial : initials)
+    for (int i = 0; i < 1000; ++i) {
+      std::string word(1, initial);
+      const std::size_t length = 12 + draw() % 5;
+      while (word.size() < length) word += alphabet[draw() % alphabet.size()];
+      if (i == 0) made.push_back(word);
+      words.push_back(word);
+    }
+  maker::SearchSetup setup;
+  setup.initials = initials;
+  setup.answers.resize(initials.size());
+  setup.answers[0] = made[0];
+  setup.use = {made[2]};
+  for (const std::string &word : words)
+    if (word != made[0] && word != made[2])
+      setup.candidates.push_back(maker::MakeCandidate(word, 50));
+  std::string free;
+  for (std::size_t i = 1; i < made.size(); ++i) free += made[i];
+  setup.letters = maker::CountLetters(free);
+
+  for (std::uint64_t seed = 0; seed < 3; ++seed) {
+    std::mt19937_64 generator(seed);
+    const maker::ConstructControl control;
+    const maker::SearchOutcome outcome =
+        maker::SearchLocal(setup, 0, generator, 100000000, control);
+    ASSERT_TRUE(outcome.found) << "seed " << seed;
+    std::string letters;
+    for (std::size_t i = 0; i < initials.size(); ++i) {
+      ASSERT_FALSE(outcome.answers[i].empty());
+      EXPECT_EQ(outcome.answers[i][0], initials[i]);
+      if (i > 0) letters += outcome.answers[i];
+    }
+    EXPECT_EQ(outcome.answers[0], made[0]);
+    EXPECT_EQ(outcome.answers[2], made[2]);
+    EXPECT_EQ(maker::CountLetters(letters), setup.letters);
+  }
 }
 
 TEST(MakerConstruct, NamesTheLetterTheWordsCannotHold) {
