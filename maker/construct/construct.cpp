@@ -261,30 +261,32 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     return result;
   }
   // The quick search finds most fills soonest; the local search those of
-  // few, long answers, first from the familiar words only; the complete one
-  // those both miss, and the proofs. The complete one's first turn is short,
-  // as where the others missed a fill, more of them mostly finds one sooner,
-  // and it has the last word. Each starts again from the seed's generator
-  // where the one before left it, so the same seed gives the same fill.
+  // few, long answers, from the familiar words only, as it finds them about
+  // as often among those alone; the complete one those both miss, and the
+  // proofs. The complete one's first turn is short, and comes before the
+  // local search's, as it settles small requests at once and most proofs
+  // soon; where the others missed a fill, more of them mostly finds one
+  // sooner, and the complete one has the last word. Each starts again from the seed's generator where the one before
+  // left it, so the same seed gives the same fill.
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
-  enum class Search { Quick, LocalFamiliar, Local, Exact };
+  enum class Search { Quick, Local, Exact };
+  const int letters = Total(prepared.setup.letters);
   const struct {
     Search search;
     std::int64_t work;
-  } turns[] = {
-      {Search::Quick, 20000000},  {Search::LocalFamiliar, 100000000},
-      {Search::Exact, 10000000},  {Search::Quick, 30000000},
-      {Search::Local, 150000000}, {Search::Exact, ExactSearchWork(Total(prepared.setup.letters))}};
+  } turns[] = {{Search::Quick, 20000000},
+               {Search::Exact, 10000000},
+               {Search::Local, LocalSearchWork(letters)},
+               {Search::Quick, 30000000},
+               {Search::Exact, ExactSearchWork(letters)}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
     if (turn.search != Search::Exact) {
-      const SearchSetup &setup = prepared.setup;
       const SearchOutcome found =
-          turn.search == Search::Quick ? SearchFill(setup, generator, turn.work, control)
-          : turn.search == Search::LocalFamiliar
-              ? SearchLocal(setup, FamiliarScore, generator, turn.work, control)
-              : SearchLocal(setup, 0, generator, turn.work, control);
+          turn.search == Search::Quick
+              ? SearchFill(prepared.setup, generator, turn.work, control)
+              : SearchLocal(prepared.setup, FamiliarScore, generator, turn.work, control);
       if (!found.found) continue;
       result.answers = found.answers;
       result.written = WrittenAnswers(list, result.answers);

@@ -36,6 +36,14 @@ constexpr long ExchangesPerStart = 4000;
 // letter wrong counts for more than the best merit over the worst.
 constexpr int NoiseMerit = 32;
 constexpr std::int64_t NearnessUnit = 64;
+// Weighing an answer's words, or refilling two answers, costs this much
+// beside the words looked at, so that the work stays a measure of time on a
+// short list too.
+constexpr long StepWork = 64;
+// Work, in words looked at, by the quotation's length.
+constexpr int ShortQuotation = 300;
+constexpr long ShortQuotationWork = 150000000;
+constexpr long LongQuotationWork = 400000000;
 
 std::uint64_t Mix(std::uint64_t x) {
   x += 0x9E3779B97F4A7C15ull;
@@ -173,7 +181,7 @@ class LocalSearch {
       best = index;
       bestValue = value;
     }
-    work_ += static_cast<long>(byInitial_[InitialOf(place)].size());
+    work_ += StepWork + static_cast<long>(byInitial_[InitialOf(place)].size());
     return best;
   }
 
@@ -215,7 +223,7 @@ class LocalSearch {
         }
       }
       const auto &words = byInitial_[InitialOf(place)];
-      work_ += static_cast<long>(words.size());
+      work_ += StepWork + static_cast<long>(words.size());
       for (const int index : words) {
         if (index == old || tabuUntil_[index] > exchanges_) continue;
         const std::int64_t change = removed + Change(At(index), without);
@@ -265,6 +273,7 @@ class LocalSearch {
   }
 
   bool RefillPair(std::size_t a, std::size_t b) {
+    work_ += StepWork;
     LetterCounts letters = residual_;
     for (const std::size_t place : {a, b})
       for (int c = 0; c < 26; ++c) letters[c] += At(chosen_[place]).counts[c];
@@ -302,7 +311,7 @@ class LocalSearch {
     const std::uint32_t available = LettersIn(letters);
     const int secondInitial = InitialOf(b);
     const auto &words = byInitial_[InitialOf(a)];
-    work_ += static_cast<long>(words.size());
+    work_ += StepWork + static_cast<long>(words.size());
     std::pair<int, int> best{-1, -1};
     int bestMerit = std::numeric_limits<int>::min();
     for (const int first : words) {
@@ -386,6 +395,10 @@ class LocalSearch {
 };
 
 }  // namespace
+
+long LocalSearchWork(int letters) {
+  return letters <= ShortQuotation ? ShortQuotationWork : LongQuotationWork;
+}
 
 SearchOutcome SearchLocal(const SearchSetup &setup, int minScore, std::mt19937_64 &generator,
                           long mostWork, const ConstructControl &control) {
