@@ -266,8 +266,9 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   // proofs. The complete one's first turn is short, and comes before the
   // local search's, as it settles small requests at once and most proofs
   // soon; where the others missed a fill, more of them mostly finds one
-  // sooner, and the complete one has the last word. Each starts again from the seed's generator where the one before
-  // left it, so the same seed gives the same fill.
+  // sooner, and the complete one has the last word. Each starts again from
+  // the seed's generator where the one before left it, so the same seed
+  // gives the same fill.
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
   enum class Search { Quick, Local, Exact };

@@ -5,15 +5,14 @@
 namespace maker {
 namespace {
 
+constexpr std::uint64_t Golden = 0x9E3779B97F4A7C15ull;
+
 std::array<std::uint64_t, 26> MakeLetterKeys() {
   std::array<std::uint64_t, 26> keys{};
   std::uint64_t state = 0x5EED5EED5EED5EEDull;
   for (std::uint64_t &key : keys) {
-    // splitmix64
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    key = z ^ (z >> 31);
+    key = Mix(state);
+    state += Golden;
   }
   return keys;
 }
@@ -21,6 +20,13 @@ std::array<std::uint64_t, 26> MakeLetterKeys() {
 const std::array<std::uint64_t, 26> LetterKeys = MakeLetterKeys();
 
 }  // namespace
+
+std::uint64_t Mix(std::uint64_t x) {
+  x += Golden;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
 
 std::uint32_t LettersIn(const LetterCounts &counts) {
   std::uint32_t set = 0;

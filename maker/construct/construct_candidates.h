@@ -34,6 +34,17 @@ Candidate MakeCandidate(const std::string &word, int score);
 // the letters before less the word's.
 std::uint64_t LetterKey(const LetterCounts &counts);
 
+// The word's letters are exactly these.
+inline bool SameLetters(const Candidate &candidate, const LetterCounts &letters) {
+  for (int c = 0; c < 26; ++c)
+    if (candidate.counts[c] != letters[c]) return false;
+  return true;
+}
+
+// Numbers spread evenly over 64 bits from any others, even from 0, 1, 2...
+// (splitmix64's step): keys for letters, and draws from a seed per word.
+std::uint64_t Mix(std::uint64_t x);
+
 // One bit for each letter there is some of.
 std::uint32_t LettersIn(const LetterCounts &counts);
 // The word's letters are among those left; `available` is LettersIn(left).

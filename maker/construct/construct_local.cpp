@@ -45,19 +45,6 @@ constexpr int ShortQuotation = 300;
 constexpr long ShortQuotationWork = 150000000;
 constexpr long LongQuotationWork = 400000000;
 
-std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
-bool SameLetters(const Candidate &candidate, const LetterCounts &letters) {
-  for (int c = 0; c < 26; ++c)
-    if (candidate.counts[c] != letters[c]) return false;
-  return true;
-}
-
 class LocalSearch {
  public:
   LocalSearch(const SearchSetup &setup, int minScore, std::mt19937_64 &generator, long mostWork,

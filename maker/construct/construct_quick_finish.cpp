@@ -16,12 +16,6 @@ constexpr int FoursWanted = 16;
 
 int Initial(const std::string &word) { return word[0] - 'A'; }
 
-bool SameLetters(const Candidate &candidate, const LetterCounts &letters) {
-  for (int c = 0; c < 26; ++c)
-    if (candidate.counts[c] != letters[c]) return false;
-  return true;
-}
-
 }  // namespace
 
 // The words whose letters are exactly those left.
