@@ -261,40 +261,54 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     return result;
   }
   // The quick search finds most fills soonest; the local search those of
-  // few, long answers, from the familiar words only, as it finds them about
-  // as often among those alone; the complete one those both miss, and the
-  // proofs. The complete one's first turn is short, and comes before the
+  // few, long answers, first from the familiar words only, as it finds them
+  // about as often among those alone; the complete one those both miss, and
+  // the proofs. The complete one's first turn is short, and comes before the
   // local search's, as it settles small requests at once and most proofs
   // soon; where the others missed a fill, more of them mostly finds one
-  // sooner, and the complete one has the last word. Each starts again from
-  // the seed's generator where the one before left it, so the same seed
-  // gives the same fill.
+  // sooner, and the complete one has the last word. A long quotation's fills
+  // are found by the local search more often than by the complete one, so
+  // it has more of the author's wait. Each starts again from the seed's
+  // generator where the one before left it, so the same seed gives the same
+  // fill.
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
-  enum class Search { Quick, Local, Exact };
+  enum class Search { Quick, LocalFamiliar, Local, Exact };
   const int letters = Total(prepared.setup.letters);
+  const bool isShort = letters <= ShortQuotation;
   const struct {
     Search search;
     std::int64_t work;
   } turns[] = {{Search::Quick, 20000000},
                {Search::Exact, 10000000},
-               {Search::Local, LocalSearchWork(letters)},
+               {Search::LocalFamiliar, isShort ? 100000000 : 400000000},
                {Search::Quick, 30000000},
+               {Search::Local, isShort ? 100000000 : 150000000},
                {Search::Exact, ExactSearchWork(letters)}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
-    if (turn.search != Search::Exact) {
-      const SearchOutcome found =
-          turn.search == Search::Quick
-              ? SearchFill(prepared.setup, generator, turn.work, control)
-              : SearchLocal(prepared.setup, FamiliarScore, generator, turn.work, control);
-      if (!found.found) continue;
+    const SearchSetup &setup = prepared.setup;
+    SearchOutcome found;
+    switch (turn.search) {
+      case Search::Quick:
+        found = SearchFill(setup, generator, turn.work, control);
+        break;
+      case Search::LocalFamiliar:
+        found = SearchLocal(setup, FamiliarScore, generator, turn.work, control);
+        break;
+      case Search::Local:
+        found = SearchLocal(setup, 0, generator, turn.work, control);
+        break;
+      case Search::Exact:
+        outcome = SearchExact(setup, generator(), turn.work, control);
+        break;
+    }
+    if (found.found) {
       result.answers = found.answers;
       result.written = WrittenAnswers(list, result.answers);
       return result;
     }
-    outcome = SearchExact(prepared.setup, generator(), turn.work, control);
-    if (outcome.verdict != ExactOutcome::Verdict::OutOfWork) break;
+    if (turn.search == Search::Exact && outcome.verdict != ExactOutcome::Verdict::OutOfWork) break;
   }
   switch (outcome.verdict) {
     case ExactOutcome::Verdict::Found:

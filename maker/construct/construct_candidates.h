@@ -81,6 +81,11 @@ inline bool FitsPacked(const PackedCounts &word, const PackedCounts &left) {
           ((left[2] | Tops) - word[2]) & Tops) == Tops;
 }
 
+// A quotation of up to this many letters is short: its author waits some 4
+// seconds for the searches to settle it, on a 2020s machine, and 20 for a
+// longer one.
+constexpr int ShortQuotation = 300;
+
 // What both searches start from: candidates already filtered to those that
 // fit the quotation, the options and the answers already written.
 struct SearchSetup {

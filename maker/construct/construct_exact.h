@@ -19,9 +19,8 @@ struct ExactOutcome {
 };
 
 // The most work a search of these many letters does before it gives up
-// unsettled, candidate words weighed: with the quick and the local search's
-// turns before it, an author waits some 4 seconds for a quotation of up to
-// 300 letters and 20 for a longer one, on a 2020s machine.
+// unsettled, candidate words weighed: what the author's wait (ShortQuotation)
+// leaves after the other searches' turns.
 std::int64_t ExactSearchWork(int letters);
 
 // Gives up after `mostWork`, proving nothing, so a caller may try another way

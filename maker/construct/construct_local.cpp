@@ -40,10 +40,6 @@ constexpr std::int64_t NearnessUnit = 64;
 // beside the words looked at, so that the work stays a measure of time on a
 // short list too.
 constexpr long StepWork = 64;
-// Work, in words looked at, by the quotation's length.
-constexpr int ShortQuotation = 300;
-constexpr long ShortQuotationWork = 150000000;
-constexpr long LongQuotationWork = 400000000;
 
 class LocalSearch {
  public:
@@ -382,10 +378,6 @@ class LocalSearch {
 };
 
 }  // namespace
-
-long LocalSearchWork(int letters) {
-  return letters <= ShortQuotation ? ShortQuotationWork : LongQuotationWork;
-}
 
 SearchOutcome SearchLocal(const SearchSetup &setup, int minScore, std::mt19937_64 &generator,
                           long mostWork, const ConstructControl &control) {

@@ -14,11 +14,6 @@
 
 namespace maker {
 
-// How much work the local search does for a quotation of these many
-// letters: more for a long one, whose fills it finds more often than the
-// complete search does.
-long LocalSearchWork(int letters);
-
 // From the candidates scored `minScore` or more only; it gives up after
 // `mostWork` words looked at without a fill.
 SearchOutcome SearchLocal(const SearchSetup &setup, int minScore, std::mt19937_64 &generator,
