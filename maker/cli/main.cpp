@@ -16,6 +16,7 @@
 #include "maker/cli/seek_answers.h"
 #include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
+#include "maker/construct/familiar_words.h"
 #include "maker/construct/word_list.h"
 #include "maker/formats/ipuz_export.h"
 #include "maker/formats/puzzle_file.h"
@@ -281,6 +282,8 @@ int Construct(const Args &args) {
                                   options.construct};
   request.lexicon = &maker::DefaultLexicon();
   request.quotationWords = maker::QuotationWords(draft);
+  // The default list's scores say which words readers know: it is not read twice.
+  if (!list.scoresSayFamiliarity) request.familiar = &maker::DefaultFamiliarWords();
   const maker::ConstructResult result = SeekAnswers(list, request);
   if (result.cancelled) throw Failure(args[0] + ": stopped; nothing written to " + args[1]);
   if (result.Refused()) throw Failure(args[0] + ": " + CommandLineRefusal(result.refusal));
