@@ -8,8 +8,9 @@
 // words is familiar.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "maker/construct/word_list.h"
 
@@ -21,18 +22,27 @@ constexpr int FamiliarScore = 50;
 
 class FamiliarWords {
  public:
-  // Points into the list's words, which must outlive it: made once where the
-  // list is unpacked, as a request reads it many times.
+  // Made once where the list is unpacked, as every request asks it about
+  // tens of thousands of words.
   explicit FamiliarWords(const WordList &defaultList);
   bool Knows(const ListedWord &listed) const;
 
  private:
-  // Listed and familiar, or listed and rarer, or not listed.
-  enum class Listing { Familiar, Rarer, Unlisted };
-  Listing Find(std::string_view word) const;
+  // What a run of letters is, as the low bits of its slot.
+  enum Mark : std::uint64_t { FamiliarWord = 1, RarerWord = 2, FamiliarStart = 4, Marks = 7 };
+  void Add(std::uint64_t hash, std::uint64_t mark);
+  std::uint64_t MarksOf(std::uint64_t hash) const;
   bool RunTogether(std::string_view word) const;
 
-  std::unordered_map<std::string_view, bool> familiar_;  // each word of the list
+  // By a 64-bit hash of the letters, so that the words a word may be made
+  // of are looked up as the hash grows letter by letter, never copied. Two
+  // runs of letters of one hash would be told alike; among the few hundred
+  // thousand here that is as good as never, and the same on every system.
+  // Open addressing in one array, as a request asks about tens of thousands
+  // of words: a node-based map's scattered look-ups took as long again as
+  // the rest of the words' preparing.
+  std::vector<std::uint64_t> slots_;  // the hash above the marks' bits, and the marks; 0 free
+  std::size_t used_ = 0;
 };
 
 // The list compiled in, read on first use. Not in the studio's WebAssembly
