@@ -233,7 +233,7 @@ Json Answer(const Json &request) {
   if (op == "ideas") return Ideas(request.value("word", ""));
   if (op == "wordNetMarks") return WordNetMarks(request["rows"]);
   if (op == "words") {
-    familiarWords.reset();  // it points into the list
+    familiarWords.reset();  // made again from the new list when first asked for
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};
   }

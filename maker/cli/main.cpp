@@ -358,8 +358,9 @@ const Command kCommands[] = {
 
 // What a command's line of the usage leaves out.
 const char *const kConstructOptions =
-    "    --words FILE      a word list: 'word;score' (score 0 to 100) or one word a line;\n"
-    "                      without it, the common English words that come with the maker\n"
+    "    --words FILE      a word list: 'word;score' (score 0 to 100) or one word a line,\n"
+    "                      its words readers seldom know taken only where the letters need\n"
+    "                      them; without it, the common English words that come with the maker\n"
     "    --min-score N     only words scored N or more\n"
     "    --min-length N    no answer shorter than N letters (4 unless given)\n"
     "    --use WORD        an answer that must be among them (repeatable)\n"
