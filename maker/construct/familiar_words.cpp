@@ -16,6 +16,10 @@ std::uint64_t HashOf(std::string_view letters) {
   return hash;
 }
 
+// FNV's low bits depend on the low bits of the letters alone: the high ones
+// are folded in before a slot is chosen.
+std::size_t Folded(std::uint64_t hash) { return static_cast<std::size_t>(hash ^ (hash >> 32)); }
+
 // Room for the default list's words and the starts of its familiar ones
 // without growing.
 constexpr std::size_t FirstSlots = std::size_t{1} << 19;
@@ -45,7 +49,7 @@ void FamiliarWords::Add(std::uint64_t hash, std::uint64_t mark) {
       if (slot != 0) Add(slot, slot & Marks);
   }
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = static_cast<std::size_t>(hash >> 3) & mask;; at = (at + 1) & mask) {
+  for (std::size_t at = Folded(hash) & mask;; at = (at + 1) & mask) {
     std::uint64_t &slot = slots_[at];
     if (slot == 0) {
       slot = (hash & ~std::uint64_t{Marks}) | mark;
@@ -61,7 +65,7 @@ void FamiliarWords::Add(std::uint64_t hash, std::uint64_t mark) {
 
 std::uint64_t FamiliarWords::MarksOf(std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = static_cast<std::size_t>(hash >> 3) & mask;; at = (at + 1) & mask) {
+  for (std::size_t at = Folded(hash) & mask;; at = (at + 1) & mask) {
     const std::uint64_t slot = slots_[at];
     if (slot == 0) return 0;
     if ((slot & ~std::uint64_t{Marks}) == (hash & ~std::uint64_t{Marks})) return slot & Marks;

@@ -161,8 +161,10 @@ TEST(AnswerStems, FamiliarWordsAreToldForAnyList) {
       {"SETA", {}, false},  // the default list has it only past SCOWL's size 50
       {"HOTWATERBOTTLE", {3, 5, 6}, true},
       {"SETAPAN", {4, 3}, false},
-      // Phrases that other lists write without their breaks.
+      // Phrases that other lists write without their breaks: one of the
+      // default list's, and ones it lacks, familiar words run together.
       {"COFFEETABLEBOOK", {}, true},
+      {"ABANDONSHIP", {}, true},
       {"RANDOMWORD", {}, true},
       {"SETAEAST", {}, false},
       {"ASTO", {}, false},  // parts too short to tell a phrase from letters
