@@ -24,6 +24,7 @@
 #include "bench/figures.h"
 #include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
+#include "maker/construct/familiar_words.h"
 #include "maker/construct/word_list.h"
 #include "maker/model/answer_text.h"
 
@@ -145,6 +146,7 @@ std::vector<Run> RunAll(const std::vector<Quotation> &quotations, const maker::W
       options.minScore = minScore;
       maker::ConstructRequest request{draft.quotation, draft.initials, draft.answers, options};
       request.lexicon = &maker::DefaultLexicon();
+      request.familiar = &maker::DefaultFamiliarWords();
       request.quotationWords = maker::QuotationWords(draft);
       const double start = ThreadSeconds();
       const maker::ConstructResult result = maker::Construct(list, request);
@@ -158,7 +160,9 @@ std::vector<Run> RunAll(const std::vector<Quotation> &quotations, const maker::W
       }
     }
   };
-  maker::DefaultLexicon();  // read once, before the searches are timed
+  // Read once, before the searches are timed.
+  maker::DefaultLexicon();
+  maker::DefaultFamiliarWords();
   std::vector<std::thread> threads;
   for (int i = Workers(); i > 0; --i) threads.emplace_back(work);
   for (std::thread &thread : threads) thread.join();

@@ -15,6 +15,7 @@
 
 #include "bench/figures.h"
 #include "maker/construct/construct.h"
+#include "maker/construct/familiar_words.h"
 #include "maker/construct/word_list.h"
 #include "maker/lexicon/lexicon.h"
 #include "maker/model/answer_text.h"
@@ -165,6 +166,7 @@ bool ConstructOnce(const std::string &question, const std::string *listFile, int
   maker::ConstructRequest request{draft.quotation, draft.initials, draft.answers, options};
   request.lexicon = &maker::DefaultLexicon();
   request.quotationWords = maker::QuotationWords(draft);
+  if (!list.scoresSayFamiliarity) request.familiar = &maker::DefaultFamiliarWords();
   const auto result = maker::Construct(list, request);
   return !result.Refused() && !maker::TextWithAnswers(question, draft, result.written).empty();
 }

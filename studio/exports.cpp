@@ -7,6 +7,7 @@
 #include <string>
 
 #include "maker/construct/answer_stems.h"
+#include "maker/construct/familiar_words.h"
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
 #include "maker/formats/ipuz_export.h"
@@ -86,6 +87,15 @@ std::optional<maker::Lexicon> lexicon;
 
 // The default list, from the packed text the page hands its worker once.
 maker::WordList defaultList;
+// Its familiar words, for an author's own list: made on the first search of
+// one, as most searches are of the default list, which needs none.
+std::optional<maker::FamiliarWords> familiarWords;
+
+const maker::FamiliarWords *DefaultListFamiliarWords() {
+  if (defaultList.words.empty()) return nullptr;
+  if (!familiarWords) familiarWords.emplace(defaultList);
+  return &*familiarWords;
+}
 
 std::vector<std::string> Words(const Json &request, const char *key) {
   std::vector<std::string> words;
@@ -138,10 +148,12 @@ Json FindAnswers(const Json &request) {
   const studio::Draft draft = studio::DraftOfJson(request["draft"]);
   studio::AnotherFillResult found{{}, options.seed};
   const maker::Lexicon *wordNet = lexicon ? &*lexicon : nullptr;
+  const maker::FamiliarWords *familiar =
+      list.scoresSayFamiliarity ? nullptr : DefaultListFamiliarWords();
   if (request.value("another", false))
-    found = studio::AnotherFill(draft, list, options, control, wordNet);
+    found = studio::AnotherFill(draft, list, options, control, wordNet, familiar);
   else
-    found.result = studio::FindAnswers(draft, list, options, control, wordNet);
+    found.result = studio::FindAnswers(draft, list, options, control, wordNet, familiar);
   if (found.result.Refused()) {
     answer["refusal"] = studio::RefusalText(found.result.refusal);
     return answer;
@@ -221,6 +233,7 @@ Json Answer(const Json &request) {
   if (op == "ideas") return Ideas(request.value("word", ""));
   if (op == "wordNetMarks") return WordNetMarks(request["rows"]);
   if (op == "words") {
+    familiarWords.reset();  // made again from the new list when first asked for
     defaultList = maker::ReadPackedWordList(input);
     return {{"words", defaultList.words.size()}};
   }

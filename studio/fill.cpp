@@ -26,7 +26,8 @@ bool SameFoundAnswers(const Draft &draft, const std::vector<std::string> &answer
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
                                    const maker::ConstructOptions &options,
                                    const maker::ConstructControl &control,
-                                   const maker::Lexicon *lexicon) {
+                                   const maker::Lexicon *lexicon,
+                                   const maker::FamiliarWords *familiar) {
   Draft question;  // the draft without its answers, which are counted apart
   question.author = draft.author;
   question.quotation = draft.quotation;
@@ -35,6 +36,7 @@ maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &li
   if (!written.problems.empty()) return {{}, written.problems.front().message};
   maker::ConstructRequest request{written.quotation, written.initials, {}, options};
   request.lexicon = lexicon;
+  request.familiar = familiar;
   request.quotationWords = maker::QuotationWords(written);
   for (std::size_t row = 0; row < written.initials.size(); ++row) {
     const std::string answer = RowAnswer(draft, row);
@@ -51,8 +53,8 @@ maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &li
 
 AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
                               const maker::ConstructOptions &options,
-                              const maker::ConstructControl &control,
-                              const maker::Lexicon *lexicon) {
+                              const maker::ConstructControl &control, const maker::Lexicon *lexicon,
+                              const maker::FamiliarWords *familiar) {
   Draft question = draft;
   std::vector<std::string> found;
   for (DraftRow &row : question.rows)
@@ -64,9 +66,10 @@ AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
   maker::ConstructOptions tried = options;
   ++tried.seed;
   // Nothing found before: any fill is another.
-  if (found.empty()) return {FindAnswers(question, list, tried, control, lexicon), tried.seed};
+  if (found.empty())
+    return {FindAnswers(question, list, tried, control, lexicon, familiar), tried.seed};
   for (int attempt = 0; attempt < AnotherFillSeeds; ++attempt, ++tried.seed) {
-    another = {FindAnswers(question, list, tried, control, lexicon), tried.seed};
+    another = {FindAnswers(question, list, tried, control, lexicon, familiar), tried.seed};
     // Another seed searches the same words: a refusal stands for them all.
     if (another.result.Refused() || !SameFoundAnswers(draft, another.result.answers))
       return another;
@@ -75,7 +78,7 @@ AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
   for (std::size_t left = 0; left < found.size() && left < AnotherFillAvoided; ++left) {
     tried = options;
     tried.avoid.push_back(found[left]);
-    another = {FindAnswers(question, list, tried, control, lexicon), options.seed};
+    another = {FindAnswers(question, list, tried, control, lexicon, familiar), options.seed};
     if (!another.result.Refused() && !SameFoundAnswers(draft, another.result.answers))
       return another;
   }

@@ -15,10 +15,12 @@ namespace studio {
 // The search for the rows without an answer. With WordNet, as the command
 // line searches, no two answers share a lemma and a word a family newspaper
 // strikes is none; without it, the regular English endings tell answers apart.
+// With the familiar words, an author's own list comes familiar words first.
 maker::ConstructResult FindAnswers(const Draft &draft, const maker::WordList &list,
                                    const maker::ConstructOptions &options,
                                    const maker::ConstructControl &control = {},
-                                   const maker::Lexicon *lexicon = nullptr);
+                                   const maker::Lexicon *lexicon = nullptr,
+                                   const maker::FamiliarWords *familiar = nullptr);
 
 // A fill of the rows a search filled, other than theirs, and of the rows
 // without an answer; the author's own answers stay. Seeds after the options'
@@ -31,7 +33,8 @@ struct AnotherFillResult {
 AnotherFillResult AnotherFill(const Draft &draft, const maker::WordList &list,
                               const maker::ConstructOptions &options,
                               const maker::ConstructControl &control = {},
-                              const maker::Lexicon *lexicon = nullptr);
+                              const maker::Lexicon *lexicon = nullptr,
+                              const maker::FamiliarWords *familiar = nullptr);
 
 // The answers a search found taken into the draft: the rows without an
 // answer take theirs, and with `another` so do the rows a search filled. A

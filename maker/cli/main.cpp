@@ -16,6 +16,7 @@
 #include "maker/cli/seek_answers.h"
 #include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
+#include "maker/construct/familiar_words.h"
 #include "maker/construct/word_list.h"
 #include "maker/formats/ipuz_export.h"
 #include "maker/formats/puzzle_file.h"
@@ -281,6 +282,8 @@ int Construct(const Args &args) {
                                   options.construct};
   request.lexicon = &maker::DefaultLexicon();
   request.quotationWords = maker::QuotationWords(draft);
+  // The default list's scores say which words readers know: it is not read twice.
+  if (!list.scoresSayFamiliarity) request.familiar = &maker::DefaultFamiliarWords();
   const maker::ConstructResult result = SeekAnswers(list, request);
   if (result.cancelled) throw Failure(args[0] + ": stopped; nothing written to " + args[1]);
   if (result.Refused()) throw Failure(args[0] + ": " + CommandLineRefusal(result.refusal));
@@ -355,8 +358,9 @@ const Command kCommands[] = {
 
 // What a command's line of the usage leaves out.
 const char *const kConstructOptions =
-    "    --words FILE      a word list: 'word;score' (score 0 to 100) or one word a line;\n"
-    "                      without it, the common English words that come with the maker\n"
+    "    --words FILE      a word list: 'word;score' (score 0 to 100) or one word a line,\n"
+    "                      its words readers seldom know taken only where the letters need\n"
+    "                      them; without it, the common English words that come with the maker\n"
     "    --min-score N     only words scored N or more\n"
     "    --min-length N    no answer shorter than N letters (4 unless given)\n"
     "    --use WORD        an answer that must be among them (repeatable)\n"

@@ -22,11 +22,12 @@ bool IsFunctionWord(std::string_view word) {
 // The last words of a compound: NOTEWORTHY ends in WORTHY after NOTE, both
 // lemmas. The last word has five letters or more and the first three, so
 // that CARPET or OTHERWISE are no compounds of PET or WISE.
-std::vector<std::string> CompoundHeads(const Lexicon &lexicon, const std::string &word) {
+std::vector<std::string> CompoundHeads(const Lexicon &lexicon, const std::string &word,
+                                       const std::vector<std::string> &lemmas) {
   constexpr std::size_t ShortestFirst = 3, ShortestLast = 5;
   std::vector<std::string> heads;
   if (word.size() < ShortestFirst + ShortestLast) return heads;
-  for (const std::string &lemma : lexicon.Lemmas(word)) {
+  for (const std::string &lemma : lemmas) {
     if (lemma.find_first_of(" -") != std::string::npos) continue;
     for (std::size_t at = ShortestFirst; at + ShortestLast <= lemma.size(); ++at) {
       const std::string last = lemma.substr(at);
@@ -41,11 +42,12 @@ std::vector<std::string> CompoundHeads(const Lexicon &lexicon, const std::string
 
 }  // namespace
 
-StemIds StemTable::Of(const std::string &written) {
-  StemIds ids{};
+StemTable::Weighed StemTable::Weigh(const std::string &written) {
+  Weighed weighed;
+  StemIds &ids = weighed.ids;
   std::size_t count = 0;
-  auto add = [&](const std::string &word) {
-    for (const std::string &lemma : LemmasOf(lexicon_, word)) {
+  auto add = [&](const std::vector<std::string> &lemmas) {
+    for (const std::string &lemma : lemmas) {
       if (count == ids.size()) return;
       const auto [at, added] = ids_.emplace(lemma, static_cast<std::uint32_t>(ids_.size() + 1));
       if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count), at->second) ==
@@ -53,24 +55,23 @@ StemIds StemTable::Of(const std::string &written) {
         ids[count++] = at->second;
     }
   };
-  add(written);
+  const std::vector<std::string> lemmas = LemmasOf(lexicon_, written);
+  add(lemmas);
+  weighed.familyUnfit = lexicon_ != nullptr && lexicon_->FamilyUnfitOf(lemmas);
   if (written.find(' ') == std::string::npos) {
     if (lexicon_ != nullptr)
-      for (const std::string &head : CompoundHeads(*lexicon_, written)) add(head);
-    return ids;
+      for (const std::string &head : CompoundHeads(*lexicon_, written, lemmas))
+        add(LemmasOf(lexicon_, head));
+    return weighed;
   }
   std::size_t start = 0;
   while (start < written.size()) {
     const std::size_t end = std::min(written.find(' ', start), written.size());
     const std::string word = written.substr(start, end - start);
-    if (!word.empty() && !IsFunctionWord(word)) add(word);
+    if (!word.empty() && !IsFunctionWord(word)) add(LemmasOf(lexicon_, word));
     start = end + 1;
   }
-  return ids;
-}
-
-bool StemTable::FamilyUnfit(const std::string &word) const {
-  return lexicon_ != nullptr && lexicon_->FamilyUnfit(word);
+  return weighed;
 }
 
 std::vector<SharedStem> AnswersOfQuotationWords(const std::vector<std::string> &answers,

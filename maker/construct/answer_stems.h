@@ -36,9 +36,14 @@ class StemTable {
  public:
   explicit StemTable(const Lexicon *lexicon) : lexicon_(lexicon) {}
   // The word as a puzzle text writes it: a phrase's words parted by spaces.
-  StemIds Of(const std::string &written);
-  // Never without a lexicon.
-  bool FamilyUnfit(const std::string &word) const;
+  StemIds Of(const std::string &written) { return Weigh(written).ids; }
+  struct Weighed {
+    StemIds ids{};
+    bool familyUnfit = false;  // never without a lexicon
+  };
+  // Its lemmas' numbers, and whether a family newspaper would strike it,
+  // from one look-up of its lemmas.
+  Weighed Weigh(const std::string &written);
 
  private:
   const Lexicon *lexicon_;

@@ -133,6 +133,7 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
   }
   std::vector<StemIds> quotationStems;
   for (const std::string &word : request.quotationWords) quotationStems.push_back(stems.Of(word));
+  const bool judgeFamiliarity = request.familiar != nullptr && !list.scoresSayFamiliarity;
   LetterCounts found{};
   for (const ListedWord &listed : list.words) {
     const std::string &word = listed.word;
@@ -143,16 +144,21 @@ Prepared Prepare(const WordList &list, const ConstructRequest &request) {
     Candidate candidate = MakeCandidate(word, listed.score);
     if (!Fits(candidate, left, available)) continue;
     // The lemmas only of the words that fit, as they take most of the time here.
-    candidate.stems = stems.Of(listed.wordLengths.empty() ? word : WrittenWord(listed));
-    if (std::any_of(takenWords.begin(), takenWords.end(),
-                    [&](const Candidate &other) { return GiveAway(candidate, other); }) ||
-        stems.FamilyUnfit(word))
+    const StemTable::Weighed weighed =
+        stems.Weigh(listed.wordLengths.empty() ? word : WrittenWord(listed));
+    candidate.stems = weighed.ids;
+    if (weighed.familyUnfit ||
+        std::any_of(takenWords.begin(), takenWords.end(),
+                    [&](const Candidate &other) { return GiveAway(candidate, other); }))
       continue;
+    auto lower = [&](int merit) {
+      candidate.score = std::max(0, candidate.score - merit);
+      candidate.merit -= merit;
+    };
     if (std::any_of(quotationStems.begin(), quotationStems.end(),
-                    [&](const StemIds &ids) { return ShareStem(candidate.stems, ids); })) {
-      candidate.score = std::max(0, candidate.score - QuotationStemMerit);
-      candidate.merit -= QuotationStemMerit;
-    }
+                    [&](const StemIds &ids) { return ShareStem(candidate.stems, ids); }))
+      lower(QuotationStemMerit);
+    if (judgeFamiliarity && !request.familiar->Knows(listed)) lower(UnfamiliarMerit);
     setup.candidates.push_back(candidate);
     ++found[word[0] - 'A'];
   }

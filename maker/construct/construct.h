@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "maker/construct/familiar_words.h"
 #include "maker/construct/word_list.h"
 #include "maker/lexicon/lexicon.h"
 #include "maker/model/letter_counts.h"
@@ -35,6 +36,9 @@ struct ConstructRequest {
   // The quotation's words (upper case): an answer of one of their lemmas
   // would give part of the quotation away, so it comes last.
   std::vector<std::string> quotationWords{};
+  // Which words readers know, for a list whose scores do not say: without
+  // it, such a list's scores alone order its words.
+  const FamiliarWords *familiar = nullptr;
 };
 
 // What an author may change for a fill to be found; each front end names

@@ -19,6 +19,11 @@ constexpr int EvenLengthMerit = 10;
 // enough that any other word comes first, so it is taken only where the
 // letters need it.
 constexpr int QuotationStemMerit = 100;
+// What a word of a list whose scores say nothing of familiarity loses when
+// readers seldom know it: as much as the default list takes from SCOWL's
+// words past size 50 (scripts/make-word-list.sh), so that with any list such
+// a word comes only where the letters need it.
+constexpr int UnfamiliarMerit = 30;
 
 // Each seed's own taste: every word's merit raised by up to this much, drawn
 // from the seed, so that another seed prefers other words of much the same

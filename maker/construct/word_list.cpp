@@ -118,7 +118,9 @@ WordList ReadPackedWordList(std::string_view packed) {
       collector.Add(letters, score, lengths);
     }
   }
-  return collector.Take();
+  WordList list = collector.Take();
+  list.scoresSayFamiliarity = true;
+  return list;
 }
 
 std::string WrittenWord(const ListedWord &listed) {

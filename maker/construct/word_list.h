@@ -20,6 +20,9 @@ struct WordList {
   std::vector<ListedWord> words;  // each word once, with its best score
   int skippedLines = 0;           // lines that hold no word the maker can use
   int firstSkippedLine = 0;
+  // The scores already say how well readers know each word, as the default
+  // list's do; another list's words are weighed by FamiliarWords.
+  bool scoresSayFamiliarity = false;
 };
 
 // A word of a plain list, which says nothing of its quality, takes this score.

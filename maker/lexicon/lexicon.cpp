@@ -370,8 +370,8 @@ std::vector<Sense> Lexicon::Senses(std::string_view lemmaText) const {
   return senses;
 }
 
-bool Lexicon::FamilyUnfit(std::string_view word) const {
-  for (const std::string &lemmaText : Lemmas(word)) {
+bool Lexicon::FamilyUnfitOf(const std::vector<std::string> &lemmas) const {
+  for (const std::string &lemmaText : lemmas) {
     const Lemma *lemma = Find(LowerLetters(lemmaText));
     if (lemma == nullptr) continue;
     // Of all its senses, not only those the lexicon glosses.

@@ -88,7 +88,9 @@ class Lexicon {
   // senses of one of its lemmas are offensive or of a topic it avoids
   // (PROSTITUTES, RACIALIST), where one such sense among many (SCREW, COCK)
   // leaves the word in.
-  bool FamilyUnfit(std::string_view word) const;
+  bool FamilyUnfit(std::string_view word) const { return FamilyUnfitOf(Lemmas(word)); }
+  // The same, of the lemmas Lemmas() gave for the word.
+  bool FamilyUnfitOf(const std::vector<std::string> &lemmas) const;
   int SenseCount(std::string_view lemma) const;
   int TagCount(std::string_view lemma) const;
   const std::vector<std::string_view> &Phrases() const;

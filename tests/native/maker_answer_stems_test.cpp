@@ -1,6 +1,7 @@
 // Answers an editor would accept: no two of one lemma, none of a quotation
 // word's lemma unless the letters need it, none a family newspaper strikes,
-// and phrases, kept with their word breaks, for long answers.
+// phrases, kept with their word breaks, for long answers, and familiar words
+// first from any list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "maker/construct/answer_stems.h"
 #include "maker/construct/construct.h"
+#include "maker/construct/familiar_words.h"
 #include "maker/construct/word_list.h"
 #include "maker/lexicon/lexicon.h"
 #include "maker/model/answer_text.h"
@@ -147,6 +149,54 @@ TEST(AnswerStems, PhrasesComeWithTheirWordBreaks) {
   const maker::ConstructResult result = Fill(read, "HOTWATERBOTTLE", "H");
   EXPECT_EQ(result.answers, Strings{"HOTWATERBOTTLE"});
   EXPECT_EQ(result.written, Strings{"HOT WATER BOTTLE"});
+}
+
+TEST(AnswerStems, FamiliarWordsAreToldForAnyList) {
+  const struct {
+    const char *word;
+    std::vector<int> wordLengths;
+    bool familiar;
+  } cases[] = {
+      {"QUOTATION", {}, true},
+      {"SETA", {}, false},  // the default list has it only past SCOWL's size 50
+      {"HOTWATERBOTTLE", {3, 5, 6}, true},
+      {"SETAPAN", {4, 3}, false},
+      // Phrases that other lists write without their breaks: one of the
+      // default list's, and ones it lacks, familiar words run together.
+      {"COFFEETABLEBOOK", {}, true},
+      {"ABANDONSHIP", {}, true},
+      {"RANDOMWORD", {}, true},
+      {"SETAEAST", {}, false},
+      {"ASTO", {}, false},  // parts too short to tell a phrase from letters
+      {"XQZV", {}, false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(maker::DefaultFamiliarWords().Knows({c.word, 50, c.wordLengths}), c.familiar)
+        << c.word;
+}
+
+TEST(AnswerStems, AnotherListsUnfamiliarWordsComeOnlyWhereTheLettersNeedThem) {
+  // SEAT and SETA hold the same letters and score alike, but readers seldom
+  // know SETA; the default list's own scores already say so, and are taken
+  // as they are.
+  maker::WordList scoredByFamiliarity = List({{"SETA", 60}, {"SEAT", 40}});
+  scoredByFamiliarity.scoresSayFamiliarity = true;
+  const struct {
+    maker::WordList list;
+    std::string expected;
+  } cases[] = {{List({{"SEAT", 50}, {"SETA", 50}}), "SEAT"},
+               {List({{"SETA", 50}}), "SETA"},
+               {scoredByFamiliarity, "SETA"}};
+  for (const auto &c : cases)
+    for (std::uint64_t seed = 0; seed < 4; ++seed) {
+      maker::ConstructRequest request;
+      request.quotation = maker::CountLetters("SEAT");
+      request.initials = "S";
+      request.options.seed = seed;
+      request.familiar = &maker::DefaultFamiliarWords();
+      EXPECT_EQ(maker::Construct(c.list, request).answers, Strings{c.expected})
+          << c.list.words[0].word << " seed " << seed;
+    }
 }
 
 }  // namespace
