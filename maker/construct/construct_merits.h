@@ -31,10 +31,6 @@ constexpr int UnfamiliarMerit = 30;
 constexpr int TasteMerit = 20;
 void AddTaste(std::vector<Candidate> &candidates, std::mt19937_64 &generator);
 
-// A word most readers know scores this much or more, on the default list's
-// scale: SCOWL's size 50 and under.
-constexpr int FamiliarScore = 50;
-
 // Merits that order words are whole numbers on this scale, not floating
 // point, so that every build (x87 too) orders alike and a seed gives the same
 // fill everywhere.
