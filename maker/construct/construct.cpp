@@ -279,34 +279,38 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   // fill.
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
-  enum class Search { Quick, LocalFamiliar, Local, Exact };
+  // The familiar words alone, for the first turns of the quick and the
+  // local search.
+  SearchSetup familiar = prepared.setup;
+  familiar.candidates.erase(
+      std::remove_if(familiar.candidates.begin(), familiar.candidates.end(),
+                     [](const Candidate &candidate) { return candidate.score < FamiliarScore; }),
+      familiar.candidates.end());
+  enum class Search { Quick, Local, Exact };
   const int letters = Total(prepared.setup.letters);
   const bool isShort = letters <= ShortQuotation;
   const struct {
     Search search;
+    const SearchSetup &setup;
     std::int64_t work;
-  } turns[] = {{Search::Quick, 20000000},
-               {Search::Exact, 10000000},
-               {Search::LocalFamiliar, isShort ? 100000000 : 400000000},
-               {Search::Quick, 30000000},
-               {Search::Local, isShort ? 100000000 : 150000000},
-               {Search::Exact, ExactSearchWork(letters)}};
+  } turns[] = {{Search::Quick, familiar, 20000000},
+               {Search::Exact, prepared.setup, 10000000},
+               {Search::Local, familiar, isShort ? 100000000 : 400000000},
+               {Search::Quick, prepared.setup, 30000000},
+               {Search::Local, prepared.setup, isShort ? 100000000 : 150000000},
+               {Search::Exact, prepared.setup, ExactSearchWork(letters)}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {
-    const SearchSetup &setup = prepared.setup;
     SearchOutcome found;
     switch (turn.search) {
       case Search::Quick:
-        found = SearchFill(setup, generator, turn.work, control);
-        break;
-      case Search::LocalFamiliar:
-        found = SearchLocal(setup, FamiliarScore, generator, turn.work, control);
+        found = SearchFill(turn.setup, generator, turn.work, control);
         break;
       case Search::Local:
-        found = SearchLocal(setup, 0, generator, turn.work, control);
+        found = SearchLocal(turn.setup, generator, turn.work, control);
         break;
       case Search::Exact:
-        outcome = SearchExact(setup, generator(), turn.work, control);
+        outcome = SearchExact(turn.setup, generator(), turn.work, control);
         break;
     }
     if (found.found) {

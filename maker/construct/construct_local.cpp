@@ -43,10 +43,9 @@ constexpr long StepWork = 64;
 
 class LocalSearch {
  public:
-  LocalSearch(const SearchSetup &setup, int minScore, std::mt19937_64 &generator, long mostWork,
+  LocalSearch(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
               const ConstructControl &control)
       : setup_(setup),
-        minScore_(minScore),
         generator_(generator),
         mostWork_(mostWork),
         control_(control),
@@ -107,8 +106,8 @@ class LocalSearch {
   }
 
   // Answers are kept within 3 letters or half of the letters per answer, as
-  // an author would have them, and scored as asked; an initial with no such
-  // word takes any of its own.
+  // an author would have them; an initial with no word so near takes any of
+  // its own.
   void MakeBand() {
     const int perAnswer = Total(left_) / static_cast<int>(places_.size());
     const int spread = std::max(3, perAnswer / 2);
@@ -116,7 +115,7 @@ class LocalSearch {
     const int hi = std::min(MaxWordLength, perAnswer + spread);
     for (std::size_t i = 0; i < setup_.candidates.size(); ++i) {
       const Candidate &candidate = At(static_cast<int>(i));
-      if (candidate.length >= lo && candidate.length <= hi && candidate.score >= minScore_)
+      if (candidate.length >= lo && candidate.length <= hi)
         byInitial_[(*candidate.word)[0] - 'A'].push_back(static_cast<int>(i));
     }
     for (std::size_t place = 0; place < places_.size(); ++place) {
@@ -357,7 +356,6 @@ class LocalSearch {
   }
 
   const SearchSetup &setup_;
-  const int minScore_;
   std::mt19937_64 &generator_;
   const long mostWork_;
   const ConstructControl &control_;
@@ -379,9 +377,9 @@ class LocalSearch {
 
 }  // namespace
 
-SearchOutcome SearchLocal(const SearchSetup &setup, int minScore, std::mt19937_64 &generator,
-                          long mostWork, const ConstructControl &control) {
-  return LocalSearch(setup, minScore, generator, mostWork, control).Run();
+SearchOutcome SearchLocal(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+                          const ConstructControl &control) {
+  return LocalSearch(setup, generator, mostWork, control).Run();
 }
 
 }  // namespace maker

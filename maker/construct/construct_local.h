@@ -14,9 +14,8 @@
 
 namespace maker {
 
-// From the candidates scored `minScore` or more only; it gives up after
-// `mostWork` words looked at without a fill.
-SearchOutcome SearchLocal(const SearchSetup &setup, int minScore, std::mt19937_64 &generator,
-                          long mostWork, const ConstructControl &control);
+// Gives up after `mostWork` words looked at without a fill.
+SearchOutcome SearchLocal(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+                          const ConstructControl &control);
 
 }  // namespace maker

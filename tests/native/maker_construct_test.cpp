@@ -427,8 +427,7 @@ TEST(MakerConstruct, TheLocalSearchFillsFewLongAnswers) {
   for (std::uint64_t seed = 0; seed < 3; ++seed) {
     std::mt19937_64 generator(seed);
     const maker::ConstructControl control;
-    const maker::SearchOutcome outcome =
-        maker::SearchLocal(setup, 0, generator, 100000000, control);
+    const maker::SearchOutcome outcome = maker::SearchLocal(setup, generator, 100000000, control);
     ASSERT_TRUE(outcome.found) << "seed " << seed;
     std::string letters;
     for (std::size_t i = 0; i < initials.size(); ++i) {
