@@ -189,6 +189,23 @@ std::vector<std::string> WrittenAnswers(const WordList &list,
   return written;
 }
 
+// The familiar words alone, for the first turns of the quick and the local
+// search; all of them where an answer's initial begins none.
+SearchSetup FamiliarOnly(const SearchSetup &setup) {
+  SearchSetup familiar = setup;
+  familiar.candidates.clear();
+  std::uint32_t initials = 0;
+  for (const Candidate &candidate : setup.candidates)
+    if (candidate.score >= FamiliarScore) {
+      familiar.candidates.push_back(candidate);
+      initials |= 1u << ((*candidate.word)[0] - 'A');
+    }
+  for (std::size_t i = 0; i < setup.answers.size(); ++i)
+    if (setup.answers[i].empty() && (initials & (1u << (setup.initials[i] - 'A'))) == 0)
+      return setup;
+  return familiar;
+}
+
 }  // namespace
 
 namespace {
@@ -279,13 +296,7 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   // fill.
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
-  // The familiar words alone, for the first turns of the quick and the
-  // local search.
-  SearchSetup familiar = prepared.setup;
-  familiar.candidates.erase(
-      std::remove_if(familiar.candidates.begin(), familiar.candidates.end(),
-                     [](const Candidate &candidate) { return candidate.score < FamiliarScore; }),
-      familiar.candidates.end());
+  const SearchSetup familiar = FamiliarOnly(prepared.setup);
   enum class Search { Quick, Local, Exact };
   const int letters = Total(prepared.setup.letters);
   const bool isShort = letters <= ShortQuotation;
