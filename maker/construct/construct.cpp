@@ -305,7 +305,7 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     const SearchSetup &setup;
     std::int64_t work;
   } turns[] = {{Search::Quick, familiar, 20000000},
-               {Search::Exact, prepared.setup, 30000000},
+               {Search::Exact, prepared.setup, 20000000},
                {Search::Local, familiar, isShort ? 100000000 : 400000000},
                {Search::Quick, prepared.setup, 30000000},
                {Search::Local, prepared.setup, isShort ? 100000000 : 150000000},
