@@ -134,14 +134,11 @@ void Filler::Restart() {
 }
 
 // The words written or asked for are no candidates, nor is any that would
-// give one of them away, so only the answers chosen here are compared; each
-// begins with its place's initial, so most are passed over unread.
+// give one of them away, so only the answers chosen here are compared, of
+// every initial, as words of two share a lemma too (ROADWORTHY and WORTHY).
 bool Filler::Clashes(const Candidate &word) const {
-  const char initial = (*word.word)[0];
   for (std::size_t place = 0; place < chosen_.size(); ++place)
-    if (setup_.initials[place] == initial && chosen_[place] >= 0 &&
-        GiveAway(word, At(chosen_[place])))
-      return true;
+    if (chosen_[place] >= 0 && GiveAway(word, At(chosen_[place]))) return true;
   return false;
 }
 

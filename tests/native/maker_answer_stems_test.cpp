@@ -103,6 +103,25 @@ TEST(AnswerStems, APhraseOrCompoundSharesTheLemmasOfItsWords) {
   EXPECT_TRUE(maker::ShareStem(stems.Of("ROADWORTHY"), stems.Of("WORTHY")));
   EXPECT_FALSE(maker::ShareStem(stems.Of("OTHERWISE"), stems.Of("WISE")));
   EXPECT_FALSE(maker::ShareStem(stems.Of("NOTEWORTHY"), stems.Of("NOTES")));
+
+  // A fill holds no two of one lemma, whatever their initials: the W takes
+  // the anagram no lexicon knows, though WORTHY scores higher.
+  const maker::WordList list = List({{"ROADWORTHY", 90},
+                                     {"ABLE", 90},
+                                     {"BOLD", 90},
+                                     {"CALM", 90},
+                                     {"DUSK", 90},
+                                     {"WORTHY", 90},
+                                     {"WYTHOR", 60}});
+  for (const std::uint64_t seed : {0, 1, 2}) {
+    maker::ConstructRequest request;
+    request.quotation = maker::CountLetters("ROADWORTHYABLEBOLDCALMDUSKWORTHY");
+    request.initials = "RABCDW";
+    request.lexicon = &maker::DefaultLexicon();
+    request.options.seed = seed;
+    EXPECT_EQ(maker::Construct(list, request).answers,
+              (Strings{"ROADWORTHY", "ABLE", "BOLD", "CALM", "DUSK", "WYTHOR"}));
+  }
 }
 
 TEST(AnswerStems, TheFamilyFilterGoesByLemma) {
