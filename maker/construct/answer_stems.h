@@ -30,6 +30,17 @@ inline bool ShareStem(const StemIds &a, const StemIds &b) {
   return false;
 }
 
+// One bit of 64 for each of the lemmas: two words whose bits meet in none
+// share no lemma, told at once.
+inline std::uint64_t StemBits(const StemIds &ids) {
+  std::uint64_t bits = 0;
+  for (const std::uint32_t id : ids) {
+    if (id == 0) break;
+    bits |= std::uint64_t{1} << (id % 64);
+  }
+  return bits;
+}
+
 // Numbers the lemmas of the words it is asked about. Without a lexicon the
 // lemmas are the stems of the regular English endings.
 class StemTable {

@@ -306,9 +306,9 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     std::int64_t work;
   } turns[] = {{Search::Quick, familiar, 20000000},
                {Search::Exact, prepared.setup, 20000000},
-               {Search::Local, familiar, isShort ? 100000000 : 400000000},
+               {Search::Local, familiar, isShort ? 80000000 : 400000000},
                {Search::Quick, prepared.setup, 30000000},
-               {Search::Local, prepared.setup, isShort ? 100000000 : 150000000},
+               {Search::Local, prepared.setup, isShort ? 80000000 : 150000000},
                {Search::Exact, prepared.setup, ExactSearchWork(letters)}};
   ExactOutcome outcome;
   for (const auto &turn : turns) {

@@ -15,7 +15,7 @@ namespace {
 // one twice as much, its words in another order, keeping every state the
 // tries before proved hopeless. Past the most, the search gives up unsettled.
 constexpr std::int64_t FirstTryWork = 4000000;
-constexpr std::int64_t ShortQuotationWork = 120000000;
+constexpr std::int64_t ShortQuotationWork = 100000000;
 constexpr std::int64_t LongQuotationWork = 1100000000;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
 // Before each try, the search for weights that tie letters together gets this

@@ -102,6 +102,8 @@ SearchOutcome Filler::Run() {
 void Filler::Restart() {
   answers_ = setup_.answers;
   chosen_.assign(answers_.size(), -1);
+  stemCounts_.fill(0);
+  chosenStems_ = 0;
   left_ = setup_.letters;
   leftTotal_ = Total(left_);
   // Words asked for take a free answer of their initial, a different one
@@ -134,11 +136,17 @@ void Filler::Restart() {
 }
 
 // The words written or asked for are no candidates, nor is any that would
-// give one of them away, so only the answers chosen here are compared, of
-// every initial, as words of two share a lemma too (ROADWORTHY and WORTHY).
+// give one of them away, so only the answers chosen here are compared: those
+// of the word's initial, and of the others where the lemmas' bits meet, as
+// words of two initials share a lemma too (ROADWORTHY and WORTHY). Called for
+// every word that fits, so most are passed over unread.
 bool Filler::Clashes(const Candidate &word) const {
+  const char initial = (*word.word)[0];
+  const bool mayShare = (StemBits(word.stems) & chosenStems_) != 0;
   for (std::size_t place = 0; place < chosen_.size(); ++place)
-    if (chosen_[place] >= 0 && GiveAway(word, At(chosen_[place]))) return true;
+    if (chosen_[place] >= 0 && (mayShare || setup_.initials[place] == initial) &&
+        GiveAway(word, At(chosen_[place])))
+      return true;
   return false;
 }
 
@@ -150,6 +158,8 @@ void Filler::Take(std::size_t place, int index) {
   leftTotal_ -= candidate.length;
   --openInitials_[setup_.initials[place] - 'A'];
   scores_ += candidate.merit;
+  for (std::uint64_t bits = StemBits(candidate.stems); bits != 0; bits &= bits - 1)
+    if (stemCounts_[__builtin_ctzll(bits)]++ == 0) chosenStems_ |= bits & (~bits + 1);
 }
 
 void Filler::Untake(std::size_t place) {
@@ -160,6 +170,8 @@ void Filler::Untake(std::size_t place) {
   leftTotal_ += candidate.length;
   ++openInitials_[setup_.initials[place] - 'A'];
   scores_ -= candidate.merit;
+  for (std::uint64_t bits = StemBits(candidate.stems); bits != 0; bits &= bits - 1)
+    if (--stemCounts_[__builtin_ctzll(bits)] == 0) chosenStems_ &= ~(bits & (~bits + 1));
 }
 
 // Every open answer still has the letter it begins with.

@@ -81,7 +81,9 @@ class Filler {
   int lo_ = 0, hi_ = 0;  // the lengths answers may have, per spread
 
   std::vector<std::string> answers_;
-  std::vector<int> chosen_;  // per answer, the candidate the search put there, or -1
+  std::vector<int> chosen_;           // per answer, the candidate the search put there, or -1
+  std::array<int, 64> stemCounts_{};  // per bit of StemBits, the chosen answers that have it
+  std::uint64_t chosenStems_ = 0;     // the bits of those with any
   std::vector<std::size_t> order_;
   LetterCounts left_{};
   int leftTotal_ = 0;
