@@ -35,12 +35,7 @@ constexpr std::int64_t NearnessUnit = 64;
 
 LocalSearch::LocalSearch(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
                          const ConstructControl &control)
-    : setup_(setup),
-      generator_(generator),
-      mostWork_(mostWork),
-      control_(control),
-      anagrams_(setup.candidates),
-      tabuUntil_(setup.candidates.size(), 0) {}
+    : setup_(setup), generator_(generator), mostWork_(mostWork), control_(control) {}
 
 SearchOutcome LocalSearch::Run() {
   SearchOutcome outcome;
@@ -90,18 +85,31 @@ void LocalSearch::MakeBand() {
   const int spread = std::max(3, perAnswer / 2);
   const int lo = std::max(setup_.minLength, perAnswer - spread);
   const int hi = std::min(MaxWordLength, perAnswer + spread);
-  for (std::size_t i = 0; i < setup_.candidates.size(); ++i) {
-    const Candidate &candidate = At(static_cast<int>(i));
-    if (candidate.length >= lo && candidate.length <= hi)
-      byInitial_[(*candidate.word)[0] - 'A'].push_back(static_cast<int>(i));
+  std::uint32_t initials = 0;
+  for (std::size_t place = 0; place < places_.size(); ++place) initials |= 1u << InitialOf(place);
+  std::array<std::vector<const Candidate *>, 26> band;
+  for (const Candidate &candidate : setup_.candidates) {
+    const int initial = (*candidate.word)[0] - 'A';
+    if ((initials & (1u << initial)) != 0 && candidate.length >= lo && candidate.length <= hi)
+      band[initial].push_back(&candidate);
   }
-  for (std::size_t place = 0; place < places_.size(); ++place) {
-    auto &words = byInitial_[InitialOf(place)];
-    if (!words.empty()) continue;
-    for (std::size_t i = 0; i < setup_.candidates.size(); ++i)
-      if ((*At(static_cast<int>(i)).word)[0] - 'A' == InitialOf(place))
-        words.push_back(static_cast<int>(i));
+  for (const Candidate &candidate : setup_.candidates) {
+    const int initial = (*candidate.word)[0] - 'A';
+    if ((initials & (1u << initial)) != 0 && band[initial].empty())
+      band[initial].push_back(&candidate);
   }
+  for (int initial = 0; initial < 26; ++initial) {
+    std::stable_sort(band[initial].begin(), band[initial].end(),
+                     [](const Candidate *a, const Candidate *b) { return a->length < b->length; });
+    for (const Candidate *word : band[initial]) {
+      byInitial_[initial].push_back(static_cast<int>(words_.size()));
+      words_.push_back(*word);
+      for (int c = 0; c < 26; ++c)
+        mostCount_[c] = std::max(mostCount_[c], static_cast<int>(word->counts[c]));
+    }
+  }
+  for (const auto &words : byInitial_) anagrams_.emplace_back(words_, words);
+  tabuUntil_.assign(words_.size(), 0);
 }
 
 void LocalSearch::Start() {
@@ -126,11 +134,11 @@ int LocalSearch::Best(std::size_t place, int target) {
   int best = -1;
   std::int64_t bestValue = std::numeric_limits<std::int64_t>::max();
   const std::uint64_t salt = generator_();
+  Tabulate(residual_);
   for (const int index : byInitial_[InitialOf(place)]) {
     const Candidate &candidate = At(index);
     const std::int64_t value =
-        (Change(candidate, residual_) + FirstWeight * std::abs(candidate.length - target)) *
-            NearnessUnit -
+        (Change(candidate) + FirstWeight * std::abs(candidate.length - target)) * NearnessUnit -
         Taste(index, salt);
     if (value >= bestValue || Clashes(index, place, place)) continue;
     best = index;
@@ -140,18 +148,26 @@ int LocalSearch::Best(std::size_t place, int target) {
   return best;
 }
 
-std::int64_t LocalSearch::Change(const Candidate &candidate, const LetterCounts &residual) const {
+void LocalSearch::Tabulate(const LetterCounts &residual) {
+  for (int c = 0; c < 26; ++c)
+    for (int count = 0; count <= mostCount_[c]; ++count)
+      changes_[c][count] = weights_[c] * (std::abs(residual[c] - count) - std::abs(residual[c]));
+}
+
+std::int64_t LocalSearch::Change(const Candidate &candidate) const {
   std::int64_t change = 0;
   for (std::uint32_t set = candidate.letterSet; set != 0; set &= set - 1) {
     const int c = __builtin_ctz(set);
-    change += weights_[c] * (std::abs(residual[c] - candidate.counts[c]) - std::abs(residual[c]));
+    change += changes_[c][candidate.counts[c]];
   }
   return change;
 }
 
 std::int64_t LocalSearch::Taste(int index, std::uint64_t salt) const {
-  return At(index).merit +
-         static_cast<std::int64_t>(Mix(salt ^ static_cast<std::uint64_t>(index)) % NoiseMerit);
+  // One multiplication by an odd salt spreads the words' chances well
+  // enough, and costs little in the innermost loop.
+  const std::uint64_t chance = (static_cast<std::uint64_t>(index) + 1) * (salt | 1);
+  return At(index).merit + static_cast<std::int64_t>((chance >> 32) % NoiseMerit);
 }
 
 bool LocalSearch::Exchange() {
@@ -172,11 +188,12 @@ bool LocalSearch::Exchange() {
         removed += weights_[c] * (std::abs(without[c]) - std::abs(residual_[c]));
       }
     }
+    Tabulate(without);
     const auto &words = byInitial_[InitialOf(place)];
     work_ += StepWork + static_cast<long>(words.size());
     for (const int index : words) {
       if (index == old || tabuUntil_[index] > exchanges_) continue;
-      const std::int64_t change = removed + Change(At(index), without);
+      const std::int64_t change = removed + Change(At(index));
       const std::int64_t value = change * NearnessUnit - Taste(index, salt);
       if (value >= bestValue || Clashes(index, place, place)) continue;
       bestPlace = place;
@@ -219,7 +236,7 @@ void LocalSearch::Put(std::size_t place, int index) {
   chosen_[place] = index;
   answers_[places_[place]] = *word.word;
   for (int c = 0; c < 26; ++c) residual_[c] -= word.counts[c];
-  stateKey_ += Mix(place * setup_.candidates.size() + static_cast<std::size_t>(index));
+  stateKey_ += Mix(place * words_.size() + static_cast<std::size_t>(index));
 }
 
 void LocalSearch::Remove(std::size_t place) {
@@ -228,7 +245,7 @@ void LocalSearch::Remove(std::size_t place) {
   for (int c = 0; c < 26; ++c) residual_[c] += word.counts[c];
   chosen_[place] = -1;
   answers_[places_[place]].clear();
-  stateKey_ -= Mix(place * setup_.candidates.size() + static_cast<std::size_t>(index));
+  stateKey_ -= Mix(place * words_.size() + static_cast<std::size_t>(index));
 }
 
 int LocalSearch::Wrong() const {

@@ -2,6 +2,7 @@
 // whose letters are exactly what the two and the rest leave, found by each
 // word of the first that fits and a look-up of the rest among the words of
 // the second's initial.
+#include <algorithm>
 #include <limits>
 
 #include "maker/construct/construct_local_search.h"
@@ -55,20 +56,32 @@ std::pair<int, int> LocalSearch::BestPair(std::size_t a, std::size_t b,
   const std::uint64_t key = LetterKey(letters);
   const std::uint32_t available = LettersIn(letters);
   const int secondInitial = InitialOf(b);
-  const auto &words = byInitial_[InitialOf(a)];
-  work_ += StepWork + static_cast<long>(words.size());
+  const auto &seconds = byInitial_[secondInitial];
   std::pair<int, int> best{-1, -1};
+  if (seconds.empty() || letters[secondInitial] == 0) return best;
+  // The first word leaves the second's letters: only the lengths that leave
+  // one of the second's lengths are looked at.
+  const int total = Total(letters);
+  const auto &words = byInitial_[InitialOf(a)];
+  const auto from = std::partition_point(words.begin(), words.end(), [&](int index) {
+    return At(index).length < total - At(seconds.back()).length;
+  });
+  const auto to = std::partition_point(from, words.end(), [&](int index) {
+    return At(index).length <= total - At(seconds.front()).length;
+  });
+  work_ += StepWork + static_cast<long>(to - from);
   int bestMerit = std::numeric_limits<int>::min();
-  for (const int first : words) {
+  for (auto at = from; at != to; ++at) {
+    const int first = *at;
     const Candidate &word = At(first);
-    if (!Fits(word, letters, available)) continue;
+    if (word.counts[secondInitial] >= letters[secondInitial] || !Fits(word, letters, available))
+      continue;
     LetterCounts rest = letters;
     for (int c = 0; c < 26; ++c) rest[c] -= word.counts[c];
-    for (const int second : anagrams_.Find(key - word.letterKey)) {
+    for (const int second : anagrams_[secondInitial].Find(key - word.letterKey)) {
       const Candidate &other = At(second);
-      if ((*other.word)[0] - 'A' != secondInitial || word.merit + other.merit <= bestMerit ||
-          !SameLetters(other, rest) || GiveAway(word, other) || Clashes(first, a, b) ||
-          Clashes(second, a, b))
+      if (word.merit + other.merit <= bestMerit || !SameLetters(other, rest) ||
+          GiveAway(word, other) || Clashes(first, a, b) || Clashes(second, a, b))
         continue;
       best = {first, second};
       bestMerit = word.merit + other.merit;

@@ -16,6 +16,7 @@
 #include "maker/construct/construct_candidates.h"
 #include "maker/construct/construct_local.h"
 #include "maker/construct/construct_tables.h"
+#include "puzzle/record.h"
 
 namespace maker {
 
@@ -31,7 +32,7 @@ class LocalSearch {
   // a short list too.
   static constexpr long StepWork = 64;
 
-  const Candidate &At(int index) const { return setup_.candidates[index]; }
+  const Candidate &At(int index) const { return words_[index]; }
   int InitialOf(std::size_t place) const { return setup_.initials[places_[place]] - 'A'; }
   bool OutOfWork() const {
     if (control_.cancel && control_.cancel->load()) return true;
@@ -45,7 +46,8 @@ class LocalSearch {
   bool PlaceWordsAskedFor();
   // Answers are kept within 3 letters or half of the letters per answer, as
   // an author would have them; an initial with no word so near takes any of
-  // its own.
+  // its own. Shortest first, so that a refill finds the words of a length
+  // at once.
   void MakeBand();
   // Every answer its word, each answer in turn the best of the length that
   // shares the letters left evenly among the answers left.
@@ -54,8 +56,10 @@ class LocalSearch {
   // of about the length given.
   int Best(std::size_t place, int target);
   // How much the weighted wrong letters change when the word is added to
-  // what these letters are short of.
-  std::int64_t Change(const Candidate &candidate, const LetterCounts &residual) const;
+  // what the letters tabulated are short of: each of its letters is looked
+  // up, as the exchanges weigh thousands of words against one residual.
+  void Tabulate(const LetterCounts &residual);
+  std::int64_t Change(const Candidate &candidate) const;
   // What tells words of one nearness apart: the merit, and chance drawn
   // anew for every exchange.
   std::int64_t Taste(int index, std::uint64_t salt) const;
@@ -93,11 +97,14 @@ class LocalSearch {
   std::mt19937_64 &generator_;
   const long mostWork_;
   const ConstructControl &control_;
-  const AnagramIndex anagrams_;
   long work_ = 0;
   long exchanges_ = 0;
-  std::vector<long> tabuUntil_;  // per candidate, the exchange it may come back after
-  std::array<std::vector<int>, 26> byInitial_;
+  // The band's words, those of an initial together and shortest first, so
+  // that an exchange reads them in order, not from all over the list.
+  std::vector<Candidate> words_;
+  std::array<std::vector<int>, 26> byInitial_;  // into words_
+  std::vector<AnagramIndex> anagrams_;          // per initial, of its words
+  std::vector<long> tabuUntil_;                 // per word, the exchange it may come back after
 
   std::vector<std::string> answers_;
   LetterCounts left_{};              // the letters the search's answers share
@@ -105,6 +112,8 @@ class LocalSearch {
   std::vector<int> chosen_;          // per place, the candidate there, or -1
   LetterCounts residual_{};          // left less the chosen words' letters
   std::array<std::int64_t, 26> weights_{};
+  std::array<int, 26> mostCount_{};  // of a letter in one of the band's words
+  std::array<std::array<std::int64_t, MaxWordLength + 1>, 26> changes_{};
   std::uint64_t stateKey_ = 0;
   std::unordered_set<std::uint64_t> tried_;  // states whose pairs were refilled in vain
 };

@@ -37,11 +37,24 @@ void FailedStates::Add(std::uint64_t key) {
   ++count_;
 }
 
-AnagramIndex::AnagramIndex(const std::vector<Candidate> &candidates) {
+namespace {
+
+std::vector<int> AllOf(const std::vector<Candidate> &candidates) {
+  std::vector<int> all(candidates.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+  return all;
+}
+
+}  // namespace
+
+AnagramIndex::AnagramIndex(const std::vector<Candidate> &candidates)
+    : AnagramIndex(candidates, AllOf(candidates)) {}
+
+AnagramIndex::AnagramIndex(const std::vector<Candidate> &candidates,
+                           const std::vector<int> &among) {
   std::vector<std::pair<std::uint64_t, int>> keyed;
-  keyed.reserve(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i)
-    keyed.emplace_back(candidates[i].letterKey, static_cast<int>(i));
+  keyed.reserve(among.size());
+  for (const int i : among) keyed.emplace_back(candidates[i].letterKey, i);
   std::sort(keyed.begin(), keyed.end());
   for (const auto &[key, index] : keyed) {
     if (runs_.empty() || runs_.back().key != key) {
@@ -51,7 +64,7 @@ AnagramIndex::AnagramIndex(const std::vector<Candidate> &candidates) {
     words_.push_back(index);
     ++runs_.back().last;
   }
-  std::size_t size = 1024;
+  std::size_t size = 64;
   while (size < 2 * runs_.size()) size *= 2;
   mask_ = size - 1;
   slots_.assign(size, 0);

@@ -29,6 +29,8 @@ class FailedStates {
 class AnagramIndex {
  public:
   explicit AnagramIndex(const std::vector<Candidate> &candidates);
+  // Of these candidates only: a small table stays in the cache.
+  AnagramIndex(const std::vector<Candidate> &candidates, const std::vector<int> &among);
 
   struct Words {
     const int *first = nullptr, *last = nullptr;
