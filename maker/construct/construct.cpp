@@ -285,15 +285,14 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   }
   // The quick search finds most fills soonest; the local search those of
   // few, long answers, first from the familiar words only, as it finds them
-  // about as often among those alone; the complete one those both miss, and
-  // the proofs. The complete one's first turn is short, and comes before the
-  // local search's, as it settles small requests at once and most proofs
-  // soon; where the others missed a fill, more of them mostly finds one
-  // sooner, and the complete one has the last word. A long quotation's fills
-  // are found by the local search more often than by the complete one, so
-  // it has more of the author's wait. Each starts again from the seed's
-  // generator where the one before left it, so the same seed gives the same
-  // fill.
+  // about as often among those alone; the complete one the proofs. The
+  // complete one's first turn is short, and comes before the local search's,
+  // as it settles small requests at once and most proofs soon; past it, a
+  // fill the others missed is found far sooner by the local search over all
+  // the words than by more of the complete one, so that has most of the
+  // author's wait, and the complete one the last word. Each starts again
+  // from the seed's generator where the one before left it, so the same
+  // seed gives the same fill.
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
   const SearchSetup familiar = FamiliarOnly(prepared.setup);
@@ -306,22 +305,35 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     std::int64_t work;
   } turns[] = {{Search::Quick, familiar, 20000000},
                {Search::Exact, prepared.setup, 20000000},
-               {Search::Local, familiar, isShort ? 80000000 : 400000000},
-               {Search::Quick, prepared.setup, 30000000},
-               {Search::Local, prepared.setup, isShort ? 80000000 : 150000000},
+               {Search::Local, familiar, isShort ? 100000000 : 500000000},
+               {Search::Quick, prepared.setup, 20000000},
+               {Search::Local, prepared.setup, isShort ? 300000000 : 2000000000},
                {Search::Exact, prepared.setup, ExactSearchWork(letters)}};
+  // The front end hears of the whole, not of one turn: the work of the turns
+  // before, and the most answers placed together in any.
+  std::int64_t allWork = 0, workBefore = 0;
+  for (const auto &turn : turns) allWork += turn.work;
+  int mostPlaced = 0;
+  ConstructControl turnControl;
+  turnControl.cancel = control.cancel;
+  if (control.progress)
+    turnControl.progress = [&](const ConstructProgress &progress) {
+      mostPlaced = std::max(mostPlaced, progress.mostPlaced);
+      control.progress({workBefore + std::min(progress.work, progress.workLimit), allWork,
+                        progress.answers, mostPlaced});
+    };
   ExactOutcome outcome;
   for (const auto &turn : turns) {
     SearchOutcome found;
     switch (turn.search) {
       case Search::Quick:
-        found = SearchFill(turn.setup, generator, turn.work, control);
+        found = SearchFill(turn.setup, generator, turn.work, turnControl);
         break;
       case Search::Local:
-        found = SearchLocal(turn.setup, generator, turn.work, control);
+        found = SearchLocal(turn.setup, generator, turn.work, turnControl);
         break;
       case Search::Exact:
-        outcome = SearchExact(turn.setup, generator(), turn.work, control);
+        outcome = SearchExact(turn.setup, generator(), turn.work, turnControl);
         break;
     }
     if (found.found) {
@@ -330,6 +342,7 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
       return result;
     }
     if (turn.search == Search::Exact && outcome.verdict != ExactOutcome::Verdict::OutOfWork) break;
+    workBefore += turn.work;
   }
   switch (outcome.verdict) {
     case ExactOutcome::Verdict::Found:

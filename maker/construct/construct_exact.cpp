@@ -15,8 +15,8 @@ namespace {
 // one twice as much, its words in another order, keeping every state the
 // tries before proved hopeless. Past the most, the search gives up unsettled.
 constexpr std::int64_t FirstTryWork = 4000000;
-constexpr std::int64_t ShortQuotationWork = 100000000;
-constexpr std::int64_t LongQuotationWork = 1100000000;
+constexpr std::int64_t ShortQuotationWork = 20000000;
+constexpr std::int64_t LongQuotationWork = 200000000;
 constexpr std::int64_t WorkPerReport = std::int64_t{1} << 21;
 // Before each try, the search for weights that tie letters together gets this
 // share of the try's work, so that a request no fill meets is refuted soon
@@ -51,7 +51,6 @@ ExactSearch::ExactSearch(const SearchSetup &setup, std::uint64_t seed, std::int6
       noise_(setup.candidates.size()),
       relaxed_(setup.candidates.size()),
       mostWork_(mostWork),
-      workLimit_(ExactSearchWork(Total(setup.letters))),
       anagrams_(setup.candidates) {
   left_ = LeftAfterUse(setup);
   open_ = OpenAfterUse(setup);
@@ -191,7 +190,7 @@ void ExactSearch::Count(std::int64_t work) {
   work_ += work;
   if (work_ < nextReport_) return;
   nextReport_ = work_ + WorkPerReport;
-  if (control_.progress) control_.progress({work_, workLimit_, answers_, mostPlaced_});
+  if (control_.progress) control_.progress({work_, mostWork_, answers_, mostPlaced_});
   stopped_ = stopped_ || Cancelled() || work_ >= limit_;
 }
 

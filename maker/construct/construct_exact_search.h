@@ -76,7 +76,6 @@ class ExactSearch {
   std::vector<std::int64_t> noise_;    // per candidate, drawn anew for every try
   std::vector<std::int64_t> relaxed_;  // per candidate, its share in the relaxation's answer
   const std::int64_t mostWork_;
-  const std::int64_t workLimit_;  // the whole search's, for progress
   std::array<std::int64_t, 26> inverseShares_{};
   std::vector<int> pool_;  // every state's candidates, the root's first, a stack
   Ranges root_{};

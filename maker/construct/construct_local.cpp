@@ -30,11 +30,15 @@ constexpr long ExchangesPerStart = 4000;
 // letter wrong counts for more than the best merit over the worst.
 constexpr int NoiseMerit = 32;
 constexpr std::int64_t NearnessUnit = 64;
+// Merit and chance in finer steps, so that words of one nearness and merit
+// seldom tie: a tie would go to the first, the shortest, and bend the
+// search towards short words.
+constexpr std::int64_t TasteSteps = 1024;
 
 }  // namespace
 
-LocalSearch::LocalSearch(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
-                         const ConstructControl &control)
+LocalSearch::LocalSearch(const SearchSetup &setup, std::mt19937_64 &generator,
+                         std::int64_t mostWork, const ConstructControl &control)
     : setup_(setup), generator_(generator), mostWork_(mostWork), control_(control) {}
 
 SearchOutcome LocalSearch::Run() {
@@ -138,7 +142,8 @@ int LocalSearch::Best(std::size_t place, int target) {
   for (const int index : byInitial_[InitialOf(place)]) {
     const Candidate &candidate = At(index);
     const std::int64_t value =
-        (Change(candidate) + FirstWeight * std::abs(candidate.length - target)) * NearnessUnit -
+        (Change(candidate) + FirstWeight * std::abs(candidate.length - target)) * NearnessUnit *
+            TasteSteps -
         Taste(index, salt);
     if (value >= bestValue || Clashes(index, place, place)) continue;
     best = index;
@@ -167,7 +172,8 @@ std::int64_t LocalSearch::Taste(int index, std::uint64_t salt) const {
   // One multiplication by an odd salt spreads the words' chances well
   // enough, and costs little in the innermost loop.
   const std::uint64_t chance = (static_cast<std::uint64_t>(index) + 1) * (salt | 1);
-  return At(index).merit + static_cast<std::int64_t>((chance >> 32) % NoiseMerit);
+  return At(index).merit * TasteSteps +
+         static_cast<std::int64_t>((chance >> 32) % (NoiseMerit * TasteSteps));
 }
 
 bool LocalSearch::Exchange() {
@@ -194,7 +200,7 @@ bool LocalSearch::Exchange() {
     for (const int index : words) {
       if (index == old || tabuUntil_[index] > exchanges_) continue;
       const std::int64_t change = removed + Change(At(index));
-      const std::int64_t value = change * NearnessUnit - Taste(index, salt);
+      const std::int64_t value = change * NearnessUnit * TasteSteps - Taste(index, salt);
       if (value >= bestValue || Clashes(index, place, place)) continue;
       bestPlace = place;
       best = index;
@@ -256,8 +262,8 @@ int LocalSearch::Wrong() const {
   return wrong;
 }
 
-SearchOutcome SearchLocal(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
-                          const ConstructControl &control) {
+SearchOutcome SearchLocal(const SearchSetup &setup, std::mt19937_64 &generator,
+                          std::int64_t mostWork, const ConstructControl &control) {
   return LocalSearch(setup, generator, mostWork, control).Run();
 }
 

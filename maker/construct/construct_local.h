@@ -15,7 +15,7 @@
 namespace maker {
 
 // Gives up after `mostWork` words looked at without a fill.
-SearchOutcome SearchLocal(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
-                          const ConstructControl &control);
+SearchOutcome SearchLocal(const SearchSetup &setup, std::mt19937_64 &generator,
+                          std::int64_t mostWork, const ConstructControl &control);
 
 }  // namespace maker

@@ -22,7 +22,7 @@ namespace maker {
 
 class LocalSearch {
  public:
-  LocalSearch(const SearchSetup &setup, std::mt19937_64 &generator, long mostWork,
+  LocalSearch(const SearchSetup &setup, std::mt19937_64 &generator, std::int64_t mostWork,
               const ConstructControl &control);
   SearchOutcome Run();
 
@@ -31,10 +31,15 @@ class LocalSearch {
   // beside the words looked at, so that the work stays a measure of time on
   // a short list too.
   static constexpr long StepWork = 64;
+  static constexpr long WorkPerReport = 1L << 23;
 
   const Candidate &At(int index) const { return words_[index]; }
   int InitialOf(std::size_t place) const { return setup_.initials[places_[place]] - 'A'; }
-  bool OutOfWork() const {
+  bool OutOfWork() {
+    if (control_.progress && work_ >= nextReport_) {
+      nextReport_ = work_ + WorkPerReport;
+      control_.progress({work_, mostWork_, static_cast<int>(places_.size()), 0});
+    }
     if (control_.cancel && control_.cancel->load()) return true;
     return work_ >= mostWork_;
   }
@@ -95,9 +100,10 @@ class LocalSearch {
 
   const SearchSetup &setup_;
   std::mt19937_64 &generator_;
-  const long mostWork_;
+  const std::int64_t mostWork_;
   const ConstructControl &control_;
-  long work_ = 0;
+  std::int64_t work_ = 0;
+  std::int64_t nextReport_ = WorkPerReport;
   long exchanges_ = 0;
   // The band's words, those of an initial together and shortest first, so
   // that an exchange reads them in order, not from all over the list.

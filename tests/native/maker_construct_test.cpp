@@ -455,6 +455,7 @@ TEST(MakerConstruct, NamesTheLetterTheWordsCannotHold) {
 }
 
 // A front end shows the progress of a long search and may stop it from there.
+// The progress is of the whole search, through every turn of its ways.
 TEST(MakerConstruct, ReportsProgressAndStopsWhenCancelled) {
   const AnswerDraft draft = Draft(Question(
       "Lincoln, Gettysburg Address",
@@ -463,22 +464,31 @@ TEST(MakerConstruct, ReportsProgressAndStopsWhenCancelled) {
       "Now we are engaged in a great civil war, testing whether that nation, or any nation so "
       "conceived and so dedicated, can long endure. " +
           std::string(15, 'z')));
-  std::atomic<bool> cancel{false};
-  std::vector<maker::ConstructProgress> reports;
-  maker::ConstructControl control;
-  control.cancel = &cancel;
-  control.progress = [&](const maker::ConstructProgress &progress) {
-    reports.push_back(progress);
-    cancel = true;
-  };
-  const auto result = maker::Construct(
-      DefaultList(), {draft.quotation, draft.initials, draft.answers, {}}, control);
-  EXPECT_TRUE(result.cancelled);
-  EXPECT_TRUE(result.answers.empty());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].answers, 24);
-  EXPECT_GT(reports[0].work, 0);
-  EXPECT_LT(reports[0].work, reports[0].workLimit);
+  const maker::ConstructRequest request{draft.quotation, draft.initials, draft.answers, {}};
+  for (const std::int64_t stopAfter : {std::int64_t{0}, std::int64_t{60000000}}) {
+    SCOPED_TRACE(stopAfter);
+    std::atomic<bool> cancel{false};
+    std::vector<maker::ConstructProgress> reports;
+    maker::ConstructControl control;
+    control.cancel = &cancel;
+    control.progress = [&](const maker::ConstructProgress &progress) {
+      reports.push_back(progress);
+      cancel = progress.work > stopAfter;
+    };
+    const auto result = maker::Construct(DefaultList(), request, control);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_TRUE(result.answers.empty());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_GT(reports.back().work, stopAfter);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+      EXPECT_EQ(reports[i].answers, 24);
+      EXPECT_LT(reports[i].work, reports[i].workLimit);
+      EXPECT_EQ(reports[i].workLimit, reports[0].workLimit);
+      if (i == 0) continue;
+      EXPECT_GE(reports[i].work, reports[i - 1].work);
+      EXPECT_GE(reports[i].mostPlaced, reports[i - 1].mostPlaced);
+    }
+  }
 }
 
 TEST(MakerConstruct, ACancelledSearchFindsNothing) {
