@@ -305,9 +305,9 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     std::int64_t work;
   } turns[] = {{Search::Quick, familiar, 20000000},
                {Search::Exact, prepared.setup, 20000000},
-               {Search::Local, familiar, isShort ? 100000000 : 500000000},
+               {Search::Local, familiar, isShort ? 160000000 : 800000000},
                {Search::Quick, prepared.setup, 20000000},
-               {Search::Local, prepared.setup, isShort ? 300000000 : 2000000000},
+               {Search::Local, prepared.setup, isShort ? 240000000 : 1700000000},
                {Search::Exact, prepared.setup, ExactSearchWork(letters)}};
   // The front end hears of the whole, not of one turn: the work of the turns
   // before, and the most answers placed together in any.
