@@ -245,7 +245,12 @@ void Figures(const std::string &listName, const std::vector<Run> &runs, const Fa
     for (const std::string &word : filled[0]) {
       bool all = true;
       for (const auto &fill : filled) all = all && fill.count(word) != 0;
-      everywhere += all ? 1 : 0;
+      if (!all) continue;
+      ++everywhere;
+      // Named in the log, to tell the words the letters force from a taste
+      // the seeds share.
+      std::fprintf(stderr, "%s: %s in all %zu fills\n", quotation->name.c_str(), word.c_str(),
+                   filled.size());
     }
   }
   const double overlap = pairs > 0 ? 100.0 * overlapSum / pairs : 0;
