@@ -46,10 +46,11 @@ std::vector<std::string> QuotationWords(const AnswerDraft &draft) {
     word.clear();
   };
   for (const SourceLine &line : draft.source.quotation) {
-    for (const char c : line.text) {
-      if (IsLetter(c))
-        word += ToUpper(c);
-      else if (c != '\'')
+    const std::u32string characters = DecodeUtf8(line.text).value();
+    for (const char32_t c : characters) {
+      if (const std::string_view letters = BaseLetters(c); !letters.empty())
+        word += letters;
+      else if (c != '\'' && !IsCombiningMark(c))
         finish();
     }
     finish();

@@ -32,6 +32,25 @@ constexpr CharacterRange kPunctuationAndSymbols[] = {
     {0xE000, 0xF8FF}, {0xFE00, 0xFE1F}, {0xFE30, 0xFE6F}, {0xFEFF, 0xFEFF},   {0xFF01, 0xFF20},
     {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65}, {0xFFE0, 0xFFFF}, {0x1F000, 0x1FAFF}, {0xE0000, 0xE01EF}};
 
+// Latin-1's letters and Latin Extended-A, from U+00C0: the alphabets of the
+// languages whose words and names English quotations borrow. Thorn, kra, eng
+// and the apostrophe n have no base letter to count as.
+constexpr char32_t kFirstFolded = 0x00C0;
+constexpr const char *kBaseLetters[] = {
+    "A", "A", "A",  "A",  "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // U+00C0
+    "D", "N", "O",  "O",  "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "",  "SS",  // U+00D0
+    "A", "A", "A",  "A",  "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // U+00E0
+    "D", "N", "O",  "O",  "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "",  "Y",   // U+00F0
+    "A", "A", "A",  "A",  "A", "A", "C",  "C", "C", "C", "C", "C", "C", "C", "D", "D",   // U+0100
+    "D", "D", "E",  "E",  "E", "E", "E",  "E", "E", "E", "E", "E", "G", "G", "G", "G",   // U+0110
+    "G", "G", "G",  "G",  "H", "H", "H",  "H", "I", "I", "I", "I", "I", "I", "I", "I",   // U+0120
+    "I", "I", "IJ", "IJ", "J", "J", "K",  "K", "",  "L", "L", "L", "L", "L", "L", "L",   // U+0130
+    "L", "L", "L",  "N",  "N", "N", "N",  "N", "N", "",  "",  "",  "O", "O", "O", "O",   // U+0140
+    "O", "O", "OE", "OE", "R", "R", "R",  "R", "R", "R", "S", "S", "S", "S", "S", "S",   // U+0150
+    "S", "S", "T",  "T",  "T", "T", "T",  "T", "U", "U", "U", "U", "U", "U", "U", "U",   // U+0160
+    "U", "U", "U",  "U",  "W", "W", "Y",  "Y", "Y", "Z", "Z", "Z", "Z", "Z", "Z", "S",   // U+0170
+};
+
 // Invisible at the end of a line, so never meant to be there.
 bool IsBlank(char32_t c) { return IsSpace(c) || IsControl(c) || c == 0x200B || c == 0xFEFF; }
 
@@ -111,6 +130,16 @@ bool IsCombiningMark(char32_t c) { return InRanges(c, kCombiningMarks); }
 bool IsOtherLetter(char32_t c) {
   return c >= 0x80 && !IsControl(c) && !IsSpace(c) && !IsCombiningMark(c) &&
          !InRanges(c, kPunctuationAndSymbols);
+}
+
+std::string_view BaseLetters(char32_t c) {
+  if (IsLetter(c)) {
+    static constexpr char kUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return std::string_view(kUpper + (ToUpper(static_cast<char>(c)) - 'A'), 1);
+  }
+  const char32_t at = c - kFirstFolded;
+  if (c < kFirstFolded || at >= std::size(kBaseLetters)) return {};
+  return kBaseLetters[at];
 }
 
 std::string Trim(std::string_view text) {

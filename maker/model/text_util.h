@@ -32,6 +32,13 @@ bool IsCombiningMark(char32_t c);
 // control, a mark or one of the punctuation marks and symbols of Unicode's
 // blocks for them, so no script is missed for want of a table.
 bool IsOtherLetter(char32_t c);
+// The letters of A to Z a letter counts as wherever letters are counted, in
+// upper case: itself, or for a Latin letter with a diacritic its base letter
+// (É and é are E, Ł is L), and for ß, Æ and Œ the letters they are written
+// for (SS, AE, OE), as acrostics have always spelled them. Empty for a
+// character that is no letter and for a letter no spelling in A to Z stands
+// for (Ω, Þ): IsOtherLetter tells the two apart.
+std::string_view BaseLetters(char32_t c);
 
 // Blanks and control characters go from both ends.
 std::string Trim(std::string_view text);
