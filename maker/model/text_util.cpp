@@ -243,6 +243,13 @@ std::string DescribeCharacter(std::u32string_view character) {
   return "'" + EncodeUtf8(character) + "' (" + codes + ")";
 }
 
+std::string JoinWithAnd(const std::vector<std::string> &items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return list;
+}
+
 std::string Excerpt(std::string_view text, std::size_t max) {
   std::string excerpt;
   std::size_t count = 0;

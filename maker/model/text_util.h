@@ -73,6 +73,9 @@ std::string EncodeUtf8(std::u32string_view text);
 // show what an invisible character or a separate accent is.
 std::string DescribeCharacter(std::u32string_view character);
 
+// "a", "a and b", "a, b and c": a list as a message names it.
+std::string JoinWithAnd(const std::vector<std::string> &items);
+
 // A text quoted in a message: on one line, its control characters shown as
 // spaces, and cut after max characters, so that no message echoes a whole
 // input.

@@ -160,6 +160,16 @@ TEST(MakerTexts, Windows1252RoundTripsEveryByteThroughUtf8) {
   EXPECT_EQ(maker::Utf8ToWindows1252("→"), std::nullopt);
 }
 
+TEST(MakerTexts, AListInAMessageEndsInAnd) {
+  const std::pair<std::vector<std::string>, const char *> cases[] = {
+      {{}, ""},
+      {{"the title"}, "the title"},
+      {{"the title", "the notes"}, "the title and the notes"},
+      {{"25 Q", "3 Z", "2 X", "4 other letters"}, "25 Q, 3 Z, 2 X and 4 other letters"},
+  };
+  for (const auto &[items, list] : cases) EXPECT_EQ(maker::JoinWithAnd(items), list);
+}
+
 TEST(MakerTexts, Utf8DecodingRefusesMalformedBytes) {
   EXPECT_EQ(maker::DecodeUtf8("aé€😀"), std::u32string(U"aé€😀"));
   for (const char *malformed : {"\x80", "\xC3", "\xC3(", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
