@@ -407,12 +407,24 @@ TEST(MakerImport, XmlDeclaredInWindows1252ReadsAsWindowsReadsIt) {
 // square, a mark the record has no square for leaves a black one.
 TEST(MakerImport, PunctuationSquaresOfADrawnDiagramTakeTheRecordsMarks) {
   const std::pair<const char *, const char *> cases[] = {
-      {"-", "-"},           {"\u2010", "-"}, {"\u2013", "-"},      {"\u2014", "-"},
-      {"'", "'"},           {"\u2019", "'"}, {"\u2018", "'"},      {",", "."},
-      {"\u2026", "."},      {"\u201c", "."}, {"\"", "."},          {"!", "."},
-      {"q", "Q"},           {"\u00e9", "E"}, {"\u00df", "\u00df"},  // two letters, which no one
-                                                                    // square holds: named by the
-      {"\u03a9", "\u03a9"},  // diagram's checks, as a letter A to Z cannot spell is
+      {"-", "-"},
+      {"\u2010", "-"},
+      {"\u2013", "-"},
+      {"\u2014", "-"},
+      {"'", "'"},
+      {"\u2019", "'"},
+      {"\u2018", "'"},
+      {",", "."},
+      {"\u2026", "."},
+      {"\u201c", "."},
+      {"\"", "."},
+      {"!", "."},
+      {"q", "Q"},
+      {"\u00e9", "E"},
+      // Named by the diagram's checks: two letters, which no one square
+      // holds, and a letter A to Z cannot spell.
+      {"\u00df", "\u00df"},
+      {"\u03a9", "\u03a9"},
       {"7", "7"},
   };
   for (const auto &[solution, cell] : cases) EXPECT_EQ(maker::GridCell(solution), cell) << solution;
