@@ -11,11 +11,6 @@ namespace maker {
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-  return std::none_of(text.begin(), text.end(),
-                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 // The letters of an entry and the lengths of its words, or nothing when it
 // holds what no answer can: a digit, or a letter A to Z cannot spell, which
 // would leave a word without it.

@@ -8,9 +8,7 @@ namespace maker {
 
 std::string LetterSpelling(std::string_view text) {
   std::string letters;
-  const bool ascii = std::none_of(text.begin(), text.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (ascii) {
+  if (IsAscii(text)) {
     for (const char c : text)
       if (IsLetter(c)) letters += ToUpper(c);
     return letters;

@@ -1,5 +1,6 @@
 #include "maker/model/text_util.h"
 
+#include <algorithm>
 #include <array>
 
 namespace maker {
@@ -170,6 +171,11 @@ bool AllLetters(std::string_view text) {
   for (const char c : text)
     if (!IsLetter(c)) return false;
   return true;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {

@@ -45,6 +45,7 @@ std::string Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool AllLetters(std::string_view text);
+bool IsAscii(std::string_view text);
 // Splits at spaces (IsSpace); no empty pieces.
 std::vector<std::string> SplitWords(std::string_view text);
 // CR, LF and CR LF each end a line; a last line end starts no further line.
