@@ -597,11 +597,11 @@ TEST(MakerWordList, CountsAnAccentedLetterAsItsBaseLetter) {
 // The draft the maker fills counts the quotation's and the author-title
 // text's letters as the compiler does.
 TEST(MakerLetters, AnAccentedLetterOfTheDraftCountsAsItsBaseLetter) {
-  const AnswerDraft draft = Draft(Question("Brontë, Señor", "Naïve café façade, Straße"));
+  const AnswerDraft draft = Draft(Question("Brontë, Señor", "Naïve café’s façade-Straße"));
   EXPECT_EQ(draft.initials, "BRONTESENOR");
   EXPECT_EQ(maker::QuotationWords(draft),
-            (std::vector<std::string>{"NAIVE", "CAFE", "FACADE", "STRASSE"}));
-  EXPECT_EQ(draft.quotation, maker::CountLetters("NAIVECAFEFACADESTRASSE"));
+            (std::vector<std::string>{"NAIVE", "CAFES", "FACADE", "STRASSE"}));
+  EXPECT_EQ(draft.quotation, maker::CountLetters("NAIVECAFESFACADESTRASSE"));
 }
 
 TEST(MakerWordList, TheDefaultListLoads) {
