@@ -27,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             maker::ToUpper(word.word) == word.word);
     Require(word.score >= 0 && word.score <= 100);
     Require(seen.insert(word.word).second);
+    // A phrase's words hold its letters, however its accents were written.
+    std::size_t parted = 0;
+    for (const int length : word.wordLengths) parted += static_cast<std::size_t>(length);
+    Require(word.wordLengths.empty() || parted == word.word.size());
   }
   Require(list.skippedLines >= 0 && (list.skippedLines == 0) == (list.firstSkippedLine == 0));
   Require(list.words.size() + static_cast<std::size_t>(list.skippedLines) <= bytes.size());

@@ -285,8 +285,7 @@ Json Analyze(const Draft &draft) {
   const maker::CompileResult compiled = maker::JudgePuzzleText(text.text);
   const Quotation quotation = QuotationOf(text.text);
   const std::optional<maker::Diagram> &diagram = quotation.diagram;
-  const std::string initials =
-      maker::LetterSpelling(maker::Utf8ToWindows1252(draft.author).value_or(draft.author));
+  const std::string initials = maker::LetterSpelling(draft.author);
   std::string answers;
   for (std::size_t row = 0; row < draft.rows.size(); ++row) answers += RowAnswer(draft, row);
   const maker::LetterCounts &have = quotation.letters;

@@ -3,6 +3,7 @@
 // through another, so the script never holds a rule of the puzzle.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -116,6 +117,20 @@ int Number(const Json &request, const char *key, int fallback, int low, int high
   return value < low ? low : value > high ? high : static_cast<int>(value);
 }
 
+// The command line's bound for --words: a list beyond it is refused before
+// the page reads it, as reading a huge file would hang the tab.
+std::string WordListTooLarge() {
+  return "too large for a word list (over " + std::to_string(maker::MaxWordListSize >> 20) +
+         " MiB)";
+}
+
+Json WordListFits(const Json &request) {
+  const auto found = request.find("size");
+  const bool fits = found != request.end() && found->is_number_unsigned() &&
+                    found->get<std::uint64_t>() <= maker::MaxWordListSize;
+  return fits ? Json{{"fits", true}} : Json{{"refusal", WordListTooLarge()}};
+}
+
 // The word list an author uploaded: read as the command line's --words reads it.
 Json FindAnswers(const Json &request) {
   maker::ConstructOptions options;
@@ -127,6 +142,8 @@ Json FindAnswers(const Json &request) {
   Json answer;
   maker::WordList uploaded;
   if (request.value("ownList", false)) {
+    if (input.size() > maker::MaxWordListSize)
+      return {{"refusal", "the word list is " + WordListTooLarge()}};
     uploaded = maker::ReadWordList(input);
     if (uploaded.words.empty())
       return {{"refusal", "the word list holds no words of the letters A to Z"}};
@@ -220,6 +237,7 @@ Json Answer(const Json &request) {
   if (op == "open") return {{"draft", studio::JsonOfDraft(studio::OpenFile(input))}};
   if (op == "analyze") return studio::Analyze(studio::DraftOfJson(request["draft"]));
   if (op == "make") return Make(studio::DraftOfJson(request["draft"]), request.value("kind", ""));
+  if (op == "wordListFits") return WordListFits(request);
   if (op == "find") return FindAnswers(request);
   if (op == "take")
     return {{"draft", studio::JsonOfDraft(

@@ -8,6 +8,7 @@
 let worker = null;
 let answered = null;  // what to do with the answer of the search under way
 let wordList = null;
+let wordListFile = null;  // the file wordList was read from, shown in its field
 let defaultWords = null;
 
 // A worker of the maker, made from the page's own scripts: nothing is fetched.
@@ -107,6 +108,7 @@ function resetFind() {
   for (const id of ['use-words', 'avoid-words', 'seed', 'min-score', 'min-length']) $(id).value = $(id).defaultValue;
   $('word-list').value = '';
   wordList = null;
+  wordListFile = null;
   setFindStatus('');
   setStatus('');
 }
@@ -136,7 +138,19 @@ function watchFind() {
     $('find-button').focus();
   });
   $('word-list').addEventListener('change', async () => {
-    const file = $('word-list').files[0];
+    const field = $('word-list');
+    const file = field.files[0];
+    const refusal = file && studioBridge.ask(maker, { op: 'wordListFits', size: file.size }).refusal;
+    if (refusal) {
+      // The list read before stays the search's, and its name in the field.
+      const kept = new DataTransfer();
+      if (wordListFile) kept.items.add(wordListFile);
+      field.files = kept.files;
+      setFindStatus(`Word list not read: ${file.name} is ${refusal}; the search keeps ` +
+        `${wordListFile ? wordListFile.name : 'the default word list'}.`);
+      return;
+    }
+    wordListFile = file ?? null;
     wordList = file ? new Uint8Array(await file.arrayBuffer()) : null;
   });
 }

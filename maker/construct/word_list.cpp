@@ -12,15 +12,26 @@ namespace maker {
 namespace {
 
 // The letters of an entry and the lengths of its words, or nothing when it
-// holds what no answer can.
+// holds what no answer can: a digit, or a letter A to Z cannot spell, which
+// would leave a word without it.
 bool EntryLetters(std::string_view entry, std::string &letters, std::vector<int> &lengths) {
   letters.clear();
   lengths.clear();
-  for (const char c : entry) {
-    if (IsLetter(c))
-      letters += ToUpper(c);
-    else if ((c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80)
-      return false;
+  if (IsAscii(entry)) {
+    for (const char c : entry) {
+      if (IsLetter(c))
+        letters += ToUpper(c);
+      else if (c >= '0' && c <= '9')
+        return false;
+    }
+  } else {
+    const auto characters = DecodeUtf8(entry);
+    if (!characters) return false;
+    for (const char32_t c : *characters) {
+      const std::string_view base = BaseLetters(c);
+      if ((c >= '0' && c <= '9') || (base.empty() && IsOtherLetter(c))) return false;
+      letters += base;
+    }
   }
   // Only a phrase is parted; most entries are one word.
   if (entry.find_first_of(" -") != std::string_view::npos) lengths = WordLengths(entry);

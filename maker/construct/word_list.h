@@ -33,8 +33,9 @@ constexpr int PlainListScore = 50;
 constexpr std::size_t MaxWordListSize = 32u << 20;
 
 // Only letters count, so "ALL IN ALL" and "all-in-all" are ALLINALL, of
-// three words parted by the spaces or hyphens; an entry with a digit or a
-// letter beyond A to Z is skipped, as no puzzle can use it.
+// three words parted by the spaces or hyphens, and an accented letter counts
+// as its base letter (BaseLetters), so "café" is CAFE; an entry with a digit
+// or a letter A to Z cannot spell (Ω) is skipped, as no puzzle can use it.
 WordList ReadWordList(const std::string &text);
 
 // Common English words from SCOWL and phrases from WordNet, scored by how

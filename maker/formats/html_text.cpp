@@ -1,5 +1,6 @@
 #include "maker/formats/html_text.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "maker/model/text_util.h"
@@ -60,23 +61,66 @@ std::optional<char32_t> Reference(std::string_view name) {
   return std::nullopt;
 }
 
-bool IsTagStart(std::string_view rest) {
-  if (rest.size() < 2) return false;
-  const char next = rest[1] == '/' && rest.size() > 2 ? rest[2] : rest[1];
-  return IsLetter(next);
-}
+bool IsTagSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 }  // namespace
 
+bool BeginsTag(std::string_view html, std::size_t at) {
+  if (at + 1 >= html.size() || html[at] != '<') return false;
+  const std::size_t name = html[at + 1] == '/' ? at + 2 : at + 1;
+  return name < html.size() && IsLetter(html[name]);
+}
+
+HtmlTag ReadTag(std::string_view html, std::size_t open) {
+  HtmlTag tag;
+  std::size_t at = open + 1;
+  const std::size_t end = html.size();
+  tag.endTag = at < end && html[at] == '/';
+  if (tag.endTag) ++at;
+  while (at < end && !IsTagSpace(html[at]) && html[at] != '>' && html[at] != '/')
+    tag.name += ToLower(html[at++]);
+  while (at < end && html[at] != '>') {
+    if (IsTagSpace(html[at]) || html[at] == '/') {
+      ++at;
+      continue;
+    }
+    std::string attribute;
+    while (at < end && !IsTagSpace(html[at]) && html[at] != '>' && html[at] != '=' &&
+           html[at] != '/')
+      attribute += ToLower(html[at++]);
+    while (at < end && IsTagSpace(html[at])) ++at;
+    std::string value;
+    if (at < end && html[at] == '=') {
+      ++at;
+      while (at < end && IsTagSpace(html[at])) ++at;
+      if (at < end && (html[at] == '"' || html[at] == '\'')) {
+        const char quote = html[at++];
+        const std::size_t close = std::min(html.find(quote, at), end);
+        value = std::string(html.substr(at, close - at));
+        at = close == end ? end : close + 1;
+      } else {
+        while (at < end && !IsTagSpace(html[at]) && html[at] != '>') value += html[at++];
+      }
+    }
+    if (attribute == "id" && !tag.id) tag.id = value;
+  }
+  tag.closed = at < end;
+  tag.end = std::min(at + 1, end);
+  return tag;
+}
+
 std::string PlainTextOfHtml(std::string_view html) {
   std::string text;
+  // A '<' whose tag never closes is more likely text than markup; nor does
+  // any after it close, so they are not read again and again.
+  bool tagsClose = true;
   while (!html.empty()) {
-    if (html[0] == '<' && IsTagStart(html)) {
-      const auto end = html.find('>');
-      if (end != std::string_view::npos) {
-        const std::string tag = ToLower(html.substr(0, end));
-        if (tag.rfind("<br", 0) == 0) text += ' ';
-        html.remove_prefix(end + 1);
+    if (tagsClose && BeginsTag(html, 0)) {
+      const HtmlTag tag = ReadTag(html, 0);
+      tagsClose = tag.closed;
+      if (tag.closed) {
+        if (tag.name == "br") text += ' ';
+        html.remove_prefix(tag.end);
         continue;
       }
     }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "maker/model/letter_counts.h"
 #include "maker/model/text_util.h"
 
 namespace maker {
@@ -121,16 +122,14 @@ std::string LowerLetters(std::string_view text) {
 
 std::vector<int> WordLengths(std::string_view phrase) {
   std::vector<int> lengths;
-  int length = 0;
-  for (const char c : phrase) {
-    if (IsLetter(c)) {
-      ++length;
-    } else if ((c == ' ' || c == '-') && length > 0) {
-      lengths.push_back(length);
-      length = 0;
-    }
+  while (!phrase.empty()) {
+    const std::size_t end = std::min(phrase.find_first_of(" -"), phrase.size());
+    // Counted as the phrase's letters are, so an accented word is as long
+    // as its letters.
+    const std::size_t length = LetterSpelling(phrase.substr(0, end)).size();
+    if (length > 0) lengths.push_back(static_cast<int>(length));
+    phrase.remove_prefix(std::min(end + 1, phrase.size()));
   }
-  if (length > 0) lengths.push_back(length);
   return lengths;
 }
 

@@ -5,6 +5,7 @@
 
 #include "maker/model/diagram.h"
 #include "maker/model/field_checks.h"
+#include "maker/model/layout.h"
 #include "maker/model/text_util.h"
 
 namespace maker {
@@ -39,20 +40,19 @@ std::string Column(const std::string &text, std::size_t width) {
 }  // namespace
 
 std::vector<std::string> QuotationWords(const AnswerDraft &draft) {
+  // The words as the diagram lays them out, so that typographic apostrophes
+  // and accented letters read as they do there.
   std::vector<std::string> words;
-  std::string word;
-  auto finish = [&] {
-    if (!word.empty()) words.push_back(word);
-    word.clear();
-  };
-  for (const SourceLine &line : draft.source.quotation) {
-    for (const char c : line.text) {
-      if (IsLetter(c))
-        word += ToUpper(c);
-      else if (c != '\'')
-        finish();
+  for (const QuotationWord &word : SplitQuotation(draft.source.quotation)) {
+    std::string letters;
+    for (const char cell : word.cells + '-') {
+      if (cell != '-') {
+        if (cell != '\'') letters += cell;
+      } else if (!letters.empty()) {
+        words.push_back(std::move(letters));
+        letters.clear();
+      }
     }
-    finish();
   }
   return words;
 }

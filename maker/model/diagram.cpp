@@ -22,8 +22,7 @@ std::optional<Diagram> FromQuotation(const PuzzleSource &source, Diagnostics &di
   // refused at the cost of reading it once; one a little too long is laid
   // out, for the message to say where it overflows.
   std::size_t letters = 0;
-  for (const SourceLine &line : source.quotation)
-    for (const char c : line.text) letters += IsLetter(c) ? 1 : 0;
+  for (const SourceLine &line : source.quotation) letters += LetterSpelling(line.text).size();
   constexpr std::size_t squares = static_cast<std::size_t>(MaxCols) * MaxRows;
   if (letters > 4 * squares) {
     Error(diagnostics, source.quotationLine,

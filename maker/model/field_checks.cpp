@@ -39,7 +39,9 @@ void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind
     if (reported.count(character) != 0) return true;
     const std::string name = DescribeCharacter(character);
     const char32_t base = character[0];
-    const bool accented = IsOtherLetter(base) || (IsLetter(base) && character.size() > 1);
+    // An accent written apart goes with its letter; whether it reaches the
+    // record is the Windows-1252 check's concern.
+    const bool unspellable = IsOtherLetter(base) && BaseLetters(base).empty();
     const bool detail = kind == TextKind::Detail || kind == TextKind::DetailLine;
     const bool allowed = (kind == TextKind::Quotation && base == '\t') ||
                          (detail && base == '\t') || (kind == TextKind::Detail && base == '\n');
@@ -52,9 +54,10 @@ void CheckCharacters(const Place &place, std::u32string_view text, TextKind kind
       diagnostics.push_back(At(place, what + " holds the control character " + name));
     } else if (detail) {
       return true;
-    } else if (kind != TextKind::Clue && accented) {
+    } else if (kind != TextKind::Clue && unspellable) {
       diagnostics.push_back(At(place, what + " holds the letter " + name +
-                                          ", not one of A to Z; write it without its accent"));
+                                          ", which is neither one of A to Z nor an accented one; "
+                                          "write it in the letters A to Z"));
     } else if (kind != TextKind::Quotation &&
                !std::all_of(character.begin(), character.end(), HasWindows1252Form)) {
       diagnostics.push_back(

@@ -13,8 +13,9 @@
 namespace maker {
 
 // The quotation's letters stand in the diagram and the author-title text's
-// are spelled by the words, so both take A to Z only; the clues and the
-// author-title text go into the record, which takes what Windows-1252 writes.
+// are spelled by the words, so both take only the letters BaseLetters
+// spells in A to Z; the clues and the author-title text go into the record,
+// which takes what Windows-1252 writes.
 // A tab parts the quotation's words like a space; in a record's text it has
 // no place. The details (title, copyright, notes, completion message) never
 // reach the record: any character goes but a control one, tabs and line

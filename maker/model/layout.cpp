@@ -13,12 +13,14 @@ namespace {
 // around them, they still stand between two words.
 bool PartsWords(char32_t c) { return IsSpace(c) || (c >= 0x2012 && c <= 0x2015); }
 
-// The square a character takes, or nothing.
-std::optional<char> CellOf(char32_t c) {
-  if (IsLetter(c)) return ToUpper(static_cast<char>(c));
-  if (c == '-' || c == 0x2010 || c == 0x2011) return '-';
-  if (c == '\'' || c == 0x2018 || c == 0x2019 || c == 0x02BC) return '\'';
-  return std::nullopt;
+// The squares a character takes: a letter's (ß takes two), a punctuation
+// square, or none.
+std::string CellsOf(char32_t c) {
+  if (const std::string_view letters = BaseLetters(c); !letters.empty())
+    return std::string(letters);
+  if (c == '-' || c == 0x2010 || c == 0x2011) return "-";
+  if (c == '\'' || c == 0x2018 || c == 0x2019 || c == 0x02BC) return "'";
+  return {};
 }
 
 class RowWriter {
@@ -56,8 +58,8 @@ std::vector<QuotationWord> SplitQuotation(const std::vector<SourceLine> &lines) 
     for (const char32_t c : characters) {
       if (PartsWords(c)) {
         endWord();
-      } else if (const auto cell = CellOf(c)) {
-        cells += *cell;
+      } else {
+        cells += CellsOf(c);
       }
     }
     endWord();
@@ -75,7 +77,8 @@ std::string GridCell(const std::string &solution) {
   const auto characters = DecodeUtf8(solution);
   if (!characters || characters->size() != 1) return solution;
   const char32_t c = (*characters)[0];
-  if (const auto cell = CellOf(c)) return std::string(1, *cell);
+  // One square holds one letter: a ß stays itself, for its reader to refuse.
+  if (const std::string cells = CellsOf(c); cells.size() == 1) return cells;
   if (PartsWords(c) && !IsSpace(c)) return "-";
   if (IsMark(c)) return std::string(1, BlackCell);
   return solution;

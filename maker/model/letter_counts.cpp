@@ -8,15 +8,21 @@ namespace maker {
 
 std::string LetterSpelling(std::string_view text) {
   std::string letters;
-  for (const char c : text)
-    if (IsLetter(c)) letters += ToUpper(c);
+  if (IsAscii(text)) {
+    for (const char c : text)
+      if (IsLetter(c)) letters += ToUpper(c);
+    return letters;
+  }
+  // A text that is not UTF-8 is Windows-1252, as a puzzle text would be.
+  auto characters = DecodeUtf8(text);
+  if (!characters) characters = DecodeUtf8(Windows1252ToUtf8(text));
+  for (const char32_t c : characters.value_or(U"")) letters += BaseLetters(c);
   return letters;
 }
 
 LetterCounts CountLetters(std::string_view text) {
   LetterCounts counts{};
-  for (const char c : text)
-    if (IsLetter(c)) ++counts[ToUpper(c) - 'A'];
+  for (const char c : LetterSpelling(text)) ++counts[c - 'A'];
   return counts;
 }
 

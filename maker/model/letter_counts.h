@@ -11,8 +11,8 @@ namespace maker {
 // Per letter A to Z, how often it stands.
 using LetterCounts = std::array<int, 26>;
 
-// The letters of a text, in upper case and in order: "Thoreau, Walden" is
-// THOREAUWALDEN.
+// The letters of a text, in upper case and in order, each as BaseLetters
+// counts it: "Thoreau, Walden" is THOREAUWALDEN and "Brontë" BRONTE.
 std::string LetterSpelling(std::string_view text);
 // Its letters counted, either case alike.
 LetterCounts CountLetters(std::string_view text);

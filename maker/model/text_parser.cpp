@@ -284,11 +284,6 @@ class Parser {
   std::size_t quotationBytes_ = 0;
 };
 
-bool HasNonAscii(std::string_view line) {
-  return std::any_of(line.begin(), line.end(),
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 // A file that is UTF-8 in one place and not in another was mangled on the
 // way; read as Windows-1252 throughout, every accent written in UTF-8 would
 // turn into two wrong characters without a word.
@@ -300,7 +295,7 @@ void ReportMixedEncoding(std::string_view text, Diagnostics &diagnostics) {
     ++number;
     if (!DecodeUtf8(line))
       firstNotUtf8 = firstNotUtf8 ? firstNotUtf8 : number;
-    else if (HasNonAscii(line))
+    else if (!IsAscii(line))
       utf8Elsewhere = true;
     return !(firstNotUtf8 && utf8Elsewhere);
   });

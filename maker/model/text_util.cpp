@@ -1,5 +1,6 @@
 #include "maker/model/text_util.h"
 
+#include <algorithm>
 #include <array>
 
 namespace maker {
@@ -31,6 +32,25 @@ constexpr CharacterRange kPunctuationAndSymbols[] = {
     {0x00F7, 0x00F7}, {0x02B9, 0x02FF}, {0x2000, 0x2BFF}, {0x2E00, 0x2E7F},   {0x3000, 0x303F},
     {0xE000, 0xF8FF}, {0xFE00, 0xFE1F}, {0xFE30, 0xFE6F}, {0xFEFF, 0xFEFF},   {0xFF01, 0xFF20},
     {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65}, {0xFFE0, 0xFFFF}, {0x1F000, 0x1FAFF}, {0xE0000, 0xE01EF}};
+
+// Latin-1's letters and Latin Extended-A, from U+00C0: the alphabets of the
+// languages whose words and names English quotations borrow. Thorn, kra, eng
+// and the apostrophe n have no base letter to count as.
+constexpr char32_t kFirstFolded = 0x00C0;
+constexpr const char *kBaseLetters[] = {
+    "A", "A", "A",  "A",  "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // U+00C0
+    "D", "N", "O",  "O",  "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "",  "SS",  // U+00D0
+    "A", "A", "A",  "A",  "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // U+00E0
+    "D", "N", "O",  "O",  "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "",  "Y",   // U+00F0
+    "A", "A", "A",  "A",  "A", "A", "C",  "C", "C", "C", "C", "C", "C", "C", "D", "D",   // U+0100
+    "D", "D", "E",  "E",  "E", "E", "E",  "E", "E", "E", "E", "E", "G", "G", "G", "G",   // U+0110
+    "G", "G", "G",  "G",  "H", "H", "H",  "H", "I", "I", "I", "I", "I", "I", "I", "I",   // U+0120
+    "I", "I", "IJ", "IJ", "J", "J", "K",  "K", "",  "L", "L", "L", "L", "L", "L", "L",   // U+0130
+    "L", "L", "L",  "N",  "N", "N", "N",  "N", "N", "",  "",  "",  "O", "O", "O", "O",   // U+0140
+    "O", "O", "OE", "OE", "R", "R", "R",  "R", "R", "R", "S", "S", "S", "S", "S", "S",   // U+0150
+    "S", "S", "T",  "T",  "T", "T", "T",  "T", "U", "U", "U", "U", "U", "U", "U", "U",   // U+0160
+    "U", "U", "U",  "U",  "W", "W", "Y",  "Y", "Y", "Z", "Z", "Z", "Z", "Z", "Z", "S",   // U+0170
+};
 
 // Invisible at the end of a line, so never meant to be there.
 bool IsBlank(char32_t c) { return IsSpace(c) || IsControl(c) || c == 0x200B || c == 0xFEFF; }
@@ -113,6 +133,16 @@ bool IsOtherLetter(char32_t c) {
          !InRanges(c, kPunctuationAndSymbols);
 }
 
+std::string_view BaseLetters(char32_t c) {
+  if (IsLetter(c)) {
+    static constexpr char kUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return std::string_view(kUpper + (ToUpper(static_cast<char>(c)) - 'A'), 1);
+  }
+  const char32_t at = c - kFirstFolded;
+  if (c < kFirstFolded || at >= std::size(kBaseLetters)) return {};
+  return kBaseLetters[at];
+}
+
 std::string Trim(std::string_view text) {
   std::size_t first = std::string_view::npos;
   std::size_t end = 0;
@@ -141,6 +171,11 @@ bool AllLetters(std::string_view text) {
   for (const char c : text)
     if (!IsLetter(c)) return false;
   return true;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
@@ -212,6 +247,13 @@ std::string DescribeCharacter(std::u32string_view character) {
   for (const char32_t c : character) codes += (codes.empty() ? "" : " ") + CodePoint(c);
   if (!character.empty() && IsControl(character[0])) return codes;
   return "'" + EncodeUtf8(character) + "' (" + codes + ")";
+}
+
+std::string JoinWithAnd(const std::vector<std::string> &items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return list;
 }
 
 std::string Excerpt(std::string_view text, std::size_t max) {

@@ -32,12 +32,20 @@ bool IsCombiningMark(char32_t c);
 // control, a mark or one of the punctuation marks and symbols of Unicode's
 // blocks for them, so no script is missed for want of a table.
 bool IsOtherLetter(char32_t c);
+// The letters of A to Z a letter counts as wherever letters are counted, in
+// upper case: itself, or for a Latin letter with a diacritic its base letter
+// (É and é are E, Ł is L), and for ß, Æ and Œ the letters they are written
+// for (SS, AE, OE), as acrostics have always spelled them. Empty for a
+// character that is no letter and for a letter no spelling in A to Z stands
+// for (Ω, Þ): IsOtherLetter tells the two apart.
+std::string_view BaseLetters(char32_t c);
 
 // Blanks and control characters go from both ends.
 std::string Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool AllLetters(std::string_view text);
+bool IsAscii(std::string_view text);
 // Splits at spaces (IsSpace); no empty pieces.
 std::vector<std::string> SplitWords(std::string_view text);
 // CR, LF and CR LF each end a line; a last line end starts no further line.
@@ -65,6 +73,9 @@ std::string EncodeUtf8(std::u32string_view text);
 // A character for a message: itself in quotes and its code points, which
 // show what an invisible character or a separate accent is.
 std::string DescribeCharacter(std::u32string_view character);
+
+// "a", "a and b", "a, b and c": a list as a message names it.
+std::string JoinWithAnd(const std::vector<std::string> &items);
 
 // A text quoted in a message: on one line, its control characters shown as
 // spaces, and cut after max characters, so that no message echoes a whole

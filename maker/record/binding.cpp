@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maker/model/dump.h"
+#include "maker/model/text_util.h"
 #include "maker/record/details_json.h"
 
 #include "maker/formats/unzip.h"
@@ -105,10 +106,7 @@ std::string UnshownInWindow(const TPuzzleRecord &record, const PuzzleDetails &de
     unshown.push_back("the quotation's punctuation and line breaks");
   if (!details.clues.empty() && details.clues != CluesOf(record, {}))
     unshown.push_back("the clues whole");
-  std::string list;
-  for (std::size_t i = 0; i < unshown.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == unshown.size() ? " and " : ", ") + unshown[i];
-  return list;
+  return JoinWithAnd(unshown);
 }
 
 PuzzleDetails DetailsOfProgram(const std::string &program) {

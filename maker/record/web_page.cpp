@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "maker/formats/html_text.h"
 #include "maker/formats/import.h"
 #include "maker/model/dump.h"
 #include "maker/model/text_util.h"
@@ -70,8 +71,6 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view wo
   return true;
 }
 
-bool IsTagSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
 // An element that carries an id, as a browser's parser finds it: where its
 // content begins and how long it is (up to its end tag, for the elements
 // whose text is raw: scripts and styles), and whether it stands inside a
@@ -121,8 +120,8 @@ class PageScan {
         const std::size_t close = std::min(page_.find("-->", open + 4), end);
         Scan(open + 4, close, true);
         at = close == end ? end : close + 3;
-      } else if (open + 1 < end && IsLetter(page_[open + 1])) {
-        at = Tag(open, end, commented);
+      } else if (BeginsTag(page_.substr(0, end), open) && page_[open + 1] != '/') {
+        at = ReadElement(open, end, commented);
       } else {
         // An end tag, a declaration, or a '<' that begins nothing.
         at = open + 1;
@@ -130,53 +129,25 @@ class PageScan {
     }
   }
 
-  // Reads the start tag at open; returns where the page goes on after it
-  // (after the element's raw text and end tag, for a script or a style).
-  std::size_t Tag(std::size_t open, std::size_t end, bool commented) {
-    std::size_t at = open + 1;
-    std::string name;
-    while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>' && page_[at] != '/')
-      name += ToLower(page_[at++]);
-    std::optional<std::string> id;
-    while (at < end && page_[at] != '>') {
-      if (IsTagSpace(page_[at]) || page_[at] == '/') {
-        ++at;
-        continue;
-      }
-      std::string attribute;
-      while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>' && page_[at] != '=' &&
-             page_[at] != '/')
-        attribute += ToLower(page_[at++]);
-      while (at < end && IsTagSpace(page_[at])) ++at;
-      std::string value;
-      if (at < end && page_[at] == '=') {
-        ++at;
-        while (at < end && IsTagSpace(page_[at])) ++at;
-        if (at < end && (page_[at] == '"' || page_[at] == '\'')) {
-          const char quote = page_[at++];
-          const std::size_t close = std::min(page_.find(quote, at), end);
-          value = std::string(page_.substr(at, close - at));
-          at = close == end ? end : close + 1;
-        } else {
-          while (at < end && !IsTagSpace(page_[at]) && page_[at] != '>') value += page_[at++];
-        }
-      }
-      if (attribute == "id" && !id) id = value;
-    }
-    const std::size_t contentBegin = std::min(at + 1, end);
+  // Reads the element whose start tag is at open; returns where the page
+  // goes on after it (after the element's raw text and end tag, for a script
+  // or a style).
+  std::size_t ReadElement(std::size_t open, std::size_t end, bool commented) {
+    const HtmlTag tag = ReadTag(page_.substr(0, end), open);
+    const std::string &name = tag.name;
+    const std::size_t contentBegin = tag.end;
     const bool rawText =
         name == "script" || name == "style" || name == "title" || name == "textarea";
     std::size_t contentEnd = contentBegin;
     std::size_t after = contentBegin;
     if (rawText) {
-      contentEnd = contentBegin;
       while (contentEnd < end && !StartsWithNoCase(page_, contentEnd, "</" + name))
         contentEnd = std::min(page_.find('<', contentEnd + 1), end);
       after = contentEnd;
     }
-    if (id == id_)
+    if (tag.id == id_)
       elements_.push_back(
-          {*id, name == "script", commented, contentBegin, contentEnd - contentBegin});
+          {*tag.id, name == "script", commented, contentBegin, contentEnd - contentBegin});
     return after;
   }
 

@@ -544,14 +544,64 @@ TEST(MakerConstruct, PackedLetterCountsFitAsCountedOnes) {
 
 TEST(MakerWordList, ReadsScoredAndPlainLists) {
   const maker::WordList list = maker::ReadWordList(
-      "all in all;60\r\nWell-read;70\nplain\nr2d2;50\ncafé;50\nnoscore;x\nplain;80\n\nhigh;101\n");
+      "all in all;60\r\nWell-read;70\nplain\nr2d2;50\ncafé;50\nnoscore;x\nplain;80\n\nhigh;101\n"
+      "Ωmega\n");
   std::vector<std::pair<std::string, int>> words;
   for (const auto &word : list.words) words.emplace_back(word.word, word.score);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"ALLINALL", 60}, {"WELLREAD", 70}, {"PLAIN", 80}};
+      {"ALLINALL", 60}, {"WELLREAD", 70}, {"PLAIN", 80}, {"CAFE", 50}};
   EXPECT_EQ(words, expected);
   EXPECT_EQ(list.skippedLines, 4);
   EXPECT_EQ(list.firstSkippedLine, 4);
+}
+
+// An accented letter is its base letter, as in the puzzle's texts; a word
+// with a letter A to Z cannot spell is left out whole, never cut short.
+TEST(MakerWordList, CountsAnAccentedLetterAsItsBaseLetter) {
+  const struct {
+    const char *entry;
+    const char *word;  // empty: the line is skipped
+    std::vector<int> wordLengths;
+  } cases[] = {
+      {"café", "CAFE", {}},
+      {"naïve", "NAIVE", {}},
+      {"Brontë", "BRONTE", {}},
+      {"SEÑOR", "SENOR", {}},
+      {"façade", "FACADE", {}},
+      {"cafe\u0301", "CAFE", {}},  // the accent typed as a character of its own
+      {"Straße", "STRASSE", {}},
+      {"Æsop", "AESOP", {}},
+      {"œuvre", "OEUVRE", {}},
+      {"Łódź", "LODZ", {}},
+      {"crème brûlée", "CREMEBRULEE", {5, 6}},
+      {"rock’n’roll", "ROCKNROLL", {}},
+      {"þorn", "", {}},
+      {"Ωmega", "", {}},
+      {"naïve2", "", {}},
+      {"caf\xE9", "", {}},  // not UTF-8
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.entry);
+    const maker::WordList list = maker::ReadWordList(c.entry);
+    if (*c.word == '\0') {
+      EXPECT_TRUE(list.words.empty());
+      EXPECT_EQ(list.skippedLines, 1);
+      continue;
+    }
+    ASSERT_EQ(list.words.size(), 1u);
+    EXPECT_EQ(list.words[0].word, c.word);
+    EXPECT_EQ(list.words[0].wordLengths, c.wordLengths);
+  }
+}
+
+// The draft the maker fills counts the quotation's and the author-title
+// text's letters as the compiler does.
+TEST(MakerLetters, AnAccentedLetterOfTheDraftCountsAsItsBaseLetter) {
+  const AnswerDraft draft = Draft(Question("Brontë, Señor", "Naïve café’s façade-Straße"));
+  EXPECT_EQ(draft.initials, "BRONTESENOR");
+  EXPECT_EQ(maker::QuotationWords(draft),
+            (std::vector<std::string>{"NAIVE", "CAFES", "FACADE", "STRASSE"}));
+  EXPECT_EQ(draft.quotation, maker::CountLetters("NAIVECAFESFACADESTRASSE"));
 }
 
 TEST(MakerWordList, TheDefaultListLoads) {

@@ -367,8 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
             " \"solution\": [[\"A\", \"A\"], [\"A\", \"A\"]],"
             " \"clues\": {\"Clues\": [{\"label\": \"A\", \"clue\": \"a\", \"cells\": [[1, 1]]}]}}",
             "fit coordinates counted from 0 and from 1 alike"},
-        FaultCase{"IpuzSquareBeyondAToZ", IpuzWith("\"N\", \"D\"", "\"\u00d1\", \"D\""),
-                  "not '\u00d1' (U+00D1) (square 2,3)"},
+        FaultCase{"IpuzSquareBeyondAToZ", IpuzWith("\"N\", \"D\"", "\"\u03a9\", \"D\""),
+                  "not '\u03a9' (U+03A9) (square 2,3)"},
         FaultCase{"JsonMalformed", JsonWith("\"clues\": [", "\"clues\": [["),
                   "not well-formed JSON"},
         FaultCase{"JsonWithoutQuotation", JsonWith("\"answerKey\"", "\"answer\""),
@@ -381,8 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "clue A: square 11 lies outside the quotation's 10 letters"},
         FaultCase{"JsonMoreThan30Words", ManyClues(31),
                   "'clues' has more entries than an acrostic's 30 answers"},
-        FaultCase{"JsonQuotationBeyondAToZ", JsonWith("DEAD-END", "D\u00c9AD-END"),
-                  "the quotation holds the letter '\u00c9'"},
+        FaultCase{"JsonQuotationBeyondAToZ", JsonWith("DEAD-END", "D\u00deAD-END"),
+                  "the quotation holds the letter '\u00de'"},
         FaultCase{"JsonQuotationTooLong",
                   JsonWith("\"ED'S DEAD", "\"" + std::string(700, 'E') + " ED'S DEAD"),
                   "rows of 17 columns; at most 21 fit"},
@@ -420,8 +420,11 @@ TEST(MakerImport, PunctuationSquaresOfADrawnDiagramTakeTheRecordsMarks) {
       {"\"", "."},
       {"!", "."},
       {"q", "Q"},
-      {"\u00e9", "\u00e9"},  // named by the
-                             // diagram's checks
+      {"\u00e9", "E"},
+      // Named by the diagram's checks: two letters, which no one square
+      // holds, and a letter A to Z cannot spell.
+      {"\u00df", "\u00df"},
+      {"\u03a9", "\u03a9"},
       {"7", "7"},
   };
   for (const auto &[solution, cell] : cases) EXPECT_EQ(maker::GridCell(solution), cell) << solution;

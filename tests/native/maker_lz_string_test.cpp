@@ -98,9 +98,12 @@ TEST(HtmlText, DecodesReferencesAndDropsTags) {
       {"Ed&rsquo;s &ldquo;dead-end&rdquo; &mdash; Ed", "Ed\u2019s \u201cdead-end\u201d \u2014 Ed"},
       {"caf&#233; &#xE9;t&eacute; &amp; &lt;b&gt;", "caf\u00e9 \u00e9t\u00e9 & <b>"},
       {"Short <i>names</i>, <B>bold</B><br/>next", "Short names, bold next"},
+      {"<span title='x > y' class=\"a>b\">Ed</span><BR >end", "Ed end"},
       // Left as written: unknown names, references without their ';', NUL,
       // surrogates, and a '<' that opens no tag.
       {"&bogus; &amp &#0; &#xD800; a < b", "&bogus; &amp &#0; &#xD800; a < b"},
+      // A tag that never closes: text after all, and every '<' after it too.
+      {"a<b and c<d", "a<b and c<d"},
   };
   for (const Case &c : cases) EXPECT_EQ(maker::PlainTextOfHtml(c.html), c.text) << c.html;
 }

@@ -160,6 +160,16 @@ TEST(MakerTexts, Windows1252RoundTripsEveryByteThroughUtf8) {
   EXPECT_EQ(maker::Utf8ToWindows1252("→"), std::nullopt);
 }
 
+TEST(MakerTexts, AListInAMessageEndsInAnd) {
+  const std::pair<std::vector<std::string>, const char *> cases[] = {
+      {{}, ""},
+      {{"the title"}, "the title"},
+      {{"the title", "the notes"}, "the title and the notes"},
+      {{"25 Q", "3 Z", "2 X", "4 other letters"}, "25 Q, 3 Z, 2 X and 4 other letters"},
+  };
+  for (const auto &[items, list] : cases) EXPECT_EQ(maker::JoinWithAnd(items), list);
+}
+
 TEST(MakerTexts, Utf8DecodingRefusesMalformedBytes) {
   EXPECT_EQ(maker::DecodeUtf8("aé€😀"), std::u32string(U"aé€😀"));
   for (const char *malformed : {"\x80", "\xC3", "\xC3(", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
@@ -287,21 +297,25 @@ INSTANTIATE_TEST_SUITE_P(
                   23, "rows of 31 columns"},
         ErrorCase{"QuotationWithoutLetters", "Columns: 5\nAuthor: Ed\nQuotation: -- ...\n" + kWords,
                   3, "no letters"},
-        ErrorCase{"QuotationAccentedLetter",
-                  "Columns: 5\nAuthor: Ed\nQuotation:\n  Ed's dead-end café\n" + kWords, 4,
-                  "the quotation holds the letter 'é' (U+00E9), not one of A to Z; write it "
-                  "without its accent"},
-        ErrorCase{"QuotationAccentWrittenApart",
-                  "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end cafe\u0301\n" + kWords, 3,
-                  "the quotation holds the letter 'e\u0301' (U+0065 U+0301)"},
+        ErrorCase{"QuotationLetterWithoutBaseLetter",
+                  "Columns: 5\nAuthor: Ed\nQuotation:\n  Ed's dead-end þorn\n" + kWords, 4,
+                  "the quotation holds the letter 'þ' (U+00FE), which is neither one of A to Z "
+                  "nor an accented one; write it in the letters A to Z"},
+        ErrorCase{"QuotationAccentWrittenApartOnAnotherAlphabet",
+                  "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end \u03a9\u0301\n" + kWords, 3,
+                  "the quotation holds the letter '\u03a9\u0301' (U+03A9 U+0301)"},
         ErrorCase{"QuotationOtherAlphabet",
                   "Columns: 5\nAuthor: Ed\nQuotation: Ed's dead-end Ω\n" + kWords, 3,
                   "the quotation holds the letter 'Ω' (U+03A9)"},
         ErrorCase{"QuotationControlCharacter",
                   "Columns: 5\nAuthor: Ed\nQuotation: Ed's\vdead-end\n" + kWords, 3,
                   "the quotation holds the control character U+000B"},
-        ErrorCase{"AuthorAccentedLetter", "Columns: 5\nAuthor: Édouard\n" + kEdQuote + kWords, 2,
-                  "the author-title text holds the letter 'É' (U+00C9), not one of A to Z"},
+        ErrorCase{"AuthorLetterWithoutBaseLetter", "Columns: 5\nAuthor: Þed\n" + kEdQuote + kWords,
+                  2, "the author-title text holds the letter 'Þ' (U+00DE), which is neither"},
+        ErrorCase{"AuthorAccentWrittenApart", "Columns: 5\nAuthor: E\u0301d\n" + kEdQuote + kWords,
+                  2,
+                  "the author-title text holds 'E\u0301' (U+0045 U+0301), which has no "
+                  "Windows-1252 form"},
         ErrorCase{"QuotationBesideAnotherDiagram",
                   kSettings + "Diagram:\nED'S.\nDEAD-\nENX..\n" + kWords, 3,
                   "letter 10 is D in the quotation but X in the diagram"}),
@@ -366,6 +380,34 @@ TEST(MakerChecks, QuotationTakesTypographyAndTabs) {
   const std::string typeset = "Columns: 5\nAuthor: Ed\nQuotation: “Ed’s\tdead‑end.”\n" + kWords;
   EXPECT_TRUE(SameBytes(CompileOrDie(typeset),
                         CompileOrDie("Columns: 5\nAuthor: Ed\n" + kEdQuote + kWords)));
+}
+
+// A Latin letter with a diacritic stands in the diagram and spells the
+// initials as its base letter, ß, Æ and Œ as the two letters they are
+// written for; the author-title text keeps its accents in the record.
+TEST(MakerChecks, AnAccentedLetterCountsAsItsBaseLetter) {
+  const struct {
+    std::string author, quotation, plainAuthor, plainQuotation, words, recordAuthor;
+  } cases[] = {
+      {"Éd", "Ëd's déad-ënd", "Ed", "Ed's dead-end", kWords,
+       "\xC9"
+       "d"},
+      {"Ed", "Ed's dea\u0301d-end", "Ed", "Ed's dead-end", kWords, "Ed"},
+      {"Bö", "Brontë œuvre", "Bo", "Bronte oeuvre", "Words:\nBRONTE = a\nOEUVRE = b\n", "B\xF6"},
+      {"Sa", "Straße Æsop", "Sa", "Strasse Aesop", "Words:\nSTRASSE = a\nAESOP = b\n", "Sa"},
+      {"Ln", "Łódź naïve", "Ln", "Lodz naive", "Words:\nLODZ = a\nNAIVE = b\n", "Ln"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.quotation);
+    const auto text = [&](const std::string &author, const std::string &quotation) {
+      return "Columns: 5\nAuthor: " + author + "\nQuotation: " + quotation + "\n" + c.words;
+    };
+    TPuzzleRecord accented = CompileOrDie(text(c.author, c.quotation));
+    const TPuzzleRecord plain = CompileOrDie(text(c.plainAuthor, c.plainQuotation));
+    EXPECT_EQ(accented.AuthorText(), c.recordAuthor);
+    std::memcpy(accented.Author, plain.Author, sizeof accented.Author);
+    EXPECT_TRUE(SameBytes(accented, plain));
+  }
 }
 
 TEST(MakerChecks, ClueKeepsAnAtSignThatNoSquareListFollows) {

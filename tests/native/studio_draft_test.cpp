@@ -185,6 +185,27 @@ TEST(StudioDraft, KeepsEverythingItHoldsThroughItsJson) {
 
 // Each limit is marked at its field as soon as it is typed, in words, and the
 // counts go on counting the letters the quotation has.
+// The studio reads an accented letter as the command line does, in the
+// draft's texts and in a word list the author uploads.
+TEST(StudioDraft, CountsAnAccentedLetterAsItsBaseLetter) {
+  studio::Draft draft = EdDraft();
+  draft.author = "Éd";
+  draft.quotation = "Éd's déad-ënd";
+  const Json analysis = studio::Analyze(draft);
+  EXPECT_TRUE(analysis["complete"].get<bool>()) << analysis["problems"].dump();
+  EXPECT_EQ(analysis["letters"], 10);
+  EXPECT_EQ(analysis["rows"][0]["initial"], "E");
+  EXPECT_EQ(analysis["rows"][1]["initial"], "D");
+
+  draft.rows = {{"", ""}, {"", ""}};
+  const maker::WordList list = maker::ReadWordList("éds\ndéadend\ndense\n");
+  maker::ConstructOptions options;
+  options.minLength = 3;
+  const maker::ConstructResult found = studio::FindAnswers(draft, list, options);
+  ASSERT_EQ(found.refusal.reason, "");
+  EXPECT_EQ(found.answers, (std::vector<std::string>{"EDS", "DEADEND"}));
+}
+
 TEST(StudioDraft, MarksLimitsWhileTyping) {
   const auto marksAt = [](const Json &analysis, const std::string &field) {
     std::vector<std::string> marks;

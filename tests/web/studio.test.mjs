@@ -272,6 +272,22 @@ describe('nothing lost by a click', () => {
     assert.match(await findAnswers(), /^Answers found/);
   });
 
+  test('A word list too large for the maker is refused unread, and the list before it stays', async () => {
+    await writePuzzle();
+    const small = path.join(folder, 'small.txt');
+    fs.writeFileSync(small, 'eds\n');
+    const huge = path.join(folder, 'huge.txt');
+    fs.writeFileSync(huge, Buffer.alloc(32 * 1024 * 1024 + 1, 'a'));
+    await (await page.$('#word-list')).uploadFile(small);
+    await (await page.$('#word-list')).uploadFile(huge);
+    await page.waitForFunction(() => document.getElementById('find-status').textContent !== '');
+    assert.equal(await textOf('#find-status'),
+      'Word list not read: huge.txt is too large for a word list (over 32 MiB); the search keeps small.txt.');
+    assert.equal(await page.$eval('#word-list', (field) => field.files[0]?.name), 'small.txt');
+    assert.match(await findAnswers(), /^No answers: no word of the list begins with/, 'the small list searched');
+    fs.rmSync(huge);
+  });
+
   test('Another fill replaces the found answers in one press, and each clue stays with its answer', async () => {
     await writePuzzle();
     assert.match(await findAnswers(), /^Answers found/);
