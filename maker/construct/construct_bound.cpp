@@ -1,6 +1,7 @@
 #include "maker/construct/construct_bound.h"
 
 #include "maker/construct/construct_merits.h"
+#include "maker/model/text_util.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,15 +20,13 @@ std::int64_t Weigh(const LetterWeights &weights, const LetterCounts &counts) {
 std::string Named(const std::vector<int> &letters, const LetterCounts &left) {
   constexpr std::size_t MostNamed = 3;
   const std::size_t named = std::min(letters.size(), MostNamed);
-  std::string text;
-  for (std::size_t i = 0; i < named; ++i) {
-    if (i > 0) text += i + 1 == named && letters.size() == named ? " and " : ", ";
-    text += std::to_string(left[letters[i]]) + " " + static_cast<char>('A' + letters[i]);
-  }
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < named; ++i)
+    items.push_back(std::to_string(left[letters[i]]) + " " + static_cast<char>('A' + letters[i]));
   const std::size_t others = letters.size() - named;
   if (others > 0)
-    text += " and " + std::to_string(others) + " other letter" + (others == 1 ? "" : "s");
-  return text;
+    items.push_back(std::to_string(others) + " other letter" + (others == 1 ? "" : "s"));
+  return JoinWithAnd(items);
 }
 
 }  // namespace
