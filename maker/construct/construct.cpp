@@ -1,6 +1,7 @@
 #include "maker/construct/construct.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <string_view>
@@ -206,6 +207,26 @@ SearchSetup FamiliarOnly(const SearchSetup &setup) {
   return familiar;
 }
 
+// The first turn's words: each seed leaves a share of them out, so that the
+// words that take the hardest letters best are not in every seed's fill
+// unless the letters need them; the later turns have them all. An initial
+// left with none keeps all of its own.
+constexpr int LeftOutOfFour = 1;
+
+SearchSetup SomeLeftOut(const SearchSetup &setup, std::mt19937_64 &generator) {
+  SearchSetup some = setup;
+  some.candidates.clear();
+  std::array<int, 26> kept{};
+  for (const Candidate &candidate : setup.candidates)
+    if (generator() % 4 >= LeftOutOfFour) {
+      some.candidates.push_back(candidate);
+      ++kept[(*candidate.word)[0] - 'A'];
+    }
+  for (const Candidate &candidate : setup.candidates)
+    if (kept[(*candidate.word)[0] - 'A'] == 0) some.candidates.push_back(candidate);
+  return some;
+}
+
 }  // namespace
 
 namespace {
@@ -296,6 +317,7 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
   std::mt19937_64 generator(request.options.seed);
   AddTaste(prepared.setup.candidates, generator);
   const SearchSetup familiar = FamiliarOnly(prepared.setup);
+  const SearchSetup firstWords = SomeLeftOut(familiar, generator);
   enum class Search { Quick, Local, Exact };
   const int letters = Total(prepared.setup.letters);
   const bool isShort = letters <= ShortQuotation;
@@ -303,7 +325,7 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
     Search search;
     const SearchSetup &setup;
     std::int64_t work;
-  } turns[] = {{Search::Quick, familiar, 20000000},
+  } turns[] = {{Search::Quick, firstWords, 20000000},
                {Search::Exact, prepared.setup, 20000000},
                {Search::Local, familiar, isShort ? 160000000 : 800000000},
                {Search::Quick, prepared.setup, 20000000},

@@ -28,7 +28,7 @@ constexpr int UnfamiliarMerit = 30;
 // Each seed's own taste: every word's merit raised by up to this much, drawn
 // from the seed, so that another seed prefers other words of much the same
 // score and gives another puzzle, not the same one with a word or two changed.
-constexpr int TasteMerit = 20;
+constexpr int TasteMerit = 40;
 void AddTaste(std::vector<Candidate> &candidates, std::mt19937_64 &generator);
 
 // Merits that order words are whole numbers on this scale, not floating

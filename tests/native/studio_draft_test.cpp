@@ -3,6 +3,7 @@
 // and the files it opens, all through the maker's own functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -290,8 +291,10 @@ TEST(StudioDraft, FindsAnswersOfOneLemmaApartWithWordNetAsTheCommandLineDoes) {
   draft.author = "Mm";
   draft.quotation = "Mice, mouse";
   const maker::WordList list = maker::ReadWordList("mice\nmouse\n");
-  EXPECT_EQ(studio::FindAnswers(draft, list, {}).answers,
-            (std::vector<std::string>{"MICE", "MOUSE"}))
+  // Both answers begin with M, so either may come first.
+  std::vector<std::string> found = studio::FindAnswers(draft, list, {}).answers;
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"MICE", "MOUSE"}))
       << "the regular endings do not tell MICE from MOUSE";
   EXPECT_TRUE(studio::FindAnswers(draft, list, {}, {}, &maker::DefaultLexicon()).Refused());
 }
