@@ -323,10 +323,19 @@ Json Analyze(const Draft &draft) {
   return result;
 }
 
+std::optional<std::string> OpenRefusal(std::uint64_t size) {
+  // A puzzle program is the player with a record; a page is smaller.
+  if (size <= maker::MaxPlayerSize) return std::nullopt;
+  return maker::TooLargeFor("a puzzle, a puzzle program or a page", maker::MaxPlayerSize);
+}
+
 Draft OpenFile(const std::string &bytes) {
   if (bytes.empty()) throw maker::ImportError("the file is empty");
+  if (const auto refusal = OpenRefusal(bytes.size())) throw maker::ImportError(*refusal);
   const bool recordOrPage =
       maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) || maker::IsRecordFile(bytes);
+  // As the maker's compiler bounds a source, which a puzzle text opened here skips.
+  if (!recordOrPage) maker::RefuseOversizedSource(bytes);
   const maker::Recognised recognised = maker::Recognise(bytes);
   if (!recordOrPage && recognised.format == maker::SourceFormat::Text) {
     if (!recognised.misfit.empty()) throw maker::ImportError(recognised.misfit);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -70,6 +71,11 @@ maker::Json Analyze(const Draft &draft);
 // Clues longer than the record holds are cut there and kept whole in the
 // details, as the command line's html and export keep them.
 maker::CompileResult Compile(const Draft &draft);
+
+// Why a file of that many bytes is not opened, or nothing: the command
+// line's bound for any puzzle it reads. The page asks before reading the
+// file, as reading a huge one would hang the tab.
+std::optional<std::string> OpenRefusal(std::uint64_t size);
 
 // A draft from a file of any kind the maker reads. Throws maker::ImportError
 // with the command line's words when the file cannot be read as a puzzle.

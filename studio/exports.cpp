@@ -119,16 +119,21 @@ int Number(const Json &request, const char *key, int fallback, int low, int high
 
 // The command line's bound for --words: a list beyond it is refused before
 // the page reads it, as reading a huge file would hang the tab.
-std::string WordListTooLarge() {
-  return "too large for a word list (over " + std::to_string(maker::MaxWordListSize >> 20) +
-         " MiB)";
+std::optional<std::string> WordListRefusal(std::uint64_t size) {
+  if (size <= maker::MaxWordListSize) return std::nullopt;
+  return maker::TooLargeFor("a word list", maker::MaxWordListSize);
 }
 
-Json WordListFits(const Json &request) {
+// The size of the file the page is about to read; a size it does not give
+// is taken for one too large.
+std::uint64_t SizeToRead(const Json &request) {
   const auto found = request.find("size");
-  const bool fits = found != request.end() && found->is_number_unsigned() &&
-                    found->get<std::uint64_t>() <= maker::MaxWordListSize;
-  return fits ? Json{{"fits", true}} : Json{{"refusal", WordListTooLarge()}};
+  return found != request.end() && found->is_number_unsigned() ? found->get<std::uint64_t>()
+                                                               : UINT64_MAX;
+}
+
+Json Fits(const std::optional<std::string> &refusal) {
+  return refusal ? Json{{"refusal", *refusal}} : Json{{"fits", true}};
 }
 
 // The word list an author uploaded: read as the command line's --words reads it.
@@ -142,8 +147,8 @@ Json FindAnswers(const Json &request) {
   Json answer;
   maker::WordList uploaded;
   if (request.value("ownList", false)) {
-    if (input.size() > maker::MaxWordListSize)
-      return {{"refusal", "the word list is " + WordListTooLarge()}};
+    if (const auto refusal = WordListRefusal(input.size()))
+      return {{"refusal", "the word list is " + *refusal}};
     uploaded = maker::ReadWordList(input);
     if (uploaded.words.empty())
       return {{"refusal", "the word list holds no words of the letters A to Z"}};
@@ -237,7 +242,8 @@ Json Answer(const Json &request) {
   if (op == "open") return {{"draft", studio::JsonOfDraft(studio::OpenFile(input))}};
   if (op == "analyze") return studio::Analyze(studio::DraftOfJson(request["draft"]));
   if (op == "make") return Make(studio::DraftOfJson(request["draft"]), request.value("kind", ""));
-  if (op == "wordListFits") return WordListFits(request);
+  if (op == "openFits") return Fits(studio::OpenRefusal(SizeToRead(request)));
+  if (op == "wordListFits") return Fits(WordListRefusal(SizeToRead(request)));
   if (op == "find") return FindAnswers(request);
   if (op == "take")
     return {{"draft", studio::JsonOfDraft(

@@ -17,6 +17,12 @@ function withName(name, message) {
 }
 
 async function openFile(file) {
+  // Refused unread, as reading a huge file would hang the tab; the draft open stays.
+  const refusal = studioBridge.ask(maker, { op: 'openFits', size: file.size }).refusal;
+  if (refusal) {
+    setStatus(withName(file.name, refusal), true);
+    return;
+  }
   const bytes = new Uint8Array(await file.arrayBuffer());
   const answer = studioBridge.ask(maker, { op: 'open' }, bytes);
   if (answer.error) {

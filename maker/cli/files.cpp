@@ -9,6 +9,7 @@
 #include <random>
 
 #include "maker/construct/word_list.h"
+#include "maker/formats/import.h"
 #include "maker/formats/puzzle_file.h"
 #include "maker/record/binding.h"
 #include "puzzle/durable_file.h"
@@ -32,8 +33,7 @@ namespace fs = std::filesystem;
 std::string Reason() { return errno != 0 ? std::string(": ") + std::strerror(errno) : ""; }
 
 Failure TooLarge(const std::string &path, const InputKind &kind) {
-  return Failure(path + ": too large for " + kind.name + " (over " +
-                 std::to_string(kind.limit >> 20) + " MiB)");
+  return Failure(path + ": " + maker::TooLargeFor(kind.name, kind.limit));
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ std::string FirstLetters(const std::vector<ImportedWord> &words) {
 
 ImportError::ImportError(const std::string &message) : std::runtime_error(Excerpt(message, 300)) {}
 
+std::string TooLargeFor(const std::string &kind, std::size_t limit) {
+  return "too large for " + kind + " (over " + std::to_string(limit >> 20) + " MiB)";
+}
+
 std::optional<std::string> AuthorSpelledIn(const std::string &text,
                                            const std::vector<ImportedWord> &words) {
   const std::string firsts = FirstLetters(words);

@@ -3,6 +3,7 @@
 // the same checks, limits and record building.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,10 @@ namespace maker {
 struct ImportError : std::runtime_error {
   explicit ImportError(const std::string &message);
 };
+
+// Why a file past the bound of its kind is refused, in the words the command
+// line and the studio share: "too large for a puzzle (over 4 MiB)".
+std::string TooLargeFor(const std::string &kind, std::size_t limit);
 
 struct ImportedWord {
   std::string label;   // the file's name of the clue: "A", "12"

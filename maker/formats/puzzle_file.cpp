@@ -188,11 +188,12 @@ const char *FormatName(SourceFormat format) {
 
 SourceFormat DetectFormat(const std::string &bytes) { return Recognise(bytes).format; }
 
+void RefuseOversizedSource(const std::string &bytes) {
+  if (bytes.size() > MaxSourceSize) throw ImportError(TooLargeFor("a puzzle", MaxSourceSize));
+}
+
 CompileResult CompilePuzzleSource(const std::string &bytes, const ImportOptions &options) {
-  // Puzzles take kilobytes; the readers need not meet gigabytes.
-  if (bytes.size() > MaxSourceSize)
-    throw ImportError("too large for a puzzle (over " + std::to_string(MaxSourceSize >> 20) +
-                      " MiB)");
+  RefuseOversizedSource(bytes);
   const Recognised recognised = Recognise(bytes);
   if (!recognised.misfit.empty()) throw ImportError(recognised.misfit);
   const SourceFormat format = recognised.format;

@@ -31,6 +31,10 @@ Recognised Recognise(const std::string &bytes);
 
 SourceFormat DetectFormat(const std::string &bytes);
 
+// Puzzles take kilobytes; the readers need not meet gigabytes. Throws
+// ImportError for a source larger than MaxSourceSize.
+void RefuseOversizedSource(const std::string &bytes);
+
 // Throws ImportError for a file of another tool that is not of its form;
 // everything else comes back as diagnostics. options.columns goes with files
 // of other tools only: a puzzle text gives its width itself.

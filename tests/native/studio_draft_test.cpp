@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "maker/construct/word_list.h"
 #include "maker/formats/import.h"
+#include "maker/formats/puzzle_file.h"
 #include "maker/lexicon/lexicon.h"
 #include "maker/model/layout.h"
+#include "maker/record/binding.h"
 #include "studio/draft.h"
 #include "studio/fill.h"
 
@@ -138,6 +142,46 @@ TEST(StudioDraft, OpensOtherToolsFilesAndNamesWhatIsWrong) {
     ADD_FAILURE() << "an empty file opened";
   } catch (const maker::ImportError &error) {
     EXPECT_STREQ(error.what(), "the file is empty");
+  }
+}
+
+// Each file is held to the bound the command line reads its kind to: any
+// file to a puzzle program's, a puzzle text or another tool's file to a
+// puzzle's, which a program larger than that still opens past.
+TEST(StudioDraft, RefusesAFileLargerThanTheCommandLineReadsItsKindTo) {
+  const std::string anyPuzzle = "too large for a puzzle, a puzzle program or a page (over 16 MiB)";
+  EXPECT_EQ(studio::OpenRefusal(maker::MaxPlayerSize), std::nullopt);
+  EXPECT_EQ(studio::OpenRefusal(maker::MaxPlayerSize + 1), anyPuzzle);
+  EXPECT_EQ(studio::OpenRefusal(std::uint64_t{5} << 30), anyPuzzle) << "past what 32 bits count";
+
+  const std::string text = studio::PuzzleText(EdDraft());
+  const maker::CompileResult compiled = studio::Compile(EdDraft());
+  ASSERT_TRUE(compiled.record);
+  const std::string program =
+      maker::BindPuzzle("MZ" + std::string(maker::MaxSourceSize, '\0'), *compiled.record);
+  const auto padded = [](const std::string &bytes, std::size_t size, char filler) {
+    return bytes + std::string(size - bytes.size(), filler);
+  };
+  EXPECT_EQ(studio::OpenFile(program).rows[1].answer, "DEADEND");
+  EXPECT_EQ(studio::OpenFile(padded(text, maker::MaxSourceSize, '\n')).rows[1].answer, "DEADEND");
+  const struct {
+    const char *file;
+    std::string bytes;
+    std::string refusal;
+  } cases[] = {
+      {"text", padded(text, maker::MaxSourceSize + 1, '\n'), "too large for a puzzle (over 4 MiB)"},
+      {"iPuz", padded(Read("/tests/native/acrostics/ed.ipuz"), maker::MaxSourceSize + 1, ' '),
+       "too large for a puzzle (over 4 MiB)"},
+      {"program", padded(program, maker::MaxPlayerSize + 1, '\0'), anyPuzzle},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    try {
+      studio::OpenFile(c.bytes);
+      ADD_FAILURE() << "opened";
+    } catch (const maker::ImportError &error) {
+      EXPECT_EQ(error.what(), c.refusal);
+    }
   }
 }
 

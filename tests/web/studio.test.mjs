@@ -325,6 +325,25 @@ describe('nothing lost by a click', () => {
     assert.equal(await textOf('#status'), 'empty.ipuz: the file is empty');
     assert.equal(await valueOf('#title'), 'Kept');
   });
+
+  test('a file larger than the maker reads is refused unread, and the draft stays as it was', async () => {
+    await writePuzzle();
+    await page.evaluate(() => {
+      const read = Blob.prototype.arrayBuffer;
+      window.bytesRead = 0;
+      Blob.prototype.arrayBuffer = function () { window.bytesRead += this.size; return read.call(this); };
+    });
+    const huge = path.join(folder, 'huge.exe');
+    fs.writeFileSync(huge, Buffer.alloc(16 * 1024 * 1024 + 1, 'a'));
+    await openFile(huge);
+    await page.waitForFunction(() => document.getElementById('status').classList.contains('error'));
+    assert.equal(await textOf('#status'), 'huge.exe: too large for a puzzle, a puzzle program or a page (over 16 MiB)');
+    assert.equal(await page.evaluate(() => window.bytesRead), 0, 'nothing of it read');
+    assert.equal(await valueOf('#title'), 'Gettysburg');
+    assert.equal(await valueOf('#quotation'), Quotation);
+    assert.deepEqual(await page.$$eval('#drafts li', (items) => items.length), 1, 'no draft started');
+    fs.rmSync(huge);
+  });
 });
 
 describe('clue ideas', () => {
