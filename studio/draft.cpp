@@ -334,7 +334,7 @@ Draft OpenFile(const std::string &bytes) {
   if (const auto refusal = OpenRefusal(bytes.size())) throw maker::ImportError(*refusal);
   const bool recordOrPage =
       maker::IsPage(bytes) || maker::IsWindowsProgram(bytes) || maker::IsRecordFile(bytes);
-  // As the maker's compiler bounds a source, which a puzzle text opened here skips.
+  // A puzzle text opens here without the maker's compiler, which would bound it.
   if (!recordOrPage) maker::RefuseOversizedSource(bytes);
   const maker::Recognised recognised = maker::Recognise(bytes);
   if (!recordOrPage && recognised.format == maker::SourceFormat::Text) {
