@@ -111,9 +111,13 @@ Draft TakeFill(Draft draft, const std::vector<std::string> &answers, bool anothe
 }
 
 std::string RefusalText(const maker::ConstructRefusal &refusal) {
-  static const maker::RemedyTerms fields{"another Seed",           "a longer Word list",
-                                         "a lower Minimum length", "a lower Minimum score",
-                                         "fewer Words to use",     "shorter answers written",
+  static const maker::RemedyTerms fields{"another Seed",
+                                         "a longer Word list",
+                                         "a lower Minimum length",
+                                         "a lower Minimum score",
+                                         "fewer Words to use",
+                                         "shorter answers written",
+                                         "a longer Author and title (more, shorter answers)",
                                          "%s in Words to use"};
   return maker::PhraseRefusal(refusal, fields);
 }

@@ -76,6 +76,7 @@ std::string CommandLineRefusal(const maker::ConstructRefusal &refusal) {
                                           "a lower --min-score",
                                           "fewer --use words",
                                           "shorter answers written",
+                                          "a longer author-title text (more, shorter answers)",
                                           "--use %s"};
   return maker::PhraseRefusal(refusal, options);
 }

@@ -46,7 +46,7 @@ std::string OptionsInForce(const ConstructOptions &options) {
 // Remedies the options leave no room for are not offered: no lower score
 // than none, no fewer words to use than none.
 unsigned OpenRemedies(const ConstructOptions &options) {
-  unsigned open = AnotherSeed | LongerList | ShorterAnswersWritten;
+  unsigned open = AnotherSeed | LongerList | ShorterAnswersWritten | LongerAuthorTitle;
   if (options.minLength > 1) open |= LowerMinLength;
   if (options.minScore > 0) open |= LowerMinScore;
   if (!options.use.empty()) open |= FewerUseWords;
@@ -207,6 +207,21 @@ SearchSetup FamiliarOnly(const SearchSetup &setup) {
   return familiar;
 }
 
+// Past this many letters per answer the search finds few fills, and those
+// slowly, as long words are few: most acrostics' answers are shorter.
+constexpr int LongAnswerLetters = 12;
+
+bool LongAnswers(const SearchSetup &setup) {
+  int letters = Total(setup.letters);
+  int open = 0;
+  for (const std::string &answer : setup.answers) open += answer.empty() ? 1 : 0;
+  for (const std::string &word : setup.use) {
+    letters -= static_cast<int>(word.size());
+    --open;
+  }
+  return open > 0 && letters > LongAnswerLetters * open;
+}
+
 // The first turn's words: each seed leaves a share of them out, so that the
 // words that take the hardest letters best are not in every seed's fill
 // unless the letters need them; the later turns have them all. An initial
@@ -283,7 +298,8 @@ std::string PhraseRefusal(const ConstructRefusal &refusal, const RemedyTerms &te
       {LowerMinLength, &terms.lowerMinLength},
       {LowerMinScore, &terms.lowerMinScore},
       {FewerUseWords, &terms.fewerUseWords},
-      {ShorterAnswersWritten, &terms.shorterAnswersWritten}};
+      {ShorterAnswersWritten, &terms.shorterAnswersWritten},
+      {LongerAuthorTitle, &terms.longerAuthorTitle}};
   std::vector<std::string> remedies;
   for (const auto &[remedy, name] : names)
     if ((refusal.remedies & remedy) != 0) remedies.push_back(*name);
@@ -388,6 +404,8 @@ ConstructResult Construct(const WordList &list, const ConstructRequest &request,
       result.refusal = ConstructRefusal("the search was stopped before it found a fill");
       break;
   }
+  if (result.Refused() && !result.cancelled && LongAnswers(prepared.setup))
+    result.refusal.remedies |= LongerAuthorTitle;
   result.refusal.remedies &= OpenRemedies(request.options);
   return result;
 }

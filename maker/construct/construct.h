@@ -50,6 +50,9 @@ enum Remedy : unsigned {
   LowerMinScore = 1u << 3,
   FewerUseWords = 1u << 4,
   ShorterAnswersWritten = 1u << 5,
+  // More initials, so that the quotation's letters make more, shorter
+  // answers: offered where the answers would be long, as their words are few.
+  LongerAuthorTitle = 1u << 6,
 };
 
 // Why there is no fill, in words that name no front end's option or field.
@@ -74,7 +77,7 @@ struct ConstructResult {
 // about before it: "--use %s", where %s stands for the word.
 struct RemedyTerms {
   std::string anotherSeed, longerList, lowerMinLength, lowerMinScore, fewerUseWords,
-      shorterAnswersWritten, useWord;
+      shorterAnswersWritten, longerAuthorTitle, useWord;
 };
 
 // The refusal as one sentence: "--use BEGH: no answer beginning with B is

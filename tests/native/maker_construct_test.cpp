@@ -278,7 +278,7 @@ TEST(MakerConstruct, RefusesInTermsTheConstructorCanActOn) {
 
 // The front end names what to change; the library only which.
 TEST(MakerConstruct, PhrasesARefusalInAFrontEndsTerms) {
-  const maker::RemedyTerms terms{"A", "B", "C", "D", "E", "F", "<%s>"};
+  const maker::RemedyTerms terms{"A", "B", "C", "D", "E", "F", "G", "<%s>"};
   struct Case {
     maker::ConstructRefusal refusal;
     const char *text;
@@ -290,8 +290,28 @@ TEST(MakerConstruct, PhrasesARefusalInAFrontEndsTerms) {
       {{"why", maker::LongerList | maker::LowerMinLength | maker::FewerUseWords, ""},
        "why; try B, C, or E"},
       {{"why", maker::FewerUseWords, "WORD"}, "<WORD>: why; try E"},
+      {{"why", maker::LongerList | maker::LongerAuthorTitle, ""}, "why; try B or G"},
   };
   for (const Case &c : cases) EXPECT_EQ(maker::PhraseRefusal(c.refusal, terms), c.text);
+}
+
+// Where the answers would be long, more initials is what helps most: it is
+// offered beside the other remedies, and only there.
+TEST(MakerConstruct, OffersALongerAuthorTitleWhereTheAnswersWouldBeLong) {
+  for (const int perAnswer : {6, 14}) {
+    SCOPED_TRACE(perAnswer);
+    // One C too few among the words for the quotation's: no fill.
+    const std::string cs(static_cast<std::size_t>(perAnswer - 1), 'C');
+    maker::WordList list;
+    list.words = {{"A" + cs, 50}, {"B" + cs.substr(1), 50}};
+    const AnswerDraft draft = Draft(Question("Ab", "a b " + cs + cs));
+    const auto result =
+        maker::Construct(list, {draft.quotation, draft.initials, draft.answers, {}});
+    ASSERT_TRUE(result.Refused());
+    EXPECT_NE(result.refusal.reason.find("no fill exists"), std::string::npos)
+        << result.refusal.reason;
+    EXPECT_EQ((result.refusal.remedies & maker::LongerAuthorTitle) != 0, perAnswer > 12);
+  }
 }
 
 // Small lists where the one fill, or that there is none, is known.
