@@ -213,6 +213,15 @@ TEST(StudioDraft, FindsAnswersForTheEmptyRowsAndKeepsTheWrittenOnes) {
             "no word of the list begins with D and fits the quotation's letters (at least 3 "
             "letters, score at least 20); try a longer Word list, a lower Minimum length, or a "
             "lower Minimum score");
+
+  // Answers of 14 letters on average, and one C too few among the words.
+  draft.author = "Ab";
+  draft.quotation = "A b " + std::string(26, 'c');
+  draft.rows = {{"", ""}, {"", ""}};
+  list = maker::ReadWordList("a" + std::string(13, 'c') + "\nb" + std::string(12, 'c') + "\n");
+  EXPECT_NE(studio::RefusalText(studio::FindAnswers(draft, list, {}).refusal)
+                .find(", or a longer Author and title (more, shorter answers)"),
+            std::string::npos);
 }
 
 TEST(StudioDraft, KeepsEverythingItHoldsThroughItsJson) {
