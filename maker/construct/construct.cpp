@@ -212,14 +212,8 @@ SearchSetup FamiliarOnly(const SearchSetup &setup) {
 constexpr int LongAnswerLetters = 12;
 
 bool LongAnswers(const SearchSetup &setup) {
-  int letters = Total(setup.letters);
-  int open = 0;
-  for (const std::string &answer : setup.answers) open += answer.empty() ? 1 : 0;
-  for (const std::string &word : setup.use) {
-    letters -= static_cast<int>(word.size());
-    --open;
-  }
-  return open > 0 && letters > LongAnswerLetters * open;
+  const int open = Total(OpenAfterUse(setup));
+  return open > 0 && Total(LeftAfterUse(setup)) > LongAnswerLetters * open;
 }
 
 // The first turn's words: each seed leaves a share of them out, so that the

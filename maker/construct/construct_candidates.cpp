@@ -58,4 +58,19 @@ Candidate MakeCandidate(const std::string &word, int score) {
   return candidate;
 }
 
+LetterCounts OpenAfterUse(const SearchSetup &setup) {
+  LetterCounts open{};
+  for (std::size_t i = 0; i < setup.answers.size(); ++i)
+    if (setup.answers[i].empty()) ++open[setup.initials[i] - 'A'];
+  for (const std::string &word : setup.use) --open[word[0] - 'A'];
+  return open;
+}
+
+LetterCounts LeftAfterUse(const SearchSetup &setup) {
+  LetterCounts left = setup.letters;
+  for (const std::string &word : setup.use)
+    for (const char c : word) --left[c - 'A'];
+  return left;
+}
+
 }  // namespace maker

@@ -97,4 +97,9 @@ struct SearchSetup {
   int minLength = 4;
 };
 
+// What the searches themselves fill, once the words asked for have taken
+// their answers: per initial, the answers left; per letter, the letters left.
+LetterCounts OpenAfterUse(const SearchSetup &setup);
+LetterCounts LeftAfterUse(const SearchSetup &setup);
+
 }  // namespace maker

@@ -127,21 +127,6 @@ std::int64_t ExactSearch::Luby(std::int64_t i) {
   }
 }
 
-LetterCounts ExactSearch::OpenAfterUse(const SearchSetup &setup) {
-  LetterCounts open{};
-  for (std::size_t i = 0; i < setup.answers.size(); ++i)
-    if (setup.answers[i].empty()) ++open[setup.initials[i] - 'A'];
-  for (const std::string &word : setup.use) --open[word[0] - 'A'];
-  return open;
-}
-
-LetterCounts ExactSearch::LeftAfterUse(const SearchSetup &setup) {
-  LetterCounts left = setup.letters;
-  for (const std::string &word : setup.use)
-    for (const char c : word) --left[c - 'A'];
-  return left;
-}
-
 // What the letters' counts alone rule out, told before any other proof as
 // the plainest.
 Shortfall ExactSearch::RootShortfall() {

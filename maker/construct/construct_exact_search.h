@@ -42,8 +42,6 @@ class ExactSearch {
 
  private:
   // The tries, and what they tell.
-  static LetterCounts OpenAfterUse(const SearchSetup &setup);
-  static LetterCounts LeftAfterUse(const SearchSetup &setup);
   Shortfall RootShortfall();
   bool SeekTie(std::int64_t work);
   std::string PlainProof();

@@ -70,10 +70,7 @@ Filler::Filler(const SearchSetup &setup, std::mt19937_64 &generator, long mostWo
 }
 
 SearchOutcome Filler::Run() {
-  int free = 0, total = Total(setup_.letters);
-  for (const std::string &answer : setup_.answers) free += answer.empty() ? 1 : 0;
-  for (const std::string &word : setup_.use) total -= static_cast<int>(word.size());
-  free -= static_cast<int>(setup_.use.size());
+  const int free = Total(OpenAfterUse(setup_)), total = Total(LeftAfterUse(setup_));
   // Lengths kept near the letters per answer first (within 2 or 30% of it,
   // then 3 or 50%), then allowed further out; in tenths of a letter per
   // free answer, so exact.
