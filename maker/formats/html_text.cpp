@@ -75,8 +75,7 @@ HtmlTag ReadTag(std::string_view html, std::size_t open) {
   HtmlTag tag;
   std::size_t at = open + 1;
   const std::size_t end = html.size();
-  tag.endTag = at < end && html[at] == '/';
-  if (tag.endTag) ++at;
+  if (at < end && html[at] == '/') ++at;  // an end tag's name is read alike
   while (at < end && !IsTagSpace(html[at]) && html[at] != '>' && html[at] != '/')
     tag.name += ToLower(html[at++]);
   while (at < end && html[at] != '>') {

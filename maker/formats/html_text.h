@@ -9,12 +9,12 @@
 
 namespace maker {
 
-// A tag as a browser's parser reads it: its name in lower case, its id, and
-// where the text goes on after it. A '>' inside a quoted attribute value
-// ends nothing; a tag that never closes runs to the end of the text.
+// A tag as a browser's parser reads it, start or end: its name in lower
+// case, its id, and where the text goes on after it. A '>' inside a quoted
+// attribute value ends nothing; a tag that never closes runs to the end of
+// the text.
 struct HtmlTag {
   std::string name;
-  bool endTag = false;  // </name>
   std::optional<std::string> id;
   bool closed = false;  // by its '>'
   std::size_t end = 0;  // just after the '>'
